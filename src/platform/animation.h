@@ -1,0 +1,139 @@
+#pragma once
+// Animation: clips are data files (assets/anim/*.xml) of keyframed tracks on the
+// object and its descendants; an Animator picks clips by its parameters, an
+// Animation plays named clips directly (speed may be negative: plays backwards).
+//
+// Clip file:
+//   <clip name="click_Button" length="0.25" loop="false">
+//     <track path="" property="scale">        <!-- "" = the animated object itself -->
+//       <key t="0" v="1 1 1"/> <key t="0.12" v="0.9 0.9 1"/> <key t="0.25" v="1 1 1"/>
+//     </track>
+//   </clip>
+// Properties: position, rotation (Euler degrees), scale, color (r g b a, of the sprite
+// or text), active (0/1, stepped), sprite (a resource path, stepped). Values between
+// keys are linear.
+//
+// Controller file (assets/anim/*.controller.xml):
+//   <controller>
+//     <param name="MackaAnimacija" type="int" default="1"/>
+//     <param name="JedeFloat" type="float" default="0"/>
+//     <state name="idle" clip="cat_idle" default="true"/>
+//     <state name="hungry" clip="cat_hungry"/>
+//     <transition from="any" to="hungry"><when param="MackaAnimacija" op="eq" value="14"/></transition>
+//     <transition from="hungry" to="idle" exit="true"/>   <!-- at the clip's end -->
+//     <blend param="JedeFloat" clip="cat_mouth_open"/>   <!-- a clip sampled at t = param * length, over the state -->
+//   </controller>
+// Conditions: op = eq, ne, gt, lt (int/float), true, false (bool), or a trigger name
+// (consumed when taken). "any" transitions are tested first, and not into the current state.
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace purrlo {
+
+struct Keyframe {
+    float t = 0;
+    float v[4] = {0, 0, 0, 0};
+    std::string text;  // sprite path for sprite tracks
+};
+
+struct Track {
+    std::string path;      // child path from the animated object, "" = itself
+    std::string property;  // position, rotation, scale, color, active, sprite
+    std::vector<Keyframe> keys;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    std::vector<Track> tracks;
+    // Applies the clip at time t (clamped, or wrapped when looping) to `root`.
+    void Sample(GameObject& root, float t) const;
+};
+using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Parses a clip file; nullptr (and a log line) when malformed.
+ClipPtr ParseClip(const std::string& xml, const std::string& sourceName);
+
+struct Condition {
+    std::string param;
+    std::string op;   // eq ne gt lt true false trigger
+    float value = 0;
+};
+struct Transition {
+    std::string from, to;   // "any" as from
+    bool exitTime = false;  // when the clip of `from` has played once
+    std::vector<Condition> conditions;
+};
+struct ControllerState { std::string name; std::string clip; float speed = 1; };
+struct BlendLayer { std::string param; std::string clip; };
+
+struct AnimatorController {
+    std::map<std::string, std::variant<int, float, bool>> defaults;  // triggers are bools
+    std::vector<std::string> triggers;
+    std::vector<ControllerState> states;
+    std::string defaultState;
+    std::vector<Transition> transitions;
+    std::vector<BlendLayer> blends;
+};
+using ControllerPtr = std::shared_ptr<const AnimatorController>;
+ControllerPtr ParseController(const std::string& xml, const std::string& sourceName);
+
+class Animator : public ComponentOf<Animator> {
+public:
+    ControllerPtr controller;
+    float speed = 1;
+    // enabled (Component) switches the controller on and off.
+
+    void SetInteger(const std::string& name, int v);
+    void SetFloat(const std::string& name, float v);
+    void SetBool(const std::string& name, bool v);
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    int GetInteger(const std::string& name) const;
+    float GetFloat(const std::string& name) const;
+    bool GetBool(const std::string& name) const;
+    bool HasParameter(const std::string& name) const;
+    std::string currentState() const { return state_; }
+    float stateTime() const { return stateTime_; }
+
+    // Engine side.
+    void Step(float dt);
+    // Trace hook: every change of a parameter's value (int, float, bool, trigger set).
+    static inline void (*onParamChange)(const std::string& name, const std::string& value) = nullptr;
+
+private:
+    void EnsureInit();
+    std::map<std::string, std::variant<int, float, bool>> params_;
+    std::string state_;
+    float stateTime_ = 0;
+    bool init_ = false;
+};
+
+// Direct playback of named clips ("click_Button", "pulseDugme", "sundjer"...).
+class Animation : public ComponentOf<Animation> {
+public:
+    std::map<std::string, ClipPtr> clips;
+    void AddClip(ClipPtr clip) { if (clip) clips[clip->name] = clip; }
+    bool Has(const std::string& name) const { return clips.count(name) != 0; }
+    // Plays from the start (speed >= 0) or from the end (speed < 0).
+    void Play(const std::string& name, float speed = 1);
+    void Stop();
+    bool isPlaying() const { return current_ != nullptr; }
+    bool IsPlaying(const std::string& name) const { return current_ && current_->name == name; }
+
+    void Step(float dt);  // engine side
+
+private:
+    const AnimationClip* current_ = nullptr;
+    ClipPtr hold_;
+    float t_ = 0, speed_ = 1;
+};
+
+}  // namespace purrlo

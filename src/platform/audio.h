@@ -1,0 +1,81 @@
+#pragma once
+// Sound: clips of float samples (mono, 44100 Hz) synthesised from small data
+// descriptions (assets/sounds/*.xml), emitters that play them, and one mixer that
+// sums every playing emitter in our own audio callback (pitch by resampling).
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace purrlo {
+
+constexpr int kSampleRate = 44100;
+
+struct AudioClip {
+    std::string name;
+    std::vector<float> samples;  // mono, -1..1
+    float length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+    int frequency = kSampleRate;
+};
+using ClipRef = std::shared_ptr<AudioClip>;
+
+// Sound description file:
+//   <sound name="meow_happy" length="0.6" gain="0.8">
+//     <voice wave="saw" from="520" to="780" at="0" dur="0.3" attack="0.02" release="0.1" vibrato="6:8"/>
+//     <noise color="pink" at="0.1" dur="0.2" gain="0.3" lowpass="2000"/>
+//   </sound>
+// wave: sine, square, saw, triangle; from/to: a pitch glide in Hz. A "formant"
+// attribute ("700:1200") shapes a voice like a vowel (meows, yawns).
+ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
+
+class AudioSource : public ComponentOf<AudioSource> {
+public:
+    ClipRef clip;
+    bool loop = false;
+    bool mute = false;
+    float volume = 1;
+    float pitch = 1;
+    std::string mixerGroup;   // "" = master only; e.g. "Pricanje" is scaled by "PricanjeVolume"
+    bool playOnAwake = false;
+
+    void Play();              // from the start
+    void Stop();
+    void Pause();
+    bool isPlaying() const { return playing_; }
+    float time() const { return static_cast<float>(position_ / kSampleRate); }
+    void SetTime(float t) { position_ = t * kSampleRate; }
+    // The last `out.size()` samples this emitter sent to the mixer (like GetOutputData).
+    void GetOutputData(std::vector<float>& out) const;
+
+    // Mixer side.
+    bool playing_ = false;
+    double position_ = 0;
+    std::vector<float> recent_ = std::vector<float>(1024, 0.f);
+    size_t recentHead_ = 0;
+    // Trace hook: emitted by sound players by number, see the sound player scripts.
+};
+
+class Mixer {
+public:
+    static Mixer& Instance();
+    float masterVolume = 1;
+    void SetGroupDb(const std::string& param, float dB);  // e.g. "PricanjeVolume"
+    float GetGroupDb(const std::string& param) const;
+    // Renders `frames` mono samples of every playing source; called by the audio back end
+    // (in the window build under the device lock) or by the headless runner.
+    void Render(float* out, int frames);
+    void Register(AudioSource* s);
+    void Unregister(AudioSource* s);
+    // Everything audible lately (for the spectrum).
+    void GetOutputData(std::vector<float>& out) const;
+
+private:
+    std::vector<AudioSource*> sources_;
+    std::vector<std::pair<std::string, float>> groupsDb_;
+    std::vector<float> recent_ = std::vector<float>(4096, 0.f);
+    size_t recentHead_ = 0;
+};
+
+}  // namespace purrlo

@@ -1,0 +1,41 @@
+#pragma once
+// Drawing and platform back ends. The same game code runs in a window (SDL2, GPU
+// renderer, audio device, mouse and touch) or headless (fixed frame time, scripted
+// input, trace, screenshots through an offscreen software renderer).
+#include <memory>
+#include <string>
+
+namespace purrlo {
+
+class Engine;
+
+// Draws the world through its cameras with an SDL renderer.
+class Drawer {
+public:
+    virtual ~Drawer() = default;
+    virtual void DrawFrame(Engine& engine) = 0;
+    // Renders the current frame and writes it as PNG; false (and a log line) on failure.
+    virtual bool SaveScreenshot(Engine& engine, const std::string& path) = 0;
+    virtual void Resize(int width, int height) = 0;
+};
+
+// Audio output: opens the default device (or goes on silently, saying so once).
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual bool open() const = 0;
+};
+
+struct WindowOptions {
+    int width = 0, height = 0;  // 0 = fit the display, portrait
+    bool fullscreen = false;
+};
+
+// The window build's main loop; returns the process exit status.
+int RunWindow(Engine& engine, const WindowOptions& options);
+
+// Offscreen drawer for headless runs (software renderer, SDL offscreen video driver).
+std::unique_ptr<Drawer> MakeOffscreenDrawer(int width, int height);
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless);
+
+}  // namespace purrlo

@@ -1,0 +1,120 @@
+#pragma once
+// The engine: scenes, the frame loop and every service the game scripts reach.
+// One Engine at a time is current (Engine::current()); tests create their own.
+//
+// A frame, in this order:
+//   1. input of the frame (from the back end or the headless script);
+//   2. Start() of scripts that have not started; Update() of every active script;
+//   3. timed sequences and delayed calls (scaled time), then animation and particles;
+//   4. fixed physics steps for the scaled time accrued (FixedUpdate, the step, then
+//      the contact callbacks collected during it);
+//   5. LateUpdate();
+//   6. late removal of destroyed objects, then a pending scene load;
+//   7. the store's commit of the frame's writes; drawing (when a back end draws).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "platform/time.h"
+#include "platform/trace.h"
+#include "platform/world.h"
+
+namespace purrlo {
+
+class Engine;
+class Camera;
+class PhysicsWorld;
+
+// A scene is built by code: it creates its objects, components and references.
+using SceneBuilder = std::function<void(Engine&)>;
+
+class SceneRegistry {
+public:
+    static void Register(int number, const std::string& name, SceneBuilder build);
+    static const SceneBuilder* Find(int number);
+    static int NumberOf(const std::string& name);  // -1 when unknown
+};
+
+struct ScreenInfo {
+    int width = 720, height = 1280;
+    float dpiScale = 1;
+    bool landscape() const { return width > height; }
+};
+
+class Engine {
+public:
+    Engine(std::unique_ptr<Store> store, std::unique_ptr<WallClock> clock, uint64_t seed);
+    ~Engine();
+    static Engine* current();
+
+    World& world() { return world_; }
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    WallClock& clock() { return *clock_; }
+    Store& store() { return *store_; }
+    Log& log() { return log_; }
+    Trace& trace() { return trace_; }
+    Services& services() { return services_; }
+    ScreenInfo& screen() { return screen_; }
+    PhysicsWorld* physics() { return physics_.get(); }
+    void SetPhysics(std::unique_ptr<PhysicsWorld> p);
+
+    // Scenes: the load happens between frames (step 6).
+    void LoadScene(int number);
+    void LoadScene(const std::string& name);
+    int currentScene() const { return currentScene_; }
+    // Loads immediately (at start-up, or from tests between frames).
+    void LoadSceneNow(int number);
+
+    // Runs one frame of `dt` unscaled seconds.
+    void Frame(float dt);
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
+    // Cameras of the current scene, by depth.
+    std::vector<Camera*> cameras() const;
+    Camera* mainCamera() const;  // the camera tagged "MainCamera", else the first
+
+    // Sends to an active object by name; returns whether the object was found.
+    // Messages to watched objects (the hub, "brojacAchivement", "GooglePlay" ...) are traced.
+    bool Send(std::string_view object, std::string_view message, const MessageArg& arg = {});
+    void WatchMessagesTo(const std::string& objectName) { watched_.push_back(objectName); }
+    bool IsWatched(std::string_view objectName) const;
+
+    // Hooks for the back ends.
+    std::function<void()> onSceneLoaded;
+    bool screenNeverSleeps = false;
+    bool quitRequested = false;
+
+private:
+    void ActivateScripts(GameObject& obj);
+    void RunStarts();
+    World world_;
+    Time time_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<WallClock> clock_;
+    std::unique_ptr<Store> store_;
+    Log log_;
+    Trace trace_;
+    Services services_;
+    ScreenInfo screen_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    int currentScene_ = -1;
+    int pendingScene_ = -1;
+    float fixedAccumulator_ = 0;
+    bool building_ = false;
+    std::vector<std::string> watched_;
+};
+
+}  // namespace purrlo

@@ -1,0 +1,52 @@
+#pragma once
+// A simple particle system: particles born at the object (within a box or cone),
+// moving in world space, drawn as tinted sprites or soft dots.
+#include <vector>
+
+#include "platform/render.h"
+
+namespace purrlo {
+
+struct Particle {
+    Vec3 position, velocity;
+    float age = 0, lifetime = 1, size = 0.1f;
+    Color color;
+};
+
+class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
+public:
+    bool playing = true;
+    bool loop = true;
+    float emissionRate = 10;      // particles per second while playing
+    float startLifetime = 1;
+    float startSpeed = 1;
+    float startSize = 0.1f;
+    Color startColor = Color::White();
+    Color endColor{1, 1, 1, 0};   // colour at the end of life (fades by default)
+    int maxParticles = 100;
+    Vec3 gravity{0, 0, 0};        // world units / s^2
+    Vec3 direction{0, 1, 0};      // main direction of emission
+    float spreadDegrees = 30;     // cone half angle
+    Vec2 emitBox{0, 0};           // random offset box around the object
+    Sprite sprite;                // nullptr: soft round dot
+    // Collisions: particles that come within `collisionRadius` of an active object
+    // with one of these tags die and report OnParticleCollision to that object's
+    // scripts and to this object's scripts.
+    std::vector<std::string> collidesWithTags;
+    float collisionRadius = 0.1f;
+
+    void Play() { playing = true; }
+    void Stop() { playing = false; }
+    void Clear() { particles.clear(); }
+    void Emit(int count);
+    int particleCount() const { return static_cast<int>(particles.size()); }
+
+    // Engine side: advance by scaled dt (allocation-free once the pool is full).
+    void Simulate(float dt);
+    std::vector<Particle> particles;
+
+private:
+    float emitDebt_ = 0;
+};
+
+}  // namespace purrlo

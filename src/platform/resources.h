@@ -1,0 +1,36 @@
+#pragma once
+// Shipped resources under the assets folder, found by path without regard to
+// letter case ("lokiksoksmastermind/Engleski" finds "LokIksOksMasterMind/Engleski.xml").
+// A missing resource is reported as missing (nullopt / nullptr), never a crash.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/render.h"
+
+namespace purrlo {
+
+class Resources {
+public:
+    // Root folder of the assets (found next to the executable or in the source tree).
+    static void SetRoot(const std::string& root);
+    static const std::string& root();
+    // Resolves a relative path case-insensitively; tries the given extensions when the
+    // path has none (e.g. {".xml", ".txt"}). Returns the real full path.
+    static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts = {});
+    // Text resource ("Lokalizacija/Engleski" -> the file's contents).
+    static std::optional<std::string> LoadText(const std::string& path);
+    // SVG sprite, cached ("art/home/bed" or "art/home/bed.svg").
+    static Sprite LoadSprite(const std::string& path, float pixelsPerUnit = 100);
+    // Outfit-style textures ("Odela/Textura3") are sprites too.
+    static Sprite LoadTexture(const std::string& path) { return LoadSprite(path); }
+    static ClipPtr LoadClip(const std::string& path);                // "anim/click_Button"
+    static ControllerPtr LoadController(const std::string& path);    // "anim/cat.controller"
+    static ClipRef LoadSound(const std::string& path);               // "sounds/click"
+    static void ClearCache();
+};
+
+}  // namespace purrlo

@@ -1,0 +1,66 @@
+#pragma once
+// Outside services, each a small interface of ours. Every call shows in the trace as
+// "service NAME CALL [ARGS]". Desktop implementations do something real where the
+// desktop has it (a link opens in the browser) and otherwise do nothing and say so in
+// the log; none reports a success that did not happen.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace purrlo {
+
+class Trace;
+class Log;
+
+// Adverts. The desktop build has no advert network: nothing shows and no rewarded
+// video is available. Headless runs may use the simulated service (--ads simulated).
+class AdvertService {
+public:
+    virtual ~AdvertService() = default;
+    virtual void ShowNative() = 0;
+    virtual void ShowPrivacyDialog() = 0;
+    virtual bool RewardedVideoAvailable() const = 0;
+    // Shows a rewarded video; `watched` runs when it was watched to the end.
+    virtual void ShowRewardedVideo(std::function<void()> watched) = 0;
+    virtual void Update(float /*unscaledDt*/) {}
+};
+
+// Gameplay-video recording and sharing.
+class VideoRecordingService {
+public:
+    virtual ~VideoRecordingService() = default;
+    virtual bool IsSupported() const = 0;
+    virtual bool IsRecordingSupported() const = 0;
+    virtual void StartRecording() = 0;
+    virtual void StopRecording() = 0;
+    virtual bool IsRecording() const = 0;
+    virtual void SetMetadata(const std::string& key, const std::string& value) = 0;
+    virtual void ShowShareDialog() = 0;
+    virtual void ShowRecordedVideos() = 0;
+    // Readiness event (enabled); handlers registered by the hub.
+    std::function<void(bool)> onReady;
+};
+
+// Platform hooks the hub offers: links, sharing, notifications, analytics, leaderboards.
+class PlatformHooks {
+public:
+    virtual ~PlatformHooks() = default;
+    virtual void OpenLink(const std::string& what, const std::string& url) = 0;
+    virtual void CheckInternet() = 0;  // answers later with "ProverioNet" to the hub, or not at all
+    virtual void SetFloatingHead(bool on) = 0;
+    virtual void ClearScheduledNotifications() = 0;
+    virtual void ScheduleNotification(int minutesFromNow, const std::string& text) = 0;
+    virtual void SubmitScore(const std::string& board, int score) = 0;
+    virtual void AnalyticsEvent(const std::string& name) = 0;
+};
+
+struct Services {
+    std::unique_ptr<AdvertService> ads;
+    std::unique_ptr<VideoRecordingService> video;
+    std::unique_ptr<PlatformHooks> hooks;
+};
+
+// Desktop implementations. `simulatedAds` switches on the simulated advert service.
+Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds);
+
+}  // namespace purrlo

@@ -1,0 +1,56 @@
+#pragma once
+// The persistent key-value settings store (int, float and string values).
+// A missing int reads 0, a missing float 0, a missing string "".
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace purrlo {
+
+using StoreValue = std::variant<int, float, std::string>;
+
+class Store {
+public:
+    virtual ~Store() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual std::optional<StoreValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const StoreValue& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Makes every write so far durable (the SQLite store commits once a frame).
+    virtual void Flush() {}
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int v) { Set(key, v); }
+    void SetFloat(const std::string& key, float v) { Set(key, v); }
+    void SetString(const std::string& key, const std::string& v) { Set(key, v); }
+
+    // Called after each write that changed the stored value (the trace listens here).
+    std::function<void(const std::string& key, const StoreValue& value)> onChange;
+};
+
+// In-memory store for unit tests.
+class MemoryStore : public Store {
+public:
+    bool HasKey(const std::string& key) const override;
+    std::optional<StoreValue> Get(const std::string& key) const override;
+    void Set(const std::string& key, const StoreValue& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+private:
+    std::map<std::string, StoreValue> values_;
+};
+
+// SQLite-backed store in one file (WAL). A damaged, empty or unreadable file is
+// moved aside (".bad-<n>"), the store starts empty and says so once in the log.
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path, std::function<void(const std::string&)> log);
+
+// Printable form for the trace: int as decimal, float with a point, string quoted.
+std::string FormatStoreValue(const StoreValue& v);
+
+}  // namespace purrlo
