@@ -9,22 +9,29 @@
 //       <key t="0" v="1 1 1"/> <key t="0.12" v="0.9 0.9 1"/> <key t="0.25" v="1 1 1"/>
 //     </track>
 //   </clip>
-// Properties: position, rotation (Euler degrees), scale, color (r g b a, of the sprite
-// or text), active (0/1, stepped), sprite (a resource path, stepped). Values between
-// keys are linear.
+// Properties: position, rotation (Euler degrees), scale, color (r g b a, of the sprite,
+// text or rectangle), active (0/1, stepped), sprite (v is a resource path, "" = none;
+// stepped). Values between keys are linear; before the first key the first holds, after
+// the last the last. A track's keys may give fewer numbers than the property has
+// ("0.5 0.5" for scale): the values not given are left as they are. Without a length
+// attribute the clip lasts until its last key. A malformed file is refused whole.
 //
 // Controller file (assets/anim/*.controller.xml):
 //   <controller>
 //     <param name="MackaAnimacija" type="int" default="1"/>
 //     <param name="JedeFloat" type="float" default="0"/>
+//     <param name="Skoci" type="trigger"/>                  <!-- also type="bool" -->
 //     <state name="idle" clip="cat_idle" default="true"/>
-//     <state name="hungry" clip="cat_hungry"/>
+//     <state name="hungry" clip="cat_hungry" speed="1"/>
 //     <transition from="any" to="hungry"><when param="MackaAnimacija" op="eq" value="14"/></transition>
 //     <transition from="hungry" to="idle" exit="true"/>   <!-- at the clip's end -->
 //     <blend param="JedeFloat" clip="cat_mouth_open"/>   <!-- a clip sampled at t = param * length, over the state -->
 //   </controller>
-// Conditions: op = eq, ne, gt, lt (int/float), true, false (bool), or a trigger name
-// (consumed when taken). "any" transitions are tested first, and not into the current state.
+// Conditions: op = eq, ne, gt, lt (int/float), true, false (bool); a condition on a
+// trigger needs no op and consumes the trigger when its transition is taken. One
+// transition at most per step: "any" transitions are tested first (never into the
+// current state), then those from the current state, each in file order. The clips are
+// found by name in the controller's folder (Resources::LoadController loads them).
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +52,7 @@ struct Keyframe {
 struct Track {
     std::string path;      // child path from the animated object, "" = itself
     std::string property;  // position, rotation, scale, color, active, sprite
+    int components = 4;    // numbers each key gives (the rest of the property is left alone)
     std::vector<Keyframe> keys;
 };
 
@@ -81,6 +89,8 @@ struct AnimatorController {
     std::string defaultState;
     std::vector<Transition> transitions;
     std::vector<BlendLayer> blends;
+    // Clips of the states and blends, by clip name.
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
 };
 using ControllerPtr = std::shared_ptr<const AnimatorController>;
 ControllerPtr ParseController(const std::string& xml, const std::string& sourceName);
@@ -110,6 +120,13 @@ public:
 
 private:
     void EnsureInit();
+    template <class T>
+    void SetParam(const std::string& name, T v);
+    const ControllerState* FindState(const std::string& name) const;
+    ClipPtr ClipNamed(const std::string& name) const;
+    bool ConditionsHold(const Transition& t) const;
+    void Take(const Transition& t);
+    const AnimatorController* initFor_ = nullptr;
     std::map<std::string, std::variant<int, float, bool>> params_;
     std::string state_;
     float stateTime_ = 0;

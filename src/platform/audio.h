@@ -4,6 +4,7 @@
 // sums every playing emitter in our own audio callback (pitch by resampling).
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     std::string mixerGroup;   // "" = master only; e.g. "Pricanje" is scaled by "PricanjeVolume"
     bool playOnAwake = false;
 
+    // Every emitter (clones included) is known to the mixer from construction to
+    // destruction, so a copy made while playing keeps sounding on its own.
+    AudioSource();
+    AudioSource(const AudioSource& other);
+    AudioSource& operator=(const AudioSource& other);
+    ~AudioSource() override;
+
     void Play();              // from the start
     void Stop();
     void Pause();
@@ -68,6 +76,15 @@ public:
     void Render(float* out, int frames);
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
+    // The game thread and the audio callback share the emitters: Play/Stop/Pause,
+    // Register/Unregister and Render take this lock themselves. Hold it (MixerLock)
+    // around other changes the callback must not see half-done, e.g. swapping a clip.
+    void Lock() { mutex_.lock(); }
+    void Unlock() { mutex_.unlock(); }
+    std::recursive_mutex& mutex() { return mutex_; }
+    // Headless runs have no device: mixes the samples of `dt` seconds (the fraction
+    // carried to the next call) so emitters advance and stop as they would when heard.
+    void MixFrame(float dt);
     // Everything audible lately (for the spectrum).
     void GetOutputData(std::vector<float>& out) const;
 
@@ -76,6 +93,16 @@ private:
     std::vector<std::pair<std::string, float>> groupsDb_;
     std::vector<float> recent_ = std::vector<float>(4096, 0.f);
     size_t recentHead_ = 0;
+    std::recursive_mutex mutex_;
+    double pendingFrames_ = 0;
+    std::vector<float> scratch_;
+};
+
+struct MixerLock {
+    MixerLock() { Mixer::Instance().Lock(); }
+    ~MixerLock() { Mixer::Instance().Unlock(); }
+    MixerLock(const MixerLock&) = delete;
+    MixerLock& operator=(const MixerLock&) = delete;
 };
 
 }  // namespace purrlo

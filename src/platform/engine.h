@@ -40,6 +40,10 @@ using SceneBuilder = std::function<void(Engine&)>;
 class SceneRegistry {
 public:
     static void Register(int number, const std::string& name, SceneBuilder build);
+    // Registers `build` only when no builder is registered for `number` yet, and
+    // never replaces one: a real scene registered before or after it wins. Used for
+    // the placeholder rooms of scenes still being built.
+    static void RegisterFallback(int number, const std::string& name, SceneBuilder build);
     static const SceneBuilder* Find(int number);
     static int NumberOf(const std::string& name);  // -1 when unknown
 };
@@ -96,9 +100,20 @@ public:
     bool screenNeverSleeps = false;
     bool quitRequested = false;
 
+    // True while a scene builder runs (objects made then wake after it returns).
+    bool building() const { return building_; }
+    // True between the start and the end of Frame().
+    bool inFrame() const { return inFrame_; }
+
 private:
     void ActivateScripts(GameObject& obj);
+    void DeactivateScripts(GameObject& obj);
+    void WakeScript(class Script& s);
     void RunStarts();
+    void CollectFrameLists();
+    struct Lists;
+    std::unique_ptr<Lists> lists_;
+    bool inFrame_ = false;
     World world_;
     Time time_;
     Input input_;

@@ -1,6 +1,8 @@
 #pragma once
-// A simple particle system: particles born at the object (within a box or cone),
-// moving in world space, drawn as tinted sprites or soft dots.
+// A simple particle system: particles born at the object (within a box, in a cone
+// around a world-space direction), moving in world space, drawn as tinted sprites or
+// soft dots. Lowering maxParticles below the count drops the excess at the next step.
+#include <cstdint>
 #include <vector>
 
 #include "platform/render.h"
@@ -30,8 +32,10 @@ public:
     Vec2 emitBox{0, 0};           // random offset box around the object
     Sprite sprite;                // nullptr: soft round dot
     // Collisions: particles that come within `collisionRadius` of an active object
-    // with one of these tags die and report OnParticleCollision to that object's
-    // scripts and to this object's scripts.
+    // with one of these tags (of its world position, or of its TouchCollider shape,
+    // measured in the x-y plane) die and report OnParticleCollision to that object's
+    // scripts (other = this object) and to this object's scripts (other = the object
+    // hit), after the step.
     std::vector<std::string> collidesWithTags;
     float collisionRadius = 0.1f;
 
@@ -46,7 +50,12 @@ public:
     std::vector<Particle> particles;
 
 private:
+    float NextRandom();
+    void Reserve();
     float emitDebt_ = 0;
+    uint32_t rng_ = 0x9E3779B9u;
+    std::vector<GameObject*> targets_;
+    std::vector<ObjectRef> hits_;
 };
 
 }  // namespace purrlo

@@ -79,6 +79,8 @@ public:
     Color color = Color::Black();
     TextAnchor anchor = TextAnchor::Center;
     float maxWidth = 0;           // world units; 0 = no wrap. Longer text shrinks to fit.
+    // Material of the text (the language loaders switch it together with the font).
+    std::shared_ptr<Material> material;
 };
 
 // A polyline through world points.
@@ -95,6 +97,12 @@ public:
     Vec2 size{1, 1};
     Color color = Color::White();
     float cornerRadius = 0;
+};
+
+// Scene-wide drawing settings. The ambient light multiplies the colour of every
+// sprite (white: unchanged; the bedroom's dark blue when the lights are out).
+struct RenderSettings {
+    static inline Color ambientLight = Color::White();
 };
 
 // Named sorting layers in drawing order; unknown names draw with "Default".

@@ -31,6 +31,13 @@ public:
     static ControllerPtr LoadController(const std::string& path);    // "anim/cat.controller"
     static ClipRef LoadSound(const std::string& path);               // "sounds/click"
     static void ClearCache();
+
+private:
+    static Sprite LoadSpriteUncached(const std::string& path, float pixelsPerUnit);
 };
+
+// Reports a problem with a resource or a data file once per key: to the current
+// engine's log, or to stderr when no engine runs.
+void LogResourceProblem(const std::string& key, const std::string& line);
 
 }  // namespace purrlo

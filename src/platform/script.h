@@ -94,11 +94,16 @@ public:
     void StepTimers(float scaledDt, float unscaledDt);
 
 private:
-    struct Running { std::string name; std::unique_ptr<Sequence> seq; };
-    struct Delayed { std::string name; float left; std::function<void()> fn; };
+    // Started in frame `startFrame`: the time of that frame does not count (a wait
+    // counts from the moment it began). Stopped entries are only marked; they are swept when no body of this script
+    // is running, so a sequence may stop itself (or its siblings) safely.
+    struct Running { std::string name; std::unique_ptr<Sequence> seq; bool stopped = false; long startFrame = -1; };
+    struct Delayed { std::string name; float left; std::function<void()> fn; bool cancelled = false; long startFrame = -1; };
+    void Sweep();
     std::vector<Running> sequences_;
     std::vector<Delayed> invokes_;
     bool stepping_ = false;
+    int resuming_ = 0;
 };
 
 // CRTP base: clone support and the per-class message table.

@@ -60,7 +60,18 @@ struct Services {
     std::unique_ptr<PlatformHooks> hooks;
 };
 
-// Desktop implementations. `simulatedAds` switches on the simulated advert service.
-Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds);
+// Desktop implementations. `simulatedAds` switches on the simulated advert service:
+// rewarded videos are always available; one shows as a full-screen card
+// "SimulatedAdvertCard" for 3 s of unscaled time (driven by Update), between the hub
+// messages "ChartboostPrikazan", "UgasiZvukZaVideoReklame" and "OdgledaoVideoReklame",
+// "UpaliZvukZaVideoReklame", "ChartboostSklonjen", and then `watched` runs.
+// `openLinks` (the window build) lets OpenLink start xdg-open; headless runs only log.
+// The pure queries (availability, support, recording state) are not traced: screens
+// poll them every frame.
+Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds, bool openLinks = false);
+
+// Whether OpenLink would hand this URL to the browser (http, https and mailto only,
+// no spaces or control characters).
+bool IsOpenableLink(const std::string& url);
 
 }  // namespace purrlo

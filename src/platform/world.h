@@ -36,6 +36,7 @@ public:
 
     // Engine side.
     void ClearSceneObjects();               // removes every non-persistent root (OnDestroy called)
+    void ClearAll();                        // also the persistent ones (engine shutdown)
     void RunLateRemoval(float scaledDt);    // delayed destroys and the removals of this frame
     bool IsPersistent(const GameObject* root) const;
     // Lifecycle hooks the engine installs (activation of objects and scripts).
@@ -43,6 +44,10 @@ public:
     std::function<void(GameObject&)> onDeactivated;
     std::function<void(Component&)> onComponentAdded;
     std::function<void(GameObject&)> onRemoved;
+    // Detaches a component at the end of the frame (never frees it inside a callback).
+    void RemoveComponentLater(GameObject* owner, Component* c);
+    // Number of objects waiting for removal (tests and the benchmarks).
+    size_t pendingRemovals() const { return pending_.size(); }
 
 private:
     friend class GameObject;
@@ -50,6 +55,9 @@ private:
     std::vector<GameObject*> persistent_;
     struct PendingDestroy { ObjectRef obj; float left; };
     std::vector<PendingDestroy> pending_;
+    struct PendingComponent { ObjectRef owner; Component* comp; };
+    std::vector<PendingComponent> pendingComponents_;
+    std::vector<std::shared_ptr<GameObject>> removing_;
 };
 
 }  // namespace purrlo

@@ -1,0 +1,145 @@
+#pragma once
+// The cat: turns touches on its body into numbered reactions (animation + sound),
+// lets the player drag food into its mouth, runs the idle wait that hands the cat
+// to the voice listener, and owns the static flags that the pet-home scripts and
+// the mini-games use to tell each other what is going on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/render.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+class Camera;
+
+class KontrolaMacke : public ScriptOf<KontrolaMacke> {
+public:
+    // --- Shared state of the pet home (lives for the app run, never stored) ---
+    static inline bool DaliHoceDaSeIgra = true;   // willing to play
+    static inline bool DaLiHoceDaSpava = true;    // wants to sleep (sleep need <= 99)
+    static inline bool SpavaJojSe = false;        // sleepy (sleep need < 50)
+    static inline bool GladnaMacka = false;       // hungry
+    static inline bool TraziDaSeKupa = false;     // wants a bath
+    static inline bool hoceDaseIgra = false;      // wants to play
+    static inline bool HoceDaSePreslvlaci = false;  // wants new clothes
+    static inline int kolikoDaJede = 0;           // portions still accepted, 0 = full
+    static inline bool DaliSpava = false;         // asleep
+    static inline bool PojeoHranu = false;        // has eaten (a portion is being credited)
+    static inline bool PodigoHranu = false;       // a food is being held
+    static inline bool DaLiJeOkupana = false;     // a wash was credited
+    static inline bool ImaPenu = false;           // covered in foam
+    static inline bool SobaZaIgruiKadJeMazis = false;  // being stroked (purring)
+    static inline bool hocedaIgraMiniIgrice = false;   // may suggest the mini-games
+    static inline bool GlavnaSoba = false;        // play room showing
+    static inline bool Kuhinja = false;           // kitchen showing
+    static inline bool DaLiJeUKupatilo = false;   // bathroom showing
+    static inline bool DaLiJeUDressUPSoba = false;  // dress-up room showing
+    static inline bool DaLiJePromenioJednuKombinaciju = false;  // outfit or glasses changed
+    static inline bool MuzickaSoba = false;       // music room showing
+    static inline bool klavirSoba = false;        // piano room showing
+    static inline bool AktivanSettingsEkran = false;  // settings overlay open
+    static inline bool aktivnidodatniekrani = false;  // another overlay open
+    static inline bool paliMiniGamesizLevoMenija = false;  // hub opened from the menu / on return
+    static inline bool zoviLeaderBoard = false;   // offer the leaderboard sign-in
+    static inline bool UsaoUMiniIgricu = false;   // a mini-game was entered
+    static inline bool PoceoDaIgraMiniIgricu = false;  // a mini-game was played
+    // Registers every flag above by name (idempotent; also done at static init).
+    static void RegisterFlags();
+
+    // --- Scene references and settings ---
+    ObjectRef Muve;
+    ObjectRef OblacicGladnaMacka;
+    ObjectRef SlushanjeObjekat;
+    Ref<Animator> MackaAnim;
+    std::vector<float> DuzineAnimacije;
+    ObjectRef efekatPapricica;
+    std::shared_ptr<Material> MackaMat;
+    ObjectRef UstaTacka;
+    ObjectRef HolderHranaSve;
+    ObjectRef CatRoot;  // the cat's body; animations start the idle wait only while it is shown
+
+    // --- State ---
+    bool mozeanimacija = true;
+    bool MozeSlushanje = false;
+    bool PoceoSwipe = false, PoceoGlavu = false, PoceoStomak = false, PoceoHrana = false;
+    bool drziPristisnuto = false;
+    bool Spavanje = false;
+    Vec3 PozicijaMisPocetna, PozicijaMisKrajnja;
+    float Sirina = 720;
+    std::string rez;
+    int udaranjeBrojac = 0;
+    int brojac = 0;
+    bool jednomPustiDaNecedaSeIgra = true;
+    int pojedenaHrana = 0;
+    ObjectRef Hrana1;
+    float OtvaranjeHrana = 0;
+    Vec3 PocetnaPozHrana;
+    bool KaCrveno = false, KaBelo = false;
+    bool VratiHranu = false;
+    bool necevisedaJede = false;
+    bool trakaSaHranom = true;
+    bool animacijaDaNeceDaJede = true;
+    bool hranaZatutorijal = false;
+
+    // Length used for an animation number with no entry in DuzineAnimacije.
+    static constexpr float kPodrazumevanaDuzina = 1.5f;
+
+    static void Messages(MessageTable& t);
+    void Start() override;
+    void Update() override;
+
+    // Operations.
+    void PremiumAnimacije(int n);
+    void OmoguciKlik() { mozeanimacija = true; }
+    void OnemoguciKlik() { mozeanimacija = false; }
+    void PodesiDaLiJePrljava();
+    void TrakaSahranom() { trakaSaHranom = false; }
+    void PodesiKuhinjuZaTutorijal();
+    void UgashenoSnimanje() { Cekaj(1.f); }
+
+    // Pieces other scripts and tests reach directly.
+    void PustiAnimaciju(int a);
+    void Cekaj(float d);
+    float DuzinaAnimacije(int a) const;
+    int animacija() const;  // current "MackaAnimacija"
+
+private:
+    // Sound helpers (the pet-home player on "ZvuciSve").
+    void PustiZvuk(int s);                 // stops the one-shot sounds, then plays s
+    void ZvukPosle(int s, float posle);    // stops now, plays s after `posle` seconds
+    void PustiLoop(int s);
+    void ZaustaviLoop(int s);
+    void ZaustaviZvuk();
+    void SetAnim(int a);
+    void Slusalac(bool on);
+    bool Tutorijal() const;
+    Camera* MainCamera() const;
+
+    void Pritisak(Vec2 p);
+    void Pustanje(Vec2 p);
+    bool JeSwipe(Vec3 start, Vec3 end, bool* horizontalno) const;
+    void PustiAnimacijuKadNeceDaSeIgra();
+    void Glava();
+    void ZavrshiSwipe();
+    void KrajMazenja();
+    void PocniHrana(GameObject* hrana);
+    void HranaPrati();
+    void PustiHranu();
+    void PojediHranu();
+    void PapricicaEfekat();
+    Sequence CekajSeq(float d);
+    Sequence ObjasnjenjeSeq();
+    Sequence StomakProvera();
+    Sequence LjutnjaSeq();
+    Sequence ZvakanjeSeq();
+    Sequence PapricicaSeq();
+    Sequence VertikalniSwipeSeq();
+    Sequence KrajMazenjaSeq();
+};
+
+}  // namespace purrlo

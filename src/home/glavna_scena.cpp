@@ -1,0 +1,494 @@
+// Scene 1, the pet home ("glavna"): cameras, the cat, the rooms, the three button
+// bars, the need displays, the clouds, the overlays and the sound player. Rooms and
+// overlays that other parts of the game build are asked for by name first (see
+// src/home/README.md); the plain stand-ins below fill the gaps.
+#include <string>
+#include <vector>
+
+#include "care/KontrolaEnergija.h"
+#include "home/KontrolaMacke.h"
+#include "home/Muve.h"
+#include "home/ProstaSoba.h"
+#include "home/cat_rig.h"
+#include "home/glavniEkran.h"
+#include "home/glavna_scena.h"
+#include "home/kontrolaEkrana.h"
+#include "l10n/xmlParser.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "platform/scene_parts.h"
+#include "shell/ZvuciSve.h"
+#include "shell/scene_layers.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr int kUI = kLayerUI;
+constexpr float kHudPolaVisine = 6.4f;
+
+struct Gradnja {
+    Engine& e;
+    World& w;
+    GameObject& Objekat(const std::string& ime, GameObject* roditelj, Vec3 pos, int layer) {
+        GameObject& o = roditelj ? roditelj->AddChild(ime) : w.Create(ime);
+        o.localPosition = pos;
+        o.layer = layer;
+        return o;
+    }
+    // A sprite from our art, or a flat placeholder of the same size when it is missing.
+    Renderer& Slika(GameObject& o, const std::string& put, Vec2 velicina, Color zamena, int red = 0) {
+        if (auto s = Resources::LoadSprite(put)) {
+            auto& r = o.Add<SpriteRenderer>();
+            r.sprite = s;
+            r.size = velicina;
+            r.sortingOrder = red;
+            return r;
+        }
+        auto& r = o.Add<RectRenderer>();
+        r.size = velicina;
+        r.color = zamena;
+        r.cornerRadius = std::min(velicina.x, velicina.y) * 0.2f;
+        r.sortingOrder = red;
+        return r;
+    }
+    TextRenderer& Tekst(GameObject& o, const std::string& t, float visina, Color boja, int red = 5) {
+        auto& r = o.Add<TextRenderer>();
+        r.text = t;
+        r.characterSize = visina;
+        r.color = boja;
+        r.sortingOrder = red;
+        return r;
+    }
+    void Sudar(GameObject& o, Vec2 velicina) {
+        auto& c = o.Add<TouchCollider>();
+        c.size = velicina;
+    }
+    // A HUD button: its icon, a touch box, and the press animations.
+    GameObject& Dugme(const std::string& ime, GameObject* roditelj, Vec3 pos, float velicina = 1.15f) {
+        GameObject& o = Objekat(ime, roditelj, pos, kUI);
+        Slika(o, "art/home/buttons/" + ime, {velicina, velicina}, {0.98f, 0.78f, 0.35f, 1}, 10);
+        Sudar(o, {velicina, velicina});
+        auto& a = o.Add<Animation>();
+        a.AddClip(Resources::LoadClip("anim/click_Button"));
+        a.AddClip(Resources::LoadClip("anim/click_Button1"));
+        return o;
+    }
+};
+
+GameObject* Deo(const std::string& ime, Engine& e) {
+    return ScenePartRegistry::Has(ime) ? ScenePartRegistry::Build(ime, e) : nullptr;
+}
+
+}  // namespace
+
+void BuildGlavnaScene(Engine& e) {
+    World& w = e.world();
+    Gradnja g{e, w};
+
+    // --- cameras: a perspective view of the cat and the rooms, an orthographic HUD
+    GameObject& kamera = g.Objekat("Main Camera", nullptr, kGlavnaKamera, kLayerDefault);
+    kamera.tag = "MainCamera";
+    auto& cam = kamera.Add<Camera>();
+    cam.orthographic = false;
+    cam.fieldOfView = kGlavnaKameraFov;
+    cam.cullingMask = LayerBit(kLayerDefault);
+    cam.background = {0.96f, 0.88f, 0.78f, 1};
+    GameObject& hudObj = g.Objekat("HudCamera", nullptr, {0, 0, -10}, kUI);
+    auto& hud = hudObj.Add<Camera>();
+    hud.orthographic = true;
+    hud.orthographicSize = kHudPolaVisine;
+    hud.cullingMask = LayerBit(kUI);
+    hud.depth = 1;
+    hud.clearBackground = false;
+
+    // --- sound player
+    GameObject& zvuci = g.Objekat("ZvuciSve", nullptr, {}, kLayerDefault);
+    auto& zs = zvuci.Add<ZvuciSve>();
+    for (int n = 0; n < kBrojZvukova; ++n) {
+        GameObject& z = zvuci.AddChild("Zvuk" + std::to_string(n));
+        auto& src = z.Add<AudioSource>();
+        char ime[32];
+        std::snprintf(ime, sizeof ime, "sounds/home/%02d", n);
+        src.clip = Resources::LoadSound(ime);
+        src.loop = ZvukJeLoop(n);
+        zs.Zvuci.push_back(&src);
+    }
+    {
+        GameObject& z = zvuci.AddChild("gugugaga");
+        auto& src = z.Add<AudioSource>();
+        src.clip = Resources::LoadSound("sounds/home/gugugaga");
+        zs.gugugaga = &src;
+    }
+
+    // --- switcher, main screen, needs model, cat (scripts first, wired below)
+    GameObject& ekraniObj = g.Objekat("KontrolaEkrana", nullptr, {}, kUI);
+    auto& ke = ekraniObj.Add<kontrolaEkrana>();
+    GameObject& glavniObj = g.Objekat("Glavni", nullptr, {}, kUI);
+    auto& ge = glavniObj.Add<glavniEkran>();
+    ge.HudCamera = &hud;
+
+    GameObject& mackaObj = g.Objekat("KontrolaMacke", nullptr, {}, kLayerDefault);
+    CatRig rig = BuildCat(e, mackaObj);
+    auto& km = mackaObj.Add<KontrolaMacke>();
+    km.MackaAnim = rig.animator;
+    km.DuzineAnimacije = rig.clipLengths;
+    km.MackaMat = rig.catMaterial;
+    km.UstaTacka = rig.mouthPoint;
+    km.CatRoot = rig.root;
+    ge.SkriptaMacka = &km;
+    ge.MackaAnim = rig.animator;
+    ge.MackaCela = rig.root;
+    ge.Odelo = rig.outfitMaterial;
+    for (auto* n : rig.glasses) ge.naocare.push_back(n);
+
+    // Flies and stink lines around a dirty cat.
+    {
+        GameObject& m = g.Objekat("Muve", &mackaObj, {0, 1.4f, -0.3f}, kLayerDefault);
+        auto& mv = m.Add<Muve>();
+        auto& p = m.Add<ParticleSystem>();
+        p.sprite = Resources::LoadSprite("art/home/fly");
+        p.emissionRate = 2;
+        p.startLifetime = 5;
+        p.startSpeed = 0.35f;
+        p.startSize = 0.16f;
+        p.spreadDegrees = 180;
+        p.emitBox = {1.6f, 1.8f};
+        p.startColor = {0.15f, 0.15f, 0.18f, 1};
+        p.endColor = {0.15f, 0.15f, 0.18f, 0.6f};
+        p.maxParticles = 12;
+        p.sortingOrder = 900;
+        mv.muve = &p;
+        mv.stroka = std::make_shared<Material>();
+        mv.stroka->name = "stroka";
+        mv.stroka->color = {0.45f, 0.6f, 0.25f, 1};
+        mv.stroka->SetColor("_TintColor", {0.45f, 0.6f, 0.25f, 0.4f});
+        for (int i = 0; i < 3; ++i) {
+            GameObject& s = g.Objekat("Smrad" + std::to_string(i), &m, {-0.7f + 0.7f * i, 0.6f + (i % 2) * 0.3f, 0},
+                                      kLayerDefault);
+            auto& r = s.Add<SpriteRenderer>();
+            r.sprite = Resources::LoadSprite("art/home/stink_line");
+            r.size = {0.35f, 0.7f};
+            r.material = mv.stroka;
+            r.sortingOrder = 899;
+            if (!r.sprite) {
+                s.RemoveComponent(&r);
+                auto& l = s.Add<LineRenderer>();
+                l.points = {{0, 0, 0}, {0.1f, 0.2f, 0}, {-0.05f, 0.4f, 0}, {0.08f, 0.6f, 0}};
+                l.width = 0.05f;
+                l.color = {0.45f, 0.6f, 0.25f, 0.4f};
+                l.sortingOrder = 899;
+            }
+        }
+        m.SetActive(false);
+        km.Muve = &m;
+    }
+    // Chili heat around the mouth.
+    {
+        GameObject& pe = g.Objekat("efekatPapricica", &mackaObj, {0, 1.7f, -0.6f}, kLayerDefault);
+        auto& p = pe.Add<ParticleSystem>();
+        p.emissionRate = 30;
+        p.startLifetime = 0.8f;
+        p.startSpeed = 0.8f;
+        p.startSize = 0.12f;
+        p.startColor = {1, 0.45f, 0.1f, 1};
+        p.endColor = {1, 0.1f, 0.05f, 0};
+        p.spreadDegrees = 40;
+        p.sortingOrder = 950;
+        pe.SetActive(false);
+        km.efekatPapricica = &pe;
+    }
+    // The hungry thought cloud (the same object for the cat and the main screen).
+    {
+        GameObject& o = g.Objekat("OblacicGladnaMacka", nullptr, {1.7f, 3.2f, 0}, kUI);
+        g.Slika(o, "art/home/cloud", {2.4f, 1.7f}, {1, 1, 1, 0.95f}, 40);
+        GameObject& ikona = g.Objekat("Riba", &o, {0, 0.05f, -0.1f}, kUI);
+        g.Slika(ikona, "art/home/food_fish", {1.0f, 0.6f}, {0.4f, 0.6f, 0.9f, 1}, 41);
+        o.SetActive(false);
+        km.OblacicGladnaMacka = &o;
+        ge.OblacicGladnaMacka = &o;
+    }
+    // The voice listener's object (shown while the cat is idle).
+    if (GameObject* sl = Deo("home/listener", e)) {
+        km.SlushanjeObjekat = sl;
+    } else {
+        GameObject& o = g.Objekat("SlushanjeObjekat", nullptr, {2.6f, -3.9f, 0}, kUI);
+        g.Slika(o, "art/home/listening", {0.7f, 0.7f}, {0.55f, 0.8f, 1, 0.85f}, 30);
+        o.SetActive(false);
+        km.SlushanjeObjekat = &o;
+    }
+
+    // --- the needs model and its displays along the top
+    GameObject& dugmici = g.Objekat("Dugmici", nullptr, {}, kUI);
+    auto& ken = dugmici.Add<KontrolaEnergija>();
+    {
+        static const char* kIkone[] = {"sleep", "play", "dress", "food", "clean"};
+        for (int i = 0; i < KontrolaEnergija::kBroj; ++i) {
+            GameObject& p = g.Objekat(std::string("Potreba_") + kIkone[i], &dugmici, {0, 5.75f, 0}, kUI);
+            for (int k = 0; k < 2; ++k) {
+                GameObject& ik = g.Objekat(k == 0 ? "Zadovoljna" : "Potrebna", &p, {-0.42f, 0.05f, 0}, kUI);
+                g.Slika(ik, std::string("art/home/needs/") + kIkone[i] + (k == 0 ? "_ok" : "_low"), {0.55f, 0.55f},
+                        k == 0 ? Color{0.45f, 0.8f, 0.45f, 1} : Color{0.95f, 0.45f, 0.35f, 1}, 20);
+                ken.prikazi[i].ikonice[k] = &ik;
+            }
+            GameObject& okvir = g.Objekat("Okvir", &p, {0.22f, 0.12f, 0}, kUI);
+            g.Slika(okvir, "art/home/needs/bar_frame", {0.78f, 0.24f}, {0.3f, 0.25f, 0.25f, 1}, 20);
+            GameObject& traka = g.Objekat("Traka", &p, {0.22f, 0.12f, -0.05f}, kUI);
+            auto mat = std::make_shared<Material>();
+            mat->name = std::string("Traka_") + kIkone[i];
+            mat->SetFloat("_Cutoff", 1);
+            if (auto s = Resources::LoadSprite("art/home/needs/bar_fill")) {
+                auto& r = traka.Add<SpriteRenderer>();
+                r.sprite = s;
+                r.size = {0.72f, 0.18f};
+                r.material = mat;
+                r.sortingOrder = 21;
+            }
+            ken.prikazi[i].traka = mat;
+            GameObject& t = g.Objekat("Procenat", &p, {0.22f, -0.2f, 0}, kUI);
+            ken.prikazi[i].tekst = &g.Tekst(t, "0%", 0.26f, {0.25f, 0.18f, 0.15f, 1}, 22);
+            ge.TrakePotreba.push_back(&p);
+        }
+    }
+
+    // --- the darkness while the lights are out, drawn over the rooms and the cat
+    {
+        GameObject& z = g.Objekat("Zatamnjenje", nullptr, {0, 1.25f, -2.f}, kLayerDefault);
+        auto& r = z.Add<RectRenderer>();
+        r.size = {30, 20};
+        r.color = {0.04f, 0.05f, 0.18f, 0.62f};
+        r.sortingOrder = 1000;
+        z.SetActive(false);
+        ge.Zatamnjenje = &z;
+    }
+    // Sleep marks over the sleeping cat.
+    {
+        GameObject& zz = g.Objekat("SpavanjeGame", nullptr, {0.8f, 2.9f, -0.6f}, kLayerDefault);
+        for (int i = 0; i < 3; ++i) {
+            GameObject& z = g.Objekat("Z" + std::to_string(i), &zz, {0.3f * i, 0.35f * i, 0}, kLayerDefault);
+            g.Slika(z, "art/home/sleep_z", {0.3f + 0.1f * i, 0.3f + 0.1f * i}, {0.85f, 0.9f, 1, 1}, 1001);
+        }
+        zz.SetActive(false);
+        ge.SpavanjeGame = &zz;
+    }
+    // The kiss and the gifts, in front of the cat.
+    {
+        GameObject& p = g.Objekat("Poljubac", nullptr, {0.6f, 2.3f, -0.8f}, kLayerDefault);
+        g.Slika(p, "art/home/kiss", {0.8f, 0.7f}, {1, 0.4f, 0.55f, 1}, 950);
+        p.SetActive(false);
+        ge.Poljubac = &p;
+        for (int i = 0; i < 3; ++i) {
+            GameObject& gift = g.Objekat("Poklon" + std::to_string(i), nullptr, {-1.0f + 1.0f * i, -0.1f, -0.8f},
+                                         kLayerDefault);
+            g.Slika(gift, "art/home/gift" + std::to_string(i + 1), {0.8f, 0.8f},
+                    {0.5f + 0.2f * i, 0.8f - 0.2f * i, 0.9f, 1}, 950);
+            gift.SetActive(false);
+            ge.Pokloni.push_back(&gift);
+        }
+        GameObject& zv = g.Objekat("zvezdicePotion", nullptr, {0, 1.4f, -0.8f}, kLayerDefault);
+        auto& ps = zv.Add<ParticleSystem>();
+        ps.sprite = Resources::LoadSprite("art/home/sparkle");
+        ps.emissionRate = 40;
+        ps.startLifetime = 1.2f;
+        ps.startSpeed = 1.2f;
+        ps.startSize = 0.18f;
+        ps.spreadDegrees = 180;
+        ps.emitBox = {1.4f, 2.0f};
+        ps.startColor = {1, 0.95f, 0.5f, 1};
+        ps.endColor = {0.7f, 0.6f, 1, 0};
+        ps.maxParticles = 100;
+        ps.sortingOrder = 960;
+        zv.SetActive(false);
+        ge.zvezdicePotion = &zv;
+    }
+
+    // --- rooms
+    GameObject& hudRoot = g.Objekat("HUD", nullptr, {}, kUI);
+    for (int soba = 0; soba <= 7; ++soba) {
+        GameObject* pozadina = nullptr;
+        GameObject* kontrole = nullptr;
+        GameObject* stanje = nullptr;
+        if (soba != 5) {
+            if (GameObject* deo = Deo("home/room/" + std::to_string(soba), e)) {
+                pozadina = deo->FindChild("Pozadina");
+                kontrole = deo->FindChild("Kontrole");
+                stanje = deo->FindChild("Stanje");
+                if (!pozadina && !kontrole && !stanje) pozadina = deo;
+            } else {
+                ProstaSobaDelovi d = NapraviProstuSobu(e, soba, hudRoot, ge);
+                pozadina = d.pozadina;
+                kontrole = d.kontrole;
+                stanje = d.stanje;
+            }
+        }
+        ge.SobePozadine.push_back(pozadina);
+        ge.SobeDugmiciEkrani.push_back(kontrole);
+        ge.AktivnaStanja.push_back(stanje);
+        for (GameObject* o : {pozadina, kontrole, stanje})
+            if (o) o->SetActive(false);
+    }
+    // Objects a room part may bring along, found by name.
+    if (auto* h = w.FindIncludingInactive("HolderHranaSve")) km.HolderHranaSve = h;
+    if (auto* d = w.FindIncludingInactive("DressUpEkran")) ge.DressUpEkran = d;
+
+    // --- bottom bar, columns
+    static const char* kDole[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo", "DugmeSpavacaSoba"};
+    constexpr float kDoleY = -5.65f;
+    {
+        GameObject& traka = g.Objekat("DonjaTraka", &hudRoot, {0, kDoleY, 1}, kUI);
+        auto& r = traka.Add<RectRenderer>();
+        r.size = {40, 1.5f};
+        r.color = {0.55f, 0.36f, 0.26f, 0.92f};
+        r.sortingOrder = 1;
+        GameObject& gore = g.Objekat("GornjaTraka", &hudRoot, {0, 5.75f, 1}, kUI);
+        auto& r2 = gore.Add<RectRenderer>();
+        r2.size = {40, 1.3f};
+        r2.color = {1, 0.97f, 0.9f, 0.88f};
+        r2.sortingOrder = 1;
+    }
+    for (int i = 0; i < 5; ++i) {
+        GameObject& d = g.Dugme(kDole[i], &hudRoot, {0, kDoleY, 0});
+        ge.DugmiciDole.push_back(&d);
+        GameObject& iz = g.Objekat(std::string(kDole[i]) + "Iznad", &hudRoot, {0, kDoleY, -0.2f}, kUI);
+        g.Slika(iz, std::string("art/home/buttons/") + kDole[i] + "_on", {1.3f, 1.3f}, {1, 0.9f, 0.4f, 0.55f}, 12);
+        ge.DugmiciDoleIznad.push_back(&iz);
+    }
+    // Right column: 0 settings, 1 mini-games, 2 record a gameplay video, 3 music room,
+    // 4 recorded videos (beside 2), 5 piano room.
+    {
+        struct D { const char* ime; float y; };
+        static const D kDesno[] = {{"DugmeSettings", 4.3f}, {"MoreGamesDugme", 3.0f}, {"DugmmeSnimanje", 0.4f},
+                                   {"PlayMusicDugme", 1.7f}, {"DugmmePlay", 0.4f}, {"DugmeKlavirSoba", -0.9f}};
+        for (auto& d : kDesno) {
+            GameObject& o = g.Dugme(d.ime, &hudRoot, {0, d.y, 0}, 1.05f);
+            ge.DugmiciDesno.push_back(&o);
+            if (std::string(d.ime) == "DugmmeSnimanje") ge.ikonicaKamera = &o;
+        }
+    }
+    // Left column: the room controls the plain rooms made (entries 0-7), entry 10 the
+    // tour's skip button.
+    {
+        static const char* kLevo[] = {"PoljubacDugme", "PoklonDugme", "IgraDugme", "KlupkoDugme", "DugmeSpavanje",
+                                      "DugmePotion", "DugmeBackCarols", "DugmeBackSviranje"};
+        for (auto* ime : kLevo) ge.DugmiciLevo.push_back(w.FindIncludingInactive(ime));
+        ge.DugmiciLevo.resize(10);
+        GameObject& skip = g.Dugme("DugmmeSkip", &hudRoot, {0, -4.3f, 0}, 1.0f);
+        skip.SetActive(false);
+        ge.DugmiciLevo.push_back(&skip);
+        ge.dugmeSkipTutorijal = &skip;
+    }
+    // Lamp icons (children of the lamp button), gift box (its collider is the box).
+    if (auto* lampa = w.FindIncludingInactive("DugmeSpavanje")) {
+        for (int k = 0; k < 2; ++k) {
+            GameObject& ik = g.Objekat(k == 0 ? "SijalicaOn" : "SijalicaOff", lampa, {0, 0, -0.1f}, kUI);
+            g.Slika(ik, k == 0 ? "art/home/lamp_on" : "art/home/lamp_off", {0.9f, 0.9f},
+                    k == 0 ? Color{1, 0.92f, 0.45f, 1} : Color{0.35f, 0.35f, 0.5f, 1}, 11);
+            ge.SijalicaOnOFF.push_back(&ik);
+        }
+        ge.SijalicaOnOFF[1]->SetActive(false);
+    }
+    {
+        GameObject& kutija = g.Objekat("PoklonceCol", &hudRoot, {0, -3.6f, 0}, kUI);
+        g.Slika(kutija, "art/home/gift_box", {1.6f, 1.6f}, {0.9f, 0.3f, 0.4f, 1}, 30);
+        g.Sudar(kutija, {1.6f, 1.6f});
+        kutija.SetActive(false);
+        ge.poklonKutija = &kutija;
+    }
+
+    // --- clouds: 0-3 the tour's, 10/11 the mini-games hint, 12 a hand at the gift box,
+    // 13 a hand at the lamp, 14 the piano hint
+    {
+        ge.SobeTutorijali.resize(15);
+        auto oblak = [&](int i, Vec3 pos, const std::string& tekst) {
+            GameObject& o = g.Objekat("Oblak" + std::to_string(i), &hudRoot, pos, kUI);
+            g.Slika(o, "art/home/cloud", {3.2f, 1.6f}, {1, 1, 1, 0.95f}, 40);
+            GameObject& t = g.Objekat("Tekst", &o, {0, 0, -0.1f}, kUI);
+            auto& tr = g.Tekst(t, tekst, 0.28f, {0.2f, 0.15f, 0.3f, 1}, 41);
+            tr.maxWidth = 2.7f;
+            o.SetActive(false);
+            ge.SobeTutorijali[i] = &o;
+            return &tr;
+        };
+        auto ruka = [&](int i, Vec3 pos, float ugao) {
+            GameObject& o = g.Objekat("Ruka" + std::to_string(i), &hudRoot, pos, kUI);
+            o.localEulerAngles = {0, 0, ugao};
+            g.Slika(o, "art/home/hand", {0.9f, 0.9f}, {1, 0.85f, 0.7f, 1}, 45);
+            o.SetActive(false);
+            return &o;
+        };
+        oblak(0, {0, 2.2f, -1}, "Let's go to the kitchen!");
+        oblak(1, {0, 2.2f, -1}, "Drag the food to my mouth!");
+        oblak(2, {0, 2.2f, -1}, "Now to the bathroom!");
+        oblak(3, {0, 2.2f, -1}, "Wash me, please!");
+        oblak(10, {0, 2.6f, -1}, "Let's play a mini-game!");
+        oblak(11, {0, 1.0f, -1}, "Try them all!");
+        ge.SobeTutorijali[12] = ruka(12, {0.9f, -3.2f, -1}, 30);
+        ge.SobeTutorijali[13] = ruka(13, {-1.6f, 4.3f, -1}, 0);
+        oblak(14, {0, 2.2f, -1}, "Play the piano with me!");
+        ge.rukaPokazivac = {ruka(20, {0, -4.6f, -1}, 0), ruka(21, {0.7f, -4.6f, -1}, 0)};
+        ge.rukaPokazivac[0]->name = "RukaPokazivac0";
+        ge.rukaPokazivac[1]->name = "RukaPokazivac1";
+    }
+
+    // --- overlays of the switcher (entry n-1 is screen n)
+    {
+        GameObject& ekrani = g.Objekat("Ekrani", nullptr, {}, kUI);
+        for (int n = 1; n <= 9; ++n) {
+            GameObject* o = Deo("home/overlay/" + std::to_string(n), e);
+            if (!o) o = NapraviPrivremeniEkran(e, n, ekrani);
+            if (o) o->SetActive(false);
+            ke.ekrani.push_back(o);
+        }
+        GameObject* video = Deo("home/dialog/odgledaoVideo", e);
+        if (!video) video = NapraviPrivremeniEkran(e, kEkranOdgledaoVideo, ekrani);
+        video->SetActive(false);
+        ke.odgledaoVideo = video;
+        GameObject* rate = Deo("home/dialog/rate", e);
+        if (!rate) rate = NapraviPrivremeniEkran(e, kEkranRate, ekrani);
+        rate->SetActive(false);
+        ge.RateEkran = rate;
+        // The overlay shown when the tour ends: one big button that hides it.
+        GameObject& tt = g.Objekat("TryThesePosleTutorijala", &ekrani, {0, 0.5f, -3}, kUI);
+        g.Slika(tt, "art/home/try_these", {6.2f, 4.2f}, {1, 0.97f, 0.88f, 0.97f}, 200);
+        g.Sudar(tt, {6.2f, 4.2f});
+        GameObject& ttt = g.Objekat("Naslov", &tt, {0, 0.9f, -0.1f}, kUI);
+        g.Tekst(ttt, "Try these!", 0.5f, {0.35f, 0.2f, 0.1f, 1}, 201);
+        GameObject& ttx = g.Objekat("Opis", &tt, {0, -0.4f, -0.1f}, kUI);
+        auto& opis = g.Tekst(ttx, "Stroke my belly, feed me, wash me,\nput me to bed and play mini-games!", 0.28f,
+                             {0.3f, 0.25f, 0.2f, 1}, 201);
+        opis.maxWidth = 5.8f;
+        tt.SetActive(false);
+        ge.tryTheseEkran = &tt;
+    }
+    {
+        GameObject& s = g.Objekat("splash", nullptr, {0, 0, -5}, kUI);
+        auto& r = s.Add<RectRenderer>();
+        r.size = {40, 14};
+        r.color = {0.08f, 0.08f, 0.2f, 1};
+        r.sortingOrder = 500;
+        s.SetActive(false);
+        ge.splash = &s;
+    }
+
+    // --- the texts of the language files
+    {
+        GameObject& xo = g.Objekat("xml", nullptr, {}, kUI);
+        GameObject& ostali = g.Objekat("Tekstovi", &xo, {0, 0, 0}, kUI);
+        auto& xp = xo.Add<xmlParser>();
+        xp.Tekstovi.resize(xp.brojkeZaTekstove.size());
+        PoveziTekstove(w, xp, ostali);
+        ostali.SetActive(false);
+    }
+}
+
+namespace {
+const bool kRegistered = [] {
+    SceneRegistry::Register(1, "glavna", &BuildGlavnaScene);
+    return true;
+}();
+}  // namespace
+
+}  // namespace purrlo

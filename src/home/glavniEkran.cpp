@@ -1,0 +1,713 @@
+#include "home/glavniEkran.h"
+
+#include "home/KontrolaMacke.h"
+#include "home/kontrolaEkrana.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "shell/Komunikacija.h"
+
+namespace purrlo {
+
+namespace {
+using M = KontrolaMacke;
+constexpr float kDuzinaZraka = 30.f;
+constexpr Color kCrvena{1, 0, 0, 1};
+constexpr Color kCrna{0, 0, 0, 1};
+const char* const kNaziviKlipova[] = {"My cat Purrlo", "Purrlo plays with me", "Look at my kitty",
+                                      "Purrlo's day at home", "Fun with Purrlo"};
+
+bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+GameObject* Na(const std::vector<ObjectRef>& lista, int i) {
+    return (i >= 0 && i < static_cast<int>(lista.size())) ? lista[i].get() : nullptr;
+}
+}  // namespace
+
+void glavniEkran::Messages(MessageTable& t) {
+    t.On("EnergijaSpavacaSobaNaPocetku", &glavniEkran::EnergijaSpavacaSobaNaPocetku);
+    t.On("ProveriTutorijal", &glavniEkran::ProveriTutorijal);
+    t.On("UpaliSvetlo", &glavniEkran::UpaliSvetlo);
+    t.On("HoceDaIgraMiniIgrice", &glavniEkran::HoceDaIgraMiniIgrice);
+    t.On("OblaciczaKlavir", &glavniEkran::OblaciczaKlavir);
+    t.On("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
+    t.On("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
+    t.On("OsveziStanjeSnimalo", &glavniEkran::OsveziStanjeSnimalo);
+    t.On("PoslePaljenjaSvetla", &glavniEkran::PoslePaljenjaSvetla);
+    t.On("UkljuciSobu", &glavniEkran::UkljuciSobu);
+    t.On("KrajTutorijala", &glavniEkran::KrajTutorijala);
+}
+
+// ---------------------------------------------------------------- small pieces
+
+bool glavniEkran::Tutorijal() const { return !store().HasKey("tutorijal"); }
+bool glavniEkran::Voljna() const { return M::DaliHoceDaSeIgra; }
+
+void glavniEkran::Reakcija(int n) {
+    if (auto* m = SkriptaMacka.get()) m->PremiumAnimacije(n);
+}
+void glavniEkran::Zvuk(int s) { Send("ZvuciSve", "PustiZvuk", s); }
+void glavniEkran::ZaustaviZvuk() { Send("ZvuciSve", "ZaustaviZvuk"); }
+void glavniEkran::Loop(int s, bool pusti) { Send("ZvuciSve", pusti ? "PustiLoop" : "ZaustaviLoop", s); }
+
+void glavniEkran::Ambijent(Color c) {
+    ambijent = c;
+    if (auto* z = Zatamnjenje.get()) z->SetActive(!(c == Color::White()));
+}
+
+void glavniEkran::Lampica(int koja) {
+    Prikazi(SijalicaOnOFF, 0, koja == 0);
+    Prikazi(SijalicaOnOFF, 1, koja == 1);
+}
+
+void glavniEkran::Prikazi(const std::vector<ObjectRef>& lista, int i, bool on) {
+    if (auto* o = Na(lista, i)) o->SetActive(on);
+}
+
+void glavniEkran::SakrijSve(const std::vector<ObjectRef>& lista) {
+    for (auto& r : lista)
+        if (auto* o = r.get()) o->SetActive(false);
+}
+
+void glavniEkran::SakrijOblake() { SakrijSve(SobeTutorijali); }
+
+void glavniEkran::Reklama() {
+    if (auto& ads = engine().services().ads) ads->ShowNative();
+}
+
+// ---------------------------------------------------------------- start
+
+void glavniEkran::Awake() {
+    sirina_ = engine().screen().width;
+    visina_ = engine().screen().height;
+    if (!Tutorijal()) {
+        PodesiDugmice();
+    } else {
+        SakrijSve(DugmiciDole);
+        SakrijSve(DugmiciDoleIznad);
+    }
+}
+
+void glavniEkran::Start() {
+    if (!store().HasKey("upaliorejt") && store().GetInt("rate") == 4)
+        if (auto* r = RateEkran.get()) r->SetActive(true);
+    if (!Tutorijal())
+        if (auto* m = SkriptaMacka.get()) m->PodesiDaLiJePrljava();
+    if (DaLiSnimaKamkorde) StartSequence("Treptanje", TreptanjeKamere());
+    if (kontrolaEkrana::izIgrica) UkljuciSobu(0);
+    int n = store().GetInt("naocare", -1);
+    if (!store().HasKey("naocare")) n = -1;
+    for (auto& r : naocare)
+        if (auto* o = r.get()) o->SetActive(false);
+    if (n >= 0) {
+        if (auto* o = Na(naocare, n)) o->SetActive(true);
+        else Log("naocare " + std::to_string(n) + " van liste, bez naocara");
+    }
+    if (Odelo) {
+        std::string ime = "Odela/Textura" + std::to_string(store().GetInt("odelo"));
+        Odelo->mainTexture = Resources::LoadTexture(ime);
+    }
+}
+
+void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
+    if (store().GetString("OstavljenDaSpava") == "da") {
+        if (auto* s = splash.get()) s->SetActive(true);
+        UkljuciSobu(1);
+        prethodnaSoba = 1;
+        auto* macka = SkriptaMacka.get();
+        if (e >= 100) {
+            Svetlo = true;
+            Ambijent(Tamna);
+            Lampica(1);
+            M::DaliSpava = false;
+            if (macka) macka->OmoguciKlik();
+            if (auto* s = SpavanjeGame.get()) s->SetActive(false);
+            Loop(12, false);
+            if (auto* s = splash.get()) s->SetActive(false);
+            vracaSeSaSpavanja = true;
+            Reakcija(1);
+        } else {
+            if (macka) macka->OnemoguciKlik();
+            Reakcija(42);
+            Svetlo = true;
+            Ambijent(Tamna);
+            M::DaliSpava = true;
+            StopSequence("SpavanjeEfekat");
+            StartSequence("SpavanjeEfekat", SpavanjeEfekat());
+            Loop(12, true);
+            Lampica(1);
+            vracaSeSaSpavanja = false;
+        }
+    } else {
+        UkljuciSobu(0);
+    }
+    StartSequence("Splash", SakrijSplash());
+}
+
+Sequence glavniEkran::SakrijSplash() {
+    co_await Wait(0.5f);
+    if (auto* s = splash.get()) s->SetActive(false);
+}
+
+// ---------------------------------------------------------------- layout
+
+void glavniEkran::PodesiDugmice() {
+    auto* cam = HudCamera.get();
+    if (!cam) return;
+    int W = engine().screen().width, H = engine().screen().height;
+    int levo = 0, desno = W;
+    if (H < W) {
+        levo = W / 2 - H / 2;
+        desno = H / 2 + W / 2;
+    }
+    float L = cam->ScreenToWorldPoint({static_cast<float>(levo), 0, 10}).x;
+    float R = cam->ScreenToWorldPoint({static_cast<float>(desno), 0, 10}).x;
+    float s = (R - L) / 5;
+    float c = L + 0.5f * s;
+    auto postaviX = [](GameObject* o, float x) {
+        if (!o) return;
+        Vec3 p = o->position();
+        o->SetPosition({x, p.y, p.z});
+    };
+    for (size_t i = 0; i < DugmiciDole.size(); ++i) postaviX(DugmiciDole[i].get(), c + i * s);
+    for (size_t i = 0; i < DugmiciDoleIznad.size(); ++i) postaviX(DugmiciDoleIznad[i].get(), c + i * s);
+    for (size_t i = 0; i < TrakePotreba.size(); ++i) postaviX(TrakePotreba[i].get(), c + i * s);
+    for (auto& r : DugmiciLevo) postaviX(r.get(), c);
+    for (auto& r : DugmiciDesno) postaviX(r.get(), c + 4 * s);
+    postaviX(Na(DugmiciLevo, 10), L + s + 0.5f);
+    postaviX(Na(DugmiciDesno, 4), c + 4 * s - 1);
+    OsveziStanjeSnimalo();
+}
+
+// ---------------------------------------------------------------- rooms
+
+void glavniEkran::ProbudiMacku() {
+    if (auto* s = SpavanjeGame.get()) s->SetActive(false);
+    Svetlo = false;
+    Reakcija(1);
+    Ambijent(Color::White());
+    if (auto* c = MackaCela.get()) c->localPosition = {0, 0, 0};
+}
+
+void glavniEkran::UkljuciSobu(int n) {
+    if (n != 0)
+        if (auto* k = poklonKutija.get(); k && k->activeSelf()) k->SetActive(false);
+    Lampica(0);
+    trenutnaSoba = n;
+    if (!Tutorijal()) {
+        SakrijOblake();
+        for (size_t i = 0; i < DugmiciDole.size(); ++i) {
+            Prikazi(DugmiciDole, static_cast<int>(i), true);
+            Prikazi(DugmiciDoleIznad, static_cast<int>(i), false);
+            Prikazi(DugmiciDesno, static_cast<int>(i), true);
+        }
+    } else {
+        ProveriTutorijal(n);
+    }
+    int istaknut = -1;
+    switch (n) {
+    case 0: istaknut = Tutorijal() ? -1 : 0; break;
+    case 1: istaknut = 4; break;
+    case 2: istaknut = 1; break;
+    case 3: istaknut = 2; break;
+    case 4: istaknut = 3; break;
+    default: istaknut = -2; break;  // rooms 5-7 leave the highlights alone
+    }
+    if (istaknut != -2)
+        for (size_t i = 0; i < DugmiciDoleIznad.size(); ++i)
+            if (!(n == 0 && istaknut < 0)) Prikazi(DugmiciDoleIznad, static_cast<int>(i), static_cast<int>(i) == istaknut);
+    if (!kamcorde) {
+        Prikazi(DugmiciDesno, 2, false);
+        Prikazi(DugmiciDesno, 4, false);
+    }
+    if (n == 0) Send("KontrolaEkrana", "UpaliEkran", 5);
+    if (n == 1) {
+        if (!Svetlo) {
+            ProbudiMacku();
+            Lampica(0);
+        } else {
+            Lampica(1);
+        }
+        if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
+    } else if (n == 6) {
+        for (size_t i = 0; i < DugmiciDole.size(); ++i) {
+            Prikazi(DugmiciDole, static_cast<int>(i), false);
+            Prikazi(DugmiciDesno, static_cast<int>(i), false);
+        }
+        Loop(12, false);
+    } else {
+        ProbudiMacku();
+        if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
+        Loop(12, false);
+    }
+    size_t broj = std::max({SobePozadine.size(), SobeDugmiciEkrani.size(), AktivnaStanja.size()});
+    for (size_t k = 0; k < broj; ++k) {
+        bool on = static_cast<int>(k) == n;
+        Prikazi(SobePozadine, static_cast<int>(k), on);
+        Prikazi(SobeDugmiciEkrani, static_cast<int>(k), on);
+        Prikazi(AktivnaStanja, static_cast<int>(k), on);
+    }
+    if (auto* m = SkriptaMacka.get()) {
+        if (n == 1) m->OnemoguciKlik();
+        else m->OmoguciKlik();
+    }
+}
+
+void glavniEkran::PromeniSobu(int n) {
+    ZaustaviZvuk();
+    Zvuk(0);
+    UkljuciSobu(n);
+    prethodnaSoba = n;
+}
+
+// ---------------------------------------------------------------- tour hooks
+
+void glavniEkran::ProveriTutorijal(int soba) {
+    if (!Tutorijal()) return;
+    if (dodaci.proveriTutorijal) {
+        dodaci.proveriTutorijal(*this, soba);
+        return;
+    }
+    // Without the guided tour the first launch goes straight to the state the end
+    // of the tour leaves, so the player is never left without buttons.
+    engine().log().Once("bez-tutorijala", "Tutorijal nije ugradjen: kraj tutorijala odmah");
+    store().SetString("tutorijal", "sadsadasdsad");
+    KrajTutorijala();
+}
+
+void glavniEkran::KrajTutorijala() {
+    aktivantutorijal = false;
+    for (auto* lista : {&DugmiciDoleIznad, &DugmiciLevo, &DugmiciDole, &DugmiciDesno})
+        for (auto& r : *lista)
+            if (auto* o = r.get()) o->SetActive(true);
+    SakrijOblake();
+    SakrijSve(AktivnaStanja);
+    SakrijSve(SobePozadine);
+    SakrijSve(SobeDugmiciEkrani);
+    SakrijSve(rukaPokazivac);
+    if (!kamcorde) {
+        Prikazi(DugmiciDesno, 2, false);
+        Prikazi(DugmiciDesno, 4, false);
+    }
+    if (auto* s = dugmeSkipTutorijal.get()) s->SetActive(false);
+    Prikazi(AktivnaStanja, 0, true);
+    Prikazi(SobePozadine, 0, true);
+    Prikazi(SobeDugmiciEkrani, 0, true);
+    prethodnaSoba = 0;
+    PodesiDugmice();
+    store().SetInt("EnergijaSpavacaSoba", 85);
+    store().SetInt("EnergijaSobaIgra", 45);
+    store().SetInt("EnergijaSobaDress", 100);
+    store().SetInt("EnergijaKuhinja", 55);
+    store().SetInt("EnergijaKupatilo", 65);
+    Send("Dugmici", "PodesiEnergijePrviPut");
+    Reakcija(1);
+    store().SetString("tutorijal", "sadsadasdsad");
+    if (auto* m = SkriptaMacka.get()) {
+        m->TrakaSahranom();
+        m->PodesiDaLiJePrljava();
+    }
+    M::DaLiJeOkupana = false;
+    M::PojeoHranu = false;
+    if (auto* t = tryTheseEkran.get()) t->SetActive(true);
+}
+
+// ---------------------------------------------------------------- every frame
+
+void glavniEkran::Update() {
+    auto& in = input();
+    if (dodaci.snima && dodaci.snima(*this) && dodaci.proveriVreme) dodaci.proveriVreme(*this);
+
+    if (engine().screen().width != sirina_ || engine().screen().height != visina_) {
+        sirina_ = engine().screen().width;
+        visina_ = engine().screen().height;
+        PodesiDugmice();
+    }
+
+    if (in.backPressed()) {
+        if (M::AktivanSettingsEkran) {
+            // The settings overlay goes away whatever room it was opened from.
+            Send("KontrolaEkrana", "UpaliEkran", 5);
+            UkljuciSobu(prethodnaSoba);
+        } else if (M::MuzickaSoba) {
+            UgasiCarols();
+            UkljuciSobu(prethodnaSoba);
+        } else if (M::klavirSoba) {
+            M::klavirSoba = false;
+            UkljuciSobu(prethodnaSoba);
+        }
+    }
+
+    auto* cam = HudCamera.get();
+    if (!cam) return;
+    bool dressUp = DressUpEkran.get() && DressUpEkran->activeInHierarchy();
+    if (in.GetMouseButtonDown()) {
+        rez = HitName(*cam, in.mousePosition(), kDuzinaZraka);
+        if (!rez.empty() && !dressUp) {
+            if (auto* o = Find(rez)) {
+                if (auto* a = o->Get<Animation>()) {
+                    if (Sadrzi(rez, "Dugme") && !Sadrzi(rez, "DugmePesma")) {
+                        if (a->Has("click_Button")) a->Play("click_Button", 2.f);
+                    } else if (Sadrzi(rez, "Dugmme")) {
+                        if (a->Has("click_Button1")) a->Play("click_Button1", 2.5f);
+                    }
+                }
+            }
+        }
+    }
+    if (in.GetMouseButtonUp()) {
+        if (rez.empty() || dressUp) {
+            if (auto* bg = Na(SobePozadine, 6); bg && bg->activeInHierarchy() && dodaci.podigniListu)
+                dodaci.podigniListu(*this);
+        } else {
+            std::string ime = HitName(*cam, in.mousePosition(), kDuzinaZraka);
+            if (ime == rez) Dugme(ime);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the button table
+
+void glavniEkran::Dugme(const std::string& ime) {
+    poslednjiKlik_ = ime;
+    if (ime == "DugmeSobaIgra") {
+        PromeniSobu(0);
+    } else if (ime == "DugmeSpavacaSoba") {
+        Reklama();
+        PromeniSobu(1);
+    } else if (ime == "DugmeDressUp") {
+        Reklama();
+        PromeniSobu(2);
+    } else if (ime == "DugmeKuhinja" || ime == "DugmeKupatilo") {
+        Reklama();
+        bool uTutorijalu = Tutorijal();
+        PromeniSobu(ime == "DugmeKuhinja" ? 3 : 4);
+        if (!uTutorijalu) store().SetString(ime == "DugmeKuhinja" ? "KuhinjaDugme" : "KupatiloDugme", "sadsa");
+    } else if (ime == "DugmeSpavanje") {
+        Lampa();
+    } else if (ime == "Krevet") {
+        Zvuk(24);
+    } else if (ime == "DugmePotion") {
+        Zvuk(0);
+        int k = store().GetInt("kolicinaPotoins");
+        if (k >= 1) {
+            store().SetInt("kolicinaPotoins", k - 1);
+            Send("Dugmici", "PopioPotionSpavacaSoba");
+            Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
+            Send("SpavanjeRoom", "PodesiBrojPotiona");
+            if (auto* z = zvezdicePotion.get()) z->SetActive(true);
+            Zvuk(33);
+        }
+    } else if (ime == "PoljubacDugme") {
+        ZaustaviZvuk();
+        Reakcija(1);
+        PrekiniPaPustiAnim(32);
+        if (Voljna()) StartSequence("Poljubac", PoljubacSeq());
+    } else if (ime == "PoklonDugme") {
+        ZaustaviZvuk();
+        Reakcija(1);
+        PrekiniPaPustiAnim(31);
+        if (Voljna()) {
+            if (auto* k = poklonKutija.get()) k->SetActive(true);
+            Zvuk(3);
+            if (!store().HasKey("poklontut")) {
+                store().SetString("poklontut", "sad");
+                StartSequence("PoklonHint", PoklonHint());
+            }
+        }
+    } else if (ime == "PoklonceCol") {
+        Zvuk(0);
+        Prikazi(SobeTutorijali, 12, false);
+        if (auto* k = poklonKutija.get()) k->SetActive(false);
+        int r = random().Range(0, 3);
+        Prikazi(Pokloni, r == 2 ? 1 : r == 1 ? 0 : 2, true);
+    } else if (ime == "IgraDugme") {
+        Send("ZvuciSve", "playGUGA");
+        Reakcija(1);
+        PrekiniPaPustiAnim(17);
+    } else if (ime == "KlupkoDugme") {
+        Reakcija(1);
+        ZaustaviZvuk();
+        PrekiniPaPustiAnim(34);
+    } else if (ime == "DugmeSettings") {
+        if (prethodnaSoba != 1) {
+            ZaustaviZvuk();
+            Reakcija(1);
+        }
+        Zvuk(0);
+        Send("KontrolaEkrana", "UpaliEkran", 7);
+    } else if (ime == "DuugmmeClose") {
+        Zvuk(0);
+        // Closing hides the overlay whatever room it was opened from (a switch back
+        // to a room other than the play room would otherwise leave it on screen).
+        Send("KontrolaEkrana", "UpaliEkran", 5);
+        UkljuciSobu(prethodnaSoba);
+    } else if (ime == "MoreGamesDugme") {
+        Reklama();
+        ZaustaviZvuk();
+        Reakcija(1);
+        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
+        else Reakcija(13);
+    } else if (ime == "PlayMusicDugme") {
+        Reakcija(1);
+        ZaustaviZvuk();
+        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
+        else Reakcija(13);
+    } else if (ime == "DugmeKlavirSoba") {
+        Reklama();
+        ZaustaviZvuk();
+        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
+        else Reakcija(13);
+    } else if (ime == "DugmeBackSviranje") {
+        Reklama();
+        Zvuk(0);
+        StartSequence("Odlozeno", Odlozeno(ime));
+    } else if (ime == "DugmeBackCarols") {
+        Zvuk(0);
+        StartSequence("Odlozeno", Odlozeno(ime));
+    } else if (ime.size() == 11 && ime.rfind("DugmePesma", 0) == 0 && ime[10] >= '1' && ime[10] <= '6') {
+        Zvuk(0);
+        if (dodaci.pustiPesmu) dodaci.pustiPesmu(*this, ime[10] - '1');
+        else engine().log().Once("bez-pesama", "Muzicka soba nije ugradjena");
+    } else if (ime == "ColCarrols" || ime == "DugggmePesmaAktivna") {
+        if (ime == "DugggmePesmaAktivna") Zvuk(0);
+        if (dodaci.padajuciMeni) dodaci.padajuciMeni(*this);
+    } else if (ime == "DugmmeSnimanje") {
+        Zvuk(0);
+        SnimanjeKamerom();
+    } else if (ime == "DugmmePlay") {
+        Zvuk(0);
+        if (auto& v = engine().services().video) v->ShowRecordedVideos();
+        else Log("Snimanje igre nije dostupno");
+    } else if (ime == "DugmmeSkip") {
+        Reklama();
+        Zvuk(0);
+        store().SetString("tutorijal", "sadsadasdsad");
+        KrajTutorijala();
+    } else if (ime == "TryThesePosleTutorijala") {
+        Zvuk(0);
+        if (auto* t = tryTheseEkran.get()) t->SetActive(false);
+    } else if (!dodaci.dugmeSnimaj.empty() && ime == dodaci.dugmeSnimaj) {
+        Zvuk(0);
+        if (dodaci.snima && dodaci.snima(*this)) { if (dodaci.recordOver) dodaci.recordOver(*this); }
+        else if (dodaci.record) dodaci.record(*this);
+    } else if (!dodaci.dugmeStop.empty() && ime == dodaci.dugmeStop) {
+        if (dodaci.recordOver) dodaci.recordOver(*this);
+    }
+}
+
+Sequence glavniEkran::Odlozeno(std::string ime) {
+    co_await Wait(0.4f);
+    // Willingness is asked again: the needs model may have changed it meanwhile.
+    if (ime == "MoreGamesDugme") {
+        if (Voljna()) {
+            M::zoviLeaderBoard = true;
+            M::paliMiniGamesizLevoMenija = true;
+            Send("KontrolaEkrana", "UpaliEkran", 4);
+        } else {
+            Reakcija(13);
+        }
+    } else if (ime == "PlayMusicDugme") {
+        if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
+        else Reakcija(13);
+    } else if (ime == "DugmeBackCarols") {
+        UkljuciSobu(prethodnaSoba);
+        UgasiCarols();
+    } else if (ime == "DugmeKlavirSoba") {
+        UkljuciSobu(7);
+    } else if (ime == "DugmeBackSviranje") {
+        UkljuciSobu(prethodnaSoba);
+    }
+}
+
+Sequence glavniEkran::PoljubacSeq() {
+    co_await Wait(0.5f);
+    if (auto* p = Poljubac.get()) p->SetActive(true);
+    co_await Wait(2.f);
+    if (auto* p = Poljubac.get()) p->SetActive(false);
+}
+
+Sequence glavniEkran::PoklonHint() {
+    co_await Wait(1.f);
+    Prikazi(SobeTutorijali, 12, true);
+}
+
+void glavniEkran::PustiCarols() {
+    if (dodaci.pokreniCarols) dodaci.pokreniCarols(*this);
+    else engine().log().Once("bez-pesama", "Muzicka soba nije ugradjena");
+}
+
+void glavniEkran::UgasiCarols() {
+    if (dodaci.ugasiCarols) dodaci.ugasiCarols(*this);
+}
+
+// ---------------------------------------------------------------- the lamp
+
+void glavniEkran::Lampa() {
+    bool prljava = Find("Muve") != nullptr;
+    auto* macka = SkriptaMacka.get();
+    if (Svetlo) {
+        Svetlo = false;
+        M::DaliSpava = false;
+        Loop(12, false);
+        StopSequence("SpavanjeEfekat");
+        if (macka) macka->OmoguciKlik();
+        if (auto* s = SpavanjeGame.get()) s->SetActive(false);
+        Ambijent(Color::White());
+        int e = store().GetInt("EnergijaSpavacaSoba");
+        if (e <= 99 && !prljava) {
+            Reakcija(8);
+            Zvuk(32);
+        } else if (vracaSeSaSpavanja) {
+            vracaSeSaSpavanja = false;
+            Reakcija(6);
+        } else {
+            Reakcija(1);
+        }
+        Prikazi(SobeTutorijali, 13, false);
+        Zvuk(17);
+        Lampica(0);
+    } else if (!M::DaLiHoceDaSpava || prljava) {
+        Prikazi(SobeTutorijali, 13, false);
+        int reakcija = 13;
+        if (M::GladnaMacka) {
+            Reakcija(14);
+            reakcija = 0;
+            if (!Tutorijal()) StartSequence("Gladna", GladnaOblak(0));
+        } else if (M::TraziDaSeKupa) {
+            Reakcija(15);
+            reakcija = 0;
+        }
+        Svetlo = true;
+        Ambijent(Tamna);
+        Lampica(1);
+        Zvuk(18);
+        if (reakcija) Reakcija(reakcija);
+    } else {
+        if (macka) macka->OnemoguciKlik();
+        Svetlo = true;
+        M::DaliSpava = true;
+        Loop(12, true);
+        StopSequence("SpavanjeEfekat");
+        StartSequence("SpavanjeEfekat", SpavanjeEfekat());
+        Ambijent(Tamna);
+        if (Find("SpavanjeRoom")) Reakcija(7);
+        Send("Komunikacija", "Reklame", std::string("Spavanje"));
+        Zvuk(18);
+        Lampica(1);
+    }
+}
+
+Sequence glavniEkran::SpavanjeEfekat() {
+    co_await Wait(2.f);
+    if (Find("SpavanjeRoom"))
+        if (auto* s = SpavanjeGame.get()) s->SetActive(true);
+}
+
+Sequence glavniEkran::GladnaOblak(float posle) {
+    if (posle > 0) co_await Wait(posle);
+    if (posle > 0) {
+        if (!M::GladnaMacka) co_return;
+        Reakcija(14);
+    }
+    if (auto* o = OblacicGladnaMacka.get()) o->SetActive(true);
+    co_await Wait(2.f);
+    if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
+}
+
+// ---------------------------------------------------------------- reactions and hints
+
+void glavniEkran::PrekiniPaPustiAnim(int n) {
+    if (auto* p = Poljubac.get()) p->SetActive(false);
+    if (auto* k = poklonKutija.get()) k->SetActive(false);
+    Prikazi(SobeTutorijali, 12, false);
+    SakrijSve(Pokloni);
+    Invoke("prekini", 0.01f, [this, n] { Reakcija(n); });
+}
+
+void glavniEkran::UpaliSvetlo() {
+    SakrijOblake();
+    Prikazi(SobeTutorijali, 13, true);
+    if (auto* s = SpavanjeGame.get()) s->SetActive(false);
+    StopSequence("SpavanjeEfekat");
+    if (auto* m = SkriptaMacka.get()) m->OmoguciKlik();
+    Loop(12, false);
+    vracaSeSaSpavanja = true;
+    Reakcija(1);
+}
+
+Sequence glavniEkran::OblaciSeq() {
+    co_await Wait(4.f);
+    SakrijOblake();
+}
+
+void glavniEkran::HoceDaIgraMiniIgrice() {
+    SakrijOblake();
+    Prikazi(SobeTutorijali, 10, true);
+    Prikazi(SobeTutorijali, 11, true);
+    StartSequence("Oblaci", OblaciSeq());
+}
+
+void glavniEkran::OblaciczaKlavir() {
+    SakrijOblake();
+    Prikazi(SobeTutorijali, 14, true);
+    StartSequence("Oblaci", OblaciSeq());
+}
+
+void glavniEkran::UpaliCarolsizHowToPlay() {
+    if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
+    else Reakcija(13);
+}
+
+void glavniEkran::UpaliPianoizHowToPlay() {
+    if (Voljna()) UkljuciSobu(7);
+    else Reakcija(13);
+}
+
+void glavniEkran::PoslePaljenjaSvetla() { StartSequence("Gladna", GladnaOblak(1.f)); }
+
+// ---------------------------------------------------------------- gameplay videos
+
+void glavniEkran::OsveziStanjeSnimalo() {
+    auto& v = engine().services().video;
+    kamcorde = Komunikacija::snimaloSpreman && !Tutorijal() && v && v->IsRecordingSupported();
+    Prikazi(DugmiciDesno, 2, kamcorde);
+    Prikazi(DugmiciDesno, 4, kamcorde);
+}
+
+void glavniEkran::SnimanjeKamerom() {
+    auto& v = engine().services().video;
+    if (!v || !v->IsRecordingSupported()) {
+        Log("Snimanje igre nije dostupno na ovom uredjaju");
+        return;
+    }
+    auto boja = [this](Color c) {
+        if (auto* o = ikonicaKamera.get())
+            if (auto* sr = o->Get<SpriteRenderer>()) sr->color = c;
+    };
+    if (!DaLiSnimaKamkorde) {
+        DaLiSnimaKamkorde = true;
+        v->StartRecording();
+        boja(kCrvena);
+        StartSequence("Treptanje", TreptanjeKamere());
+    } else {
+        DaLiSnimaKamkorde = false;
+        StopSequence("Treptanje");
+        boja(kCrna);
+        v->StopRecording();
+        v->SetMetadata("Kitty", kNaziviKlipova[random().Range(0, 5)]);
+        v->ShowShareDialog();
+    }
+}
+
+Sequence glavniEkran::TreptanjeKamere() {
+    bool crveno = true;
+    while (true) {
+        co_await Wait(0.5f);
+        crveno = !crveno;
+        if (auto* o = ikonicaKamera.get())
+            if (auto* sr = o->Get<SpriteRenderer>()) sr->color = crveno ? kCrvena : kCrna;
+    }
+}
+
+}  // namespace purrlo

@@ -1,0 +1,144 @@
+#pragma once
+// The controller of the pet home (object "Glavni"): which room is shown, the three
+// button bars and their layout on screens of any shape, the lamp, the gift box, the
+// kiss and toys, the potion, the hint clouds, the rating dialog and the Back key.
+// The first-run tour, the music room with the gameplay-video buttons and the short
+// microphone recording hook in through glavniEkran::dodaci (see src/home/README.md).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/render.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+class KontrolaMacke;
+class glavniEkran;
+
+// What the later features plug into the main screen. Every entry may stay empty:
+// the main screen then does what it can itself and logs that the feature is missing.
+struct GlavniDodaci {
+    // First-run tour: one step for a room (called only while "tutorijal" is missing).
+    std::function<void(glavniEkran&, int)> proveriTutorijal;
+    // Music room: open / stop the songs, play song 0..5, toggle / raise the song list.
+    std::function<void(glavniEkran&)> pokreniCarols;
+    std::function<void(glavniEkran&)> ugasiCarols;
+    std::function<void(glavniEkran&, int)> pustiPesmu;
+    std::function<void(glavniEkran&)> padajuciMeni;
+    std::function<void(glavniEkran&)> podigniListu;
+    // Microphone recording: the record and stop buttons' names, start/stop, the
+    // every-frame time-out check and whether a recording runs.
+    std::string dugmeSnimaj, dugmeStop;
+    std::function<void(glavniEkran&)> record;
+    std::function<void(glavniEkran&)> recordOver;
+    std::function<void(glavniEkran&)> proveriVreme;
+    std::function<bool(const glavniEkran&)> snima;
+};
+
+class glavniEkran : public ScriptOf<glavniEkran> {
+public:
+    static inline GlavniDodaci dodaci;
+    // A gameplay video is being recorded (survives the scene reload).
+    static inline bool DaLiSnimaKamkorde = false;
+
+    // Rooms.
+    int trenutnaSoba = 0;
+    int prethodnaSoba = 0;
+    std::vector<ObjectRef> SobePozadine, SobeDugmiciEkrani, AktivnaStanja;
+    // Bars.
+    std::vector<ObjectRef> DugmiciDole, DugmiciDoleIznad, DugmiciLevo, DugmiciDesno;
+    // The need displays along the top, laid out in the same five slots as the bottom bar.
+    std::vector<ObjectRef> TrakePotreba;
+
+    Ref<KontrolaMacke> SkriptaMacka;
+    Ref<Animator> MackaAnim;
+    ObjectRef MackaCela;
+    Ref<Camera> HudCamera;
+    std::string rez;
+    bool Svetlo = false;                         // the lights are out
+    Color Tamna{0.22f, 0.24f, 0.42f, 1};         // ambient while the lights are out
+    Color ambijent = Color::White();             // the ambient light now
+    ObjectRef Zatamnjenje;                       // draws the ambient over the rooms and the cat
+    std::vector<ObjectRef> SijalicaOnOFF;
+    ObjectRef SpavanjeGame;
+    bool vracaSeSaSpavanja = false;
+    ObjectRef splash;
+    ObjectRef OblacicGladnaMacka;
+    std::vector<ObjectRef> SobeTutorijali;
+    std::vector<ObjectRef> rukaPokazivac;
+    ObjectRef dugmeSkipTutorijal;
+    ObjectRef poklonKutija;
+    std::vector<ObjectRef> Pokloni;
+    ObjectRef Poljubac;
+    ObjectRef zvezdicePotion;
+    ObjectRef RateEkran;
+    ObjectRef tryTheseEkran;
+    ObjectRef DressUpEkran;
+    std::vector<ObjectRef> naocare;
+    std::shared_ptr<Material> Odelo;
+    ObjectRef ikonicaKamera;
+    bool kamcorde = false;
+    bool aktivantutorijal = false;
+
+    static void Messages(MessageTable& t);
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Operations.
+    void UkljuciSobu(int n);
+    void PodesiDugmice();
+    void KrajTutorijala();
+    void ProveriTutorijal(int soba);
+    void EnergijaSpavacaSobaNaPocetku(int e);
+    void UpaliSvetlo();
+    void HoceDaIgraMiniIgrice();
+    void OblaciczaKlavir();
+    void UpaliCarolsizHowToPlay();
+    void UpaliPianoizHowToPlay();
+    void OsveziStanjeSnimalo();
+    void PoslePaljenjaSvetla();
+    void PrekiniPaPustiAnim(int n);
+    void Dugme(const std::string& ime);  // the button table, for a completed click
+    void Lampa();
+
+    bool Tutorijal() const;  // the first-run tour is not over
+    const std::string& kliknuto() const { return poslednjiKlik_; }
+
+private:
+    void Reakcija(int n);
+    void Zvuk(int s);
+    void ZaustaviZvuk();
+    void Loop(int s, bool pusti);
+    void Ambijent(Color c);
+    void Lampica(int koja);
+    void SakrijOblake();
+    void Prikazi(const std::vector<ObjectRef>& lista, int i, bool on);
+    void SakrijSve(const std::vector<ObjectRef>& lista);
+    void ProbudiMacku();
+    void PromeniSobu(int n);
+    void Reklama();
+    void PustiCarols();
+    void UgasiCarols();
+    bool Voljna() const;
+    void SnimanjeKamerom();
+    Sequence SakrijSplash();
+    Sequence SpavanjeEfekat();
+    Sequence Odlozeno(std::string ime);
+    Sequence PoljubacSeq();
+    Sequence PoklonHint();
+    Sequence OblaciSeq();
+    Sequence GladnaOblak(float posle);
+    Sequence PrekiniSeq(int n);
+    Sequence TreptanjeKamere();
+
+    int sirina_ = 0, visina_ = 0;
+    std::string poslednjiKlik_;
+};
+
+}  // namespace purrlo

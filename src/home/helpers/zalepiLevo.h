@@ -1,0 +1,13 @@
+#pragma once
+// Pins its object to the left screen edge once, when it starts (other coordinates kept).
+#include "home/helpers/pin_to_edge.h"
+
+namespace purrlo {
+
+class zalepiLevo : public ScriptOf<zalepiLevo> {
+public:
+    Ref<Camera> kamera;  // unset: the scene's main camera
+    void Start() override { PinToScreenEdge(*this, kamera.get(), ScreenEdge::Levo); }
+};
+
+}  // namespace purrlo

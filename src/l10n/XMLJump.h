@@ -1,0 +1,3 @@
+#pragma once
+// XMLJump is one of the mini-game language loaders declared together in XMLMini.h.
+#include "l10n/XMLMini.h"

@@ -1,0 +1,81 @@
+#include "l10n/jezici.h"
+
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/store.h"
+#include "platform/text_shaping.h"
+
+namespace purrlo {
+
+std::string PutanjaMiniGames(const std::string& jezik) { return "MiniGames/" + jezik + "Interfejs"; }
+
+int IndeksJezika(std::string_view fajl) {
+    for (size_t i = 0; i < kJezici.size(); ++i)
+        if (fajl == kJezici[i].fajl) return static_cast<int>(i);
+    return -1;
+}
+
+bool PoznatJezik(std::string_view fajl) { return IndeksJezika(fajl) >= 0; }
+
+JezickiFajl UcitajJezickiFajl(const std::string& folder, const std::string& jezik,
+                              const std::string& sufiks, Log* log) {
+    JezickiFajl f;
+    if (!PoznatJezik(jezik)) {
+        f.stanje = JezickiFajl::Stanje::NepoznatJezik;
+        if (log) log->Once("l10n-unknown:" + jezik, "Nepoznat jezik \"" + jezik + "\"");
+        return f;
+    }
+    f.putanja = folder + jezik + sufiks;
+    std::optional<std::string> sadrzaj = Resources::LoadText(f.putanja);
+    if (!sadrzaj) sadrzaj = Resources::LoadText(f.putanja + ".xml");
+    if (!sadrzaj) {
+        f.stanje = JezickiFajl::Stanje::NemaFajla;
+        if (log) log->Once("l10n-missing:" + f.putanja, "Nema fajla " + f.putanja);
+        return f;
+    }
+    LanguageFile parsed = ParseLanguageFile(*sadrzaj);
+    if (!parsed.ok) {
+        f.stanje = JezickiFajl::Stanje::Neispravan;
+        if (log) log->Once("l10n-bad:" + f.putanja, "Neispravan fajl " + f.putanja + ": " + parsed.error);
+        return f;
+    }
+    f.stanje = JezickiFajl::Stanje::Ucitan;
+    f.unosi = std::move(parsed.entries);
+    return f;
+}
+
+std::optional<std::string> TekstUnosa(const std::string& folder, const std::string& jezik, int broj,
+                                      bool oblikuj, Log* log, const std::string& sufiks) {
+    JezickiFajl f = UcitajJezickiFajl(folder, jezik, sufiks, log);
+    if (!f.ucitan()) return std::nullopt;
+    if (broj < 0 || broj >= static_cast<int>(f.unosi.size())) {
+        if (log) log->Once("l10n-short:" + f.putanja + ":" + std::to_string(broj),
+                           "Fajl " + f.putanja + " nema unos " + std::to_string(broj));
+        return std::nullopt;
+    }
+    std::string t = f.unosi[broj].text;
+    return (oblikuj && jezik == kArapski) ? ShapeArabic(t) : t;
+}
+
+std::string TekstPodsetnika(const Store& store, int broj, Log* log) {
+    return TekstUnosa(kGrupaNotifikacije, store.GetString("jezik"), broj, true, log).value_or("");
+}
+
+void PostaviFont(TextRenderer& t, const std::string& font, const std::shared_ptr<Material>& mat) {
+    t.font = font;
+    t.material = mat;
+}
+
+void PostaviFontZaJezik(TextRenderer& t, const Fontovi& f, std::string_view jezik) {
+    if (jezik == kTajlandski) PostaviFont(t, f.tai, f.taiMat);
+    else if (jezik == kArapski) PostaviFont(t, f.arapski, f.obicanMat);
+    else PostaviFont(t, f.obican, f.obicanMat);
+}
+
+void OblikujTekstove(const std::vector<Ref<TextRenderer>>& tekstovi, int n) {
+    const size_t koliko = n < 0 ? tekstovi.size() : std::min(tekstovi.size(), static_cast<size_t>(n));
+    for (size_t i = 0; i < koliko; ++i)
+        if (TextRenderer* t = tekstovi[i].get()) t->text = ShapeArabic(t->text);
+}
+
+}  // namespace purrlo

@@ -1,0 +1,43 @@
+#pragma once
+// The first scene's language loader: the microphone dialog text (entry 50) and the
+// Continue button (entry 72) of "Lokalizacija/" + the stored language.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "l10n/jezici.h"
+#include "platform/render.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+class xmlPrvaScena : public ScriptOf<xmlPrvaScena> {
+public:
+    Ref<TextRenderer> TextMic;       // entry 50: why the cat needs the microphone
+    Ref<TextRenderer> TextContinue;  // entry 72: "Continue"
+    std::string Normalan = "latin";
+    std::shared_ptr<Material> NormalanMat;
+    std::string thaiFont = "thai";
+    std::shared_ptr<Material> ThaiMat;
+    std::string arapskiFont = "arabic";
+    std::string aset;  // the file last loaded
+    std::array<std::string, 19> ImenaLok = [] {
+        std::array<std::string, 19> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = kImenaLokRazvoj[i];
+        return a;
+    }();
+    int brojPom = 0;
+
+    static void Messages(MessageTable& t);
+
+    void Start() override;
+    void Update() override;
+
+    void PromeniJezik();
+    void SrediArapski();
+
+private:
+    bool zDole_ = false;
+};
+
+}  // namespace purrlo

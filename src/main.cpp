@@ -1,0 +1,228 @@
+// The purrlo program: the game in a window, or headless driven by a script.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/headless.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/store.h"
+
+using namespace purrlo;
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string script;  // "-" = standard input
+    bool hasSeed = false;
+    uint64_t seed = 1;
+    std::string clock;  // local date and time
+    int width = 720, height = 1280;
+    bool sizeGiven = false;
+    int fps = 60;
+    std::string dataDir;
+    int scene = 0;
+    bool simulatedAds = false;
+};
+
+void Usage(FILE* to) {
+    std::fprintf(to,
+                 "usage: purrlo [--headless] [--script FILE|-] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
+                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n");
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        char* end = nullptr;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            errno = 0;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end || errno || v[0] == '-') { error = "--seed needs a whole number"; return false; }
+            o.hasSeed = true;
+        } else if (a == "--clock") {
+            if (!value(o.clock)) return false;
+            LocalDateTime t;
+            if (!ParseDateTime(o.clock, t)) { error = "--clock needs a date like 2026-01-01T09:00:00"; return false; }
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            int w = 0, h = 0, used = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%n", &w, &h, &used) != 2 || static_cast<size_t>(used) != v.size() ||
+                w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT, e.g. 720x1280";
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+            o.sizeGiven = true;
+        } else if (a == "--fps") {
+            if (!value(v)) return false;
+            long f = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || f < 1 || f > 1000) { error = "--fps needs a number from 1 to 1000"; return false; }
+            o.fps = static_cast<int>(f);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            long s = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || s < 0 || s > 1000) { error = "--scene needs a scene number"; return false; }
+            o.scene = static_cast<int>(s);
+        } else if (a == "--ads") {
+            if (!value(v)) return false;
+            if (v != "simulated") { error = "--ads knows only \"simulated\""; return false; }
+            o.simulatedAds = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            std::exit(0);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script needs --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/purrlo";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/purrlo";
+    return ".purrlo";
+}
+
+std::string AssetsRoot() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    }
+    return PURRLO_SOURCE_ASSETS;
+}
+
+// The system clock moved to a chosen start (the window build with --clock).
+class ShiftedClock : public WallClock {
+public:
+    explicit ShiftedClock(int64_t startLocal) : shift_(startLocal - sys_.LocalSeconds()) {}
+    int64_t LocalSeconds() const override { return sys_.LocalSeconds() + shift_; }
+    int64_t UtcOffsetSeconds() const override { return sys_.UtcOffsetSeconds(); }
+
+private:
+    SystemClock sys_;
+    int64_t shift_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!ParseOptions(argc, argv, opt, error)) {
+        std::fprintf(stderr, "purrlo: %s\n", error.c_str());
+        Usage(stderr);
+        return 2;
+    }
+
+    Resources::SetRoot(AssetsRoot());
+
+    std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::vector<std::string> earlyLog;  // store messages before the engine exists
+    if (ec) earlyLog.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
+    auto store = OpenSqliteStore(dataDir + "/settings.db", [&earlyLog](const std::string& l) { earlyLog.push_back(l); });
+
+    ManualClock* manual = nullptr;
+    std::unique_ptr<WallClock> clock;
+    LocalDateTime start{2026, 1, 1, 9, 0, 0};
+    if (!opt.clock.empty()) ParseDateTime(opt.clock, start);
+    if (opt.headless) {
+        auto m = std::make_unique<ManualClock>(ToEpochSeconds(start));
+        manual = m.get();
+        clock = std::move(m);
+    } else if (!opt.clock.empty()) {
+        clock = std::make_unique<ShiftedClock>(ToEpochSeconds(start));
+    } else {
+        clock = std::make_unique<SystemClock>();
+    }
+    uint64_t seed = opt.hasSeed ? opt.seed : (opt.headless ? 1 : std::random_device{}());
+
+    Engine engine(std::move(store), std::move(clock), seed);
+    engine.screen().width = opt.width;
+    engine.screen().height = opt.height;
+    engine.time().fixedDeltaTime = 0.02f;
+
+    int status = 0;
+    if (opt.headless) {
+        // The trace is the headless run's output; fully buffered, flushed at the end.
+        static char buffer[1 << 16];
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        engine.trace().sink = [](const std::string& line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+        };
+    }
+    for (auto& l : earlyLog) engine.log().Write(l);
+    engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds);
+    engine.LoadSceneNow(opt.scene);
+
+    if (opt.headless) {
+        HeadlessRunner runner(engine, manual, 1.f / static_cast<float>(opt.fps));
+        if (!opt.script.empty()) {
+            std::ifstream file;
+            std::istream* in = &std::cin;
+            if (opt.script != "-") {
+                file.open(opt.script);
+                if (!file) {
+                    std::fflush(stdout);
+                    std::fprintf(stderr, "purrlo: cannot read the script %s\n", opt.script.c_str());
+                    return 2;
+                }
+                in = &file;
+            }
+            int line = 0;
+            auto r = runner.RunScript(*in, line);
+            if (!r.ok()) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "purrlo: %s:%d: %s\n", opt.script == "-" ? "<stdin>" : opt.script.c_str(), line,
+                             r.message.c_str());
+                status = r.status == HeadlessRunner::Status::Malformed ? 2 : 3;
+            }
+        }
+        if (status == 0) engine.ApplicationQuit();
+        std::fflush(stdout);
+        return status;
+    }
+
+    WindowOptions win;
+    if (opt.sizeGiven) {
+        win.width = opt.width;
+        win.height = opt.height;
+    }
+    return RunWindow(engine, win);
+}

@@ -1,0 +1,116 @@
+#include "minigames/common/ekrani.h"
+
+#include "minigames/common/KrajIgrice.h"
+#include "minigames/common/PauseScript.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
+constexpr Color kKrem{1.0f, 0.96f, 0.88f, 1};
+
+TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
+                    Color c, int order) {
+    GameObject& o = parent.AddChild(ime);
+    o.localPosition = pos;
+    auto& t = o.Add<TextRenderer>();
+    t.text = tekst;
+    t.characterSize = size;
+    t.bold = true;
+    t.color = c;
+    t.sortingOrder = order;
+    t.maxWidth = 5.2f;
+    return t;
+}
+
+GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
+                  int order) {
+    GameObject& o = parent.AddChild(ime);
+    o.localPosition = pos;
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Resources::LoadSprite(art);
+    r.size = size;
+    r.sortingOrder = order;
+    return o;
+}
+
+// A round icon button: its object carries the hit name and the touch collider.
+GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
+                  int order) {
+    GameObject& o = Slika(parent, ime, "art/flappy/button_round", pos, {size, size}, order);
+    o.Add<TouchCollider>().size = {size, size};
+    Slika(o, "Ikona", ikona, {0, 0.04f, 0}, {size * 0.55f, size * 0.55f}, order + 1);
+    return o;
+}
+
+GameObject& Tama(GameObject& parent, int order) {
+    GameObject& o = parent.AddChild("Zatamnjenje");
+    auto& r = o.Add<RectRenderer>();
+    r.size = {30, 40};
+    r.color = {0.05f, 0.03f, 0.12f, 0.55f};
+    r.sortingOrder = order;
+    // Swallows touches so that nothing behind the panel is hit.
+    o.localPosition = {0, 0, 1};
+    o.Add<TouchCollider>().size = {30, 40};
+    return o;
+}
+
+}  // namespace
+
+void PostaviSloj(GameObject& o, int layer) {
+    o.layer = layer;
+    for (auto& ch : o.children()) PostaviSloj(*ch, layer);
+}
+
+MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
+    World& w = engine.world();
+    MiniEkrani out;
+
+    // Pause menu.
+    GameObject& pauza = w.Create("PauzaMeni");
+    pauza.localPosition = opis.centar;
+    Tama(pauza, 60);
+    Slika(pauza, "Panel", "art/flappy/panel", {0, 0.2f, 0}, {5.6f, 5.2f}, 61);
+    out.pauzaNaslov = &Tekst(pauza, "Naslov", "Paused", {0, 1.85f, 0}, 0.75f, kTamno, 62);
+    Dugme(pauza, "Resume", "art/flappy/icon_resume", {0, 0.35f, 0}, 1.7f, 63);
+    Dugme(pauza, "Restart", "art/flappy/icon_restart", {-1.55f, -1.25f, 0}, 1.3f, 63);
+    Dugme(pauza, "Quit", "art/flappy/icon_home", {1.55f, -1.25f, 0}, 1.3f, 63);
+    auto& ps = pauza.Add<PauseScript>();
+    ps.HUD = opis.hud;
+    ps.landscape = opis.landscape;
+    ps.Crno = opis.crno;
+    ps.HudCamera = opis.hudCamera;
+    PostaviSloj(pauza, opis.layer);
+    pauza.SetActive(false);
+    out.pauza = &pauza;
+    out.pauseScript = &ps;
+
+    // Game-over overlay.
+    GameObject& kraj = w.Create("KrajEkran");
+    kraj.localPosition = opis.centar;
+    Tama(kraj, 60);
+    Slika(kraj, "Panel", "art/flappy/panel", {0, 0.4f, 0}, {5.8f, 6.4f}, 61);
+    out.krajNaslov = &Tekst(kraj, "Naslov", "Game Over", {0, 2.95f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
+    out.scoreNatpis = &Tekst(kraj, "ScoreNatpis", "Score", {-1.3f, 1.8f, 0}, 0.42f, kTamno, 62);
+    out.score = &Tekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
+    out.bestNatpis = &Tekst(kraj, "HighScoreNatpis", "Best", {1.3f, 1.8f, 0}, 0.42f, kTamno, 62);
+    out.best = &Tekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {1.3f, 2.45f, 0}, {0.55f, 0.55f}, 62);
+    Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
+    Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
+    Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);
+    auto& ki = kraj.Add<KrajIgrice>();
+    ki.imeIgre = opis.imeIgre;
+    ki.HudCamera = opis.hudCamera;
+    PostaviSloj(kraj, opis.layer);
+    kraj.SetActive(false);
+    out.kraj = &kraj;
+    out.krajIgrice = &ki;
+    (void)kKrem;
+    return out;
+}
+
+}  // namespace purrlo

@@ -1,0 +1,64 @@
+#include "minigames/common/konvencije.h"
+
+#include "home/kontrolaEkrana.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "shell/Komunikacija.h"
+
+namespace purrlo::mini {
+
+bool ReklamaPrikazana() { return Komunikacija::Chartboost; }
+
+void SkloniReklamu(const Script& s) { s.Send("Komunikacija", "SkloniChartboost"); }
+
+void Pauziraj(Script& s, GameObject* hud, GameObject* pauseMenu) {
+    s.time().SetTimeScale(0);
+    if (hud) hud->SetActive(false);
+    if (pauseMenu) pauseMenu->SetActive(true);
+}
+
+void Nastavi(Script& s, GameObject* hud, GameObject* pauseMenu) {
+    s.time().SetTimeScale(1);
+    if (hud) hud->SetActive(true);
+    if (pauseMenu) pauseMenu->SetActive(false);
+}
+
+void IzadjiUKucu(const Script& s) {
+    kontrolaEkrana::izIgrica = true;
+    s.LoadScene(1);
+}
+
+void PonoviScenu(const Script& s) {
+    int n = s.engine().currentScene();
+    if (n >= 0) s.LoadScene(n);
+}
+
+Camera* KameraZa(const Script& s, const Ref<Camera>& own) {
+    if (Camera* c = own.get()) return c;
+    return s.engine().mainCamera();
+}
+
+std::string Pogodak(const Script& s, Camera* cam) {
+    if (!cam) return {};
+    return HitName(*cam, s.input().mousePosition(), 30);
+}
+
+void Dodir::Otvoren(const Script& s) {
+    otvorenUFrejmu_ = s.time().frameCount();
+    dugme_.Clear();
+}
+
+bool Dodir::SvezOtvoren(const Script& s) const { return s.time().frameCount() == otvorenUFrejmu_; }
+
+std::string Dodir::Korak(const Script& s, Camera* cam) {
+    if (SvezOtvoren(s)) return {};
+    const Input& in = s.input();
+    if (in.GetMouseButtonDown()) dugme_.Press(Pogodak(s, cam));
+    if (!in.GetMouseButtonUp()) return {};
+    std::string klik = dugme_.Release(Pogodak(s, cam));
+    dugme_.Clear();
+    return klik;
+}
+
+}  // namespace purrlo::mini

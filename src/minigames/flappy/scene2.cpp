@@ -1,0 +1,227 @@
+// Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
+// scrolling background layers that follow the camera, water, the HUD and the common
+// pause and end screens.
+#include "l10n/XMLMini.h"
+#include "minigames/common/ekrani.h"
+#include "minigames/flappy/CollTrigger.h"
+#include "minigames/flappy/Kontrola.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "shell/scene_layers.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr float kPrvaBandera = 6;      // x of pole 0; the cat starts at x 0
+constexpr float kRazmak = 3.5f;        // pole spacing (ten poles: the 35-unit jump keeps it even)
+constexpr float kProlaz = 2.7f;        // gap height
+constexpr float kVisinaStuba = 10;     // each half of a pole
+constexpr float kKameraY = 1.2f;
+constexpr float kKameraVelicina = 5.6f;
+constexpr float kSirinaPloce = 8;      // width of one background tile
+
+SpriteRenderer& Slika(GameObject& o, const std::string& art, Vec2 size, int order) {
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Resources::LoadSprite(art);
+    r.size = size;
+    r.sortingOrder = order;
+    return r;
+}
+
+// A background layer of two tiles side by side, scrolled left by its controller.
+Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
+               const std::string& controller, int order) {
+    GameObject& root = camera.AddChild(ime);
+    root.localPosition = pos;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& t = root.AddChild(ime + "Ploca" + std::to_string(i));
+        t.localPosition = {i * kSirinaPloce, 0, 0};
+        Slika(t, art, size, order);
+    }
+    auto& a = root.Add<Animator>();
+    a.controller = Resources::LoadController(controller);
+    return a;
+}
+
+AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
+    GameObject& o = parent.AddChild(ime);
+    auto& s = o.Add<AudioSource>();
+    s.clip = Resources::LoadSound(sound);
+    return s;
+}
+
+void BuildFlappy(Engine& e) {
+    World& w = e.world();
+    Physics::SetGravity(e, {0, -20, 0});
+
+    GameObject& kontrolaObj = w.Create("Kontrola");
+    auto& k = kontrolaObj.Add<Kontrola>();
+
+    // The flying cat: a body that hangs still (kinematic) until the first tap.
+    GameObject& ptica = w.Create("Ptica");
+    ptica.localPosition = {0, 1.5f, 0};
+    auto& rb = ptica.Add<Rigidbody>();
+    rb.mass = 1;
+    rb.linearDrag = 0;
+    rb.freezeRotation = true;
+    rb.type = BodyType::Kinematic;
+    auto& col = ptica.Add<CircleCollider>();
+    col.radius = 0.33f;
+    GameObject& slika = ptica.AddChild("MajmunSlika");
+    Slika(slika, "art/flappy/cat_fly", {1.2f, 1.0f}, 20);
+    auto& mahanje = slika.Add<Animation>();
+    mahanje.AddClip(Resources::LoadClip("anim/flappy/cat_flap"));
+    slika.Add<PustiPetlju>().klip = "cat_flap";
+    k.Ptica = &ptica;
+    k.MajmunCol = &col;
+    k.MajmunSlika = &slika;
+
+    // Main camera, following the cat; the scenery layers ride on it.
+    GameObject& kam = w.Create("Main Camera");
+    kam.tag = "MainCamera";
+    kam.localPosition = {1.5f, kKameraY, -10};
+    auto& cam = kam.Add<Camera>();
+    cam.orthographicSize = kKameraVelicina;
+    cam.background = {0.55f, 0.80f, 0.96f, 1};
+    cam.cullingMask = ~LayerBit(kLayerUI);
+    auto& prati = kam.Add<kameraPomeraj>();
+    prati.igrac = &ptica;
+    k.Pozadina2 = &Sloj(kam, "PozadinaDaleko", "art/flappy/bg_far", {0, 1.0f, 20}, {kSirinaPloce + 0.02f, 9.6f},
+                        "anim/flappy/pozadina_daleko.controller", -20);
+    k.Pozadina = &Sloj(kam, "PozadinaBlizu", "art/flappy/bg_near", {0, -3.9f, 19}, {kSirinaPloce + 0.02f, 3.6f},
+                       "anim/flappy/pozadina_blizu.controller", -10);
+    // The ground: deadly, under the near layer's grass, always in view.
+    GameObject& zemlja = kam.AddChild("Zemlja");
+    zemlja.localPosition = {0, -5.2f, 10};
+    auto& zc = zemlja.Add<BoxCollider>();
+    zc.size = {30, 1.2f};
+    zc.isTrigger = true;
+    zemlja.Add<Impact>();
+    GameObject& voda = kam.AddChild("Voda");
+    voda.localPosition = {0, -5.05f, 9};
+    Slika(voda, "art/flappy/water", {kSirinaPloce, 1.3f}, 30);
+    auto& talasi = voda.Add<Animation>();
+    talasi.AddClip(Resources::LoadClip("anim/flappy/water_waves"));
+    voda.Add<PustiPetlju>().klip = "water_waves";
+    voda.SetActive(false);
+    k.voda = &voda;
+
+    // Ten poles, each with a deadly upper and lower half, a scoring gap and a candy.
+    for (int i = 0; i < Kontrola::kBrojBandera; ++i) {
+        GameObject& b = w.Create("Bandera" + std::to_string(i));
+        b.localPosition = {kPrvaBandera + kRazmak * static_cast<float>(i), 1, 0};
+        for (int gore = 0; gore < 2; ++gore) {
+            GameObject& deo = b.AddChild(gore ? "Gore" : "Dole");
+            float y = (kProlaz + kVisinaStuba) * 0.5f;
+            deo.localPosition = {0, gore ? y : -y, 0};
+            Slika(deo, "art/flappy/pole", {1.15f, kVisinaStuba}, 10).flipY = gore == 1;
+            auto& bc = deo.Add<BoxCollider>();
+            bc.size = {0.95f, kVisinaStuba};
+            bc.isTrigger = true;
+            deo.Add<Impact>();
+        }
+        GameObject& bombona = b.AddChild("Bombona");
+        Slika(bombona, "art/flappy/candy", {0.75f, 0.5f}, 12);
+        auto& vrti = bombona.Add<Animation>();
+        vrti.AddClip(Resources::LoadClip("anim/flappy/candy_bob"));
+        bombona.Add<PustiPetlju>().klip = "candy_bob";
+        GameObject& prolaz = b.AddChild("Prolaz");
+        prolaz.localPosition = {0.2f, 0, 0};
+        auto& pc = prolaz.Add<BoxCollider>();
+        pc.size = {0.25f, kProlaz};
+        pc.isTrigger = true;
+        prolaz.Add<CollTrigger>().Dete = &bombona;
+        k.Bandere.push_back(&b);
+        k.Bombone.push_back(&bombona);
+    }
+
+    // HUD camera: the score, the pause button, the instructions and the screens.
+    GameObject& hudKam = w.Create("HudKamera");
+    hudKam.localPosition = {0, 0, -10};
+    hudKam.layer = kLayerUI;
+    auto& hc = hudKam.Add<Camera>();
+    hc.depth = 1;
+    hc.clearBackground = false;
+    hc.cullingMask = LayerBit(kLayerUI);
+    k.HudCamera = &hc;
+
+    GameObject& hud = w.Create("HUD");
+    GameObject& pauzaDugme = hud.AddChild("PauzaDugme");
+    pauzaDugme.localPosition = {-2.85f, 5.65f, 0};
+    Slika(pauzaDugme, "art/flappy/button_round", {1.0f, 1.0f}, 40);
+    pauzaDugme.Add<TouchCollider>().size = {1.1f, 1.1f};
+    GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
+    Slika(pauzaIkona, "art/flappy/icon_pause", {0.5f, 0.5f}, 41);
+    GameObject& broj = hud.AddChild("Broj");
+    broj.localPosition = {0, 4.7f, 0};
+    auto& brojT = broj.Add<TextRenderer>();
+    brojT.text = "0";
+    brojT.characterSize = 1.3f;
+    brojT.bold = true;
+    brojT.color = Color::White();
+    brojT.sortingOrder = 41;
+    GameObject& brojSenka = hud.AddChild("BrojPodloga");
+    brojSenka.localPosition = {0, 4.72f, 0.5f};
+    Slika(brojSenka, "art/flappy/score_badge", {2.2f, 1.5f}, 40);
+    PostaviSloj(hud, kLayerUI);
+    k.HUD = &hud;
+    k.Broj = &brojT;
+
+    GameObject& obj = w.Create("Objashnjenje");
+    GameObject& ruka = obj.AddChild("Ruka");
+    ruka.localPosition = {0.9f, -0.2f, 0};
+    Slika(ruka, "art/flappy/tap_hint", {1.6f, 1.6f}, 45);
+    auto& tapkanje = ruka.Add<Animation>();
+    tapkanje.AddClip(Resources::LoadClip("anim/flappy/tap_hint"));
+    ruka.Add<PustiPetlju>().klip = "tap_hint";
+    GameObject& uputstvo = obj.AddChild("Uputstvo");
+    uputstvo.localPosition = {0, 2.2f, 0};
+    auto& ut = uputstvo.Add<TextRenderer>();
+    ut.text = "Tap to play";
+    ut.characterSize = 0.7f;
+    ut.bold = true;
+    ut.color = {0.18f, 0.25f, 0.45f, 1};
+    ut.sortingOrder = 45;
+    ut.maxWidth = 6;
+    GameObject& naslov = obj.AddChild("Naslov");
+    naslov.localPosition = {0, 3.3f, 0};
+    auto& nt = naslov.Add<TextRenderer>();
+    nt.text = "Flappy Kitty";
+    nt.characterSize = 0.95f;
+    nt.bold = true;
+    nt.color = {0.93f, 0.45f, 0.16f, 1};
+    nt.sortingOrder = 45;
+    PostaviSloj(obj, kLayerUI);
+    k.Objashnjenje = &obj;
+
+    MiniEkraniOpis opis;
+    opis.layer = kLayerUI;
+    opis.hudCamera = &hc;
+    opis.hud = &hud;
+    opis.imeIgre = "Kraj Flappy Kitty";
+    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    k.PauzaMeni = ekrani.pauza;
+    k.KrajEkran = ekrani.kraj;
+    k.ScoreText = ekrani.score;
+    k.HighScoreText = ekrani.best;
+
+    // The screens' texts in the player's language.
+    GameObject& jezik = w.Create("JezikFlappy");
+    auto& xml = jezik.Add<XMLMini>();
+    xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, &ut};
+
+    GameObject& zvuci = w.Create("Zvuci");
+    k.KlikZvuk = &Zvuk(zvuci, "KlikZvuk", "sounds/flappy/tap");
+    k.BonusZvuk = &Zvuk(zvuci, "BonusZvuk", "sounds/flappy/point");
+    k.GameOverZvuk = &Zvuk(zvuci, "GameOverZvuk", "sounds/flappy/game_over");
+}
+
+const bool kRegistered = [] {
+    SceneRegistry::Register(2, "Flappy Kitty", &BuildFlappy);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace purrlo

@@ -1,0 +1,198 @@
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace purrlo {
+
+namespace {
+
+// Gentle limiter: untouched below the knee, approaches full scale smoothly above it,
+// so several loud emitters at once flatten instead of wrapping or crackling.
+float SoftClip(float x) {
+    constexpr float kKnee = 0.8f;
+    float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    float over = (a - kKnee) / (1 - kKnee);
+    float y = kKnee + (1 - kKnee) * std::tanh(over);
+    return x < 0 ? -y : y;
+}
+
+}  // namespace
+
+// ---- AudioSource ----
+
+AudioSource::AudioSource() { Mixer::Instance().Register(this); }
+
+AudioSource::AudioSource(const AudioSource& other) : ComponentOf<AudioSource>(other) {
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    clip = other.clip;
+    loop = other.loop;
+    mute = other.mute;
+    volume = other.volume;
+    pitch = other.pitch;
+    mixerGroup = other.mixerGroup;
+    playOnAwake = other.playOnAwake;
+    playing_ = other.playing_;
+    position_ = other.position_;
+    recent_ = other.recent_;
+    recentHead_ = other.recentHead_;
+    Mixer::Instance().Register(this);
+}
+
+AudioSource& AudioSource::operator=(const AudioSource& other) {
+    if (this == &other) return *this;
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    Component::operator=(other);
+    clip = other.clip;
+    loop = other.loop;
+    mute = other.mute;
+    volume = other.volume;
+    pitch = other.pitch;
+    mixerGroup = other.mixerGroup;
+    playOnAwake = other.playOnAwake;
+    playing_ = other.playing_;
+    position_ = other.position_;
+    recent_ = other.recent_;
+    recentHead_ = other.recentHead_;
+    return *this;
+}
+
+AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
+
+void AudioSource::Play() {
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    position_ = 0;
+    playing_ = clip != nullptr && !clip->samples.empty();
+}
+
+void AudioSource::Stop() {
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    playing_ = false;
+    position_ = 0;
+}
+
+void AudioSource::Pause() {
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    playing_ = false;
+}
+
+void AudioSource::GetOutputData(std::vector<float>& out) const {
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    const size_t n = recent_.size();
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (i >= n) {
+            out[out.size() - 1 - i] = 0;
+            continue;
+        }
+        // recentHead_ is the next write slot: the newest sample is just before it.
+        out[out.size() - 1 - i] = recent_[(recentHead_ + n - 1 - i) % n];
+    }
+}
+
+// ---- Mixer ----
+
+Mixer& Mixer::Instance() {
+    // Never destroyed: emitters owned by statics may unregister during exit.
+    static Mixer* mixer = new Mixer();
+    return *mixer;
+}
+
+void Mixer::SetGroupDb(const std::string& param, float dB) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!std::isfinite(dB)) dB = 0;
+    for (auto& [name, value] : groupsDb_)
+        if (name == param) {
+            value = dB;
+            return;
+        }
+    groupsDb_.emplace_back(param, dB);
+}
+
+float Mixer::GetGroupDb(const std::string& param) const {
+    for (const auto& [name, value] : groupsDb_)
+        if (name == param) return value;
+    return 0;
+}
+
+void Mixer::Register(AudioSource* s) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+}
+
+void Mixer::Unregister(AudioSource* s) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+}
+
+void Mixer::Render(float* out, int frames) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (frames <= 0) return;
+    std::fill(out, out + frames, 0.f);
+    for (AudioSource* s : sources_) {
+        if (!s->playing_) continue;
+        const AudioClip* clip = s->clip.get();
+        if (!clip || clip->samples.empty()) {
+            s->playing_ = false;
+            continue;
+        }
+        const std::vector<float>& data = clip->samples;
+        const double size = static_cast<double>(data.size());
+        float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        if (!s->mixerGroup.empty()) gain *= std::pow(10.f, GetGroupDb(s->mixerGroup + "Volume") / 20.f);
+        double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
+        const double step = pitch * clip->frequency / kSampleRate;
+        double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;
+        if (pos >= size) pos = s->loop ? std::fmod(pos, size) : size;
+        const size_t rn = s->recent_.size();
+        for (int i = 0; i < frames; ++i) {
+            if (pos >= size) {
+                if (!s->loop) {
+                    s->playing_ = false;
+                    pos = 0;
+                    break;
+                }
+                pos = std::fmod(pos, size);
+            }
+            size_t i0 = static_cast<size_t>(pos);
+            size_t i1 = i0 + 1;
+            if (i1 >= data.size()) i1 = s->loop ? 0 : i0;
+            float frac = static_cast<float>(pos - static_cast<double>(i0));
+            float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
+            out[i] += v;
+            if (rn) {
+                s->recent_[s->recentHead_] = v;
+                s->recentHead_ = (s->recentHead_ + 1) % rn;
+            }
+            pos += step;
+        }
+        s->position_ = pos;
+    }
+    const float master = std::isfinite(masterVolume) ? std::clamp(masterVolume, 0.f, 1.f) : 1.f;
+    const size_t rn = recent_.size();
+    for (int i = 0; i < frames; ++i) {
+        out[i] = SoftClip(out[i] * master);
+        recent_[recentHead_] = out[i];
+        recentHead_ = (recentHead_ + 1) % rn;
+    }
+}
+
+void Mixer::MixFrame(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    pendingFrames_ += static_cast<double>(std::min(dt, 1.f)) * kSampleRate;
+    int frames = static_cast<int>(pendingFrames_);
+    pendingFrames_ -= frames;
+    if (frames <= 0) return;
+    scratch_.resize(static_cast<size_t>(frames));
+    Render(scratch_.data(), frames);
+}
+
+void Mixer::GetOutputData(std::vector<float>& out) const {
+    auto& m = const_cast<std::recursive_mutex&>(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(m);
+    const size_t n = recent_.size();
+    for (size_t i = 0; i < out.size(); ++i)
+        out[out.size() - 1 - i] = i < n ? recent_[(recentHead_ + n - 1 - i) % n] : 0.f;
+}
+
+}  // namespace purrlo

@@ -1,0 +1,354 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+};
+std::map<int, SceneEntry>& Scenes() {
+    static std::map<int, SceneEntry> scenes;
+    return scenes;
+}
+
+void TraceParamChange(const std::string& name, const std::string& value) {
+    if (gCurrent) gCurrent->trace().Emit("param", name + " " + value);
+}
+
+constexpr int kMaxFixedStepsPerFrame = 5;
+}  // namespace
+
+void SceneRegistry::Register(int number, const std::string& name, SceneBuilder build) {
+    Scenes()[number] = {name, std::move(build)};
+}
+
+const SceneBuilder* SceneRegistry::Find(int number) {
+    auto it = Scenes().find(number);
+    return it == Scenes().end() || !it->second.build ? nullptr : &it->second.build;
+}
+
+int SceneRegistry::NumberOf(const std::string& name) {
+    for (auto& [n, e] : Scenes())
+        if (e.name == name) return n;
+    return -1;
+}
+
+// Per-frame snapshots, kept between frames so that a steady frame allocates nothing.
+struct Engine::Lists {
+    std::vector<Script*> scripts;          // every script of every live object
+    std::vector<Animator*> animators;      // of active objects
+    std::vector<Animation*> animations;
+    std::vector<ParticleSystem*> particles;
+    struct PendingWake { ObjectRef owner; Script* script; };
+    std::vector<PendingWake> pendingWake;  // scripts added while a scene builder ran
+    std::vector<GameObject*> stack;
+};
+
+Engine::Engine(std::unique_ptr<Store> store, std::unique_ptr<WallClock> clock, uint64_t seed)
+    : lists_(std::make_unique<Lists>()), random_(seed), clock_(std::move(clock)), store_(std::move(store)) {
+    gCurrent = this;
+    if (!store_) store_ = std::make_unique<MemoryStore>();
+    if (!clock_) clock_ = std::make_unique<SystemClock>();
+    trace_.clock = [this] { return time_.realtimeSinceStartup(); };
+    log_.sink = [this](const std::string& line) {
+        if (trace_.enabled()) trace_.Emit("log", line);
+        else std::fprintf(stderr, "%s\n", line.c_str());
+    };
+    store_->onChange = [this](const std::string& key, const StoreValue& v) {
+        trace_.Emit("store", key + " " + FormatStoreValue(v));
+    };
+    Animator::onParamChange = &TraceParamChange;
+
+    world_.onActivated = [this](GameObject& o) {
+        if (!building_) ActivateScripts(o);
+    };
+    world_.onDeactivated = [this](GameObject& o) { DeactivateScripts(o); };
+    world_.onComponentAdded = [this](Component& c) {
+        auto* s = dynamic_cast<Script*>(&c);
+        if (!s) return;
+        if (building_) {
+            lists_->pendingWake.push_back({ObjectRef(&c.gameObject()), s});
+            return;
+        }
+        if (c.gameObject().activeInHierarchy()) WakeScript(*s);
+    };
+    world_.onRemoved = [this](GameObject& o) {
+        if (physics_) physics_->ObjectRemoved(o);
+    };
+}
+
+Engine::~Engine() {
+    Engine* saved = gCurrent;
+    gCurrent = this;  // OnDestroy handlers may reach the engine
+    world_.ClearAll();
+    store_->Flush();
+    store_->onChange = nullptr;
+    gCurrent = saved == this ? nullptr : saved;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> p) { physics_ = std::move(p); }
+
+void Engine::WakeScript(Script& s) {
+    if (!s.awoken_) {
+        s.awoken_ = true;
+        s.Awake();
+    }
+    if (s.enabled && !s.enabledCalled_ && s.gameObject().activeInHierarchy() && !s.gameObject().destroyed()) {
+        s.enabledCalled_ = true;
+        s.OnEnable();
+    }
+}
+
+void Engine::ActivateScripts(GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    // Index loops: Awake and OnEnable may add components and children.
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* s = dynamic_cast<Script*>(o.components()[i].get())) WakeScript(*s);
+    }
+    for (size_t i = 0; i < o.children().size(); ++i) {
+        GameObject* ch = o.children()[i].get();
+        if (ch->activeSelf()) ActivateScripts(*ch);
+    }
+}
+
+void Engine::DeactivateScripts(GameObject& o) {
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        auto* s = dynamic_cast<Script*>(o.components()[i].get());
+        if (!s) continue;
+        if (s->enabledCalled_) {
+            s->enabledCalled_ = false;
+            s->OnDisable();
+        }
+        s->StopAllSequences();
+    }
+    for (size_t i = 0; i < o.children().size(); ++i) DeactivateScripts(*o.children()[i]);
+}
+
+void Engine::LoadScene(int number) {
+    if (!SceneRegistry::Find(number)) {
+        log_.Write("LoadScene: scene " + std::to_string(number) + " is not in the game");
+        return;
+    }
+    pendingScene_ = number;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    int n = SceneRegistry::NumberOf(name);
+    if (n < 0) {
+        log_.Write("LoadScene: scene \"" + name + "\" is not in the game");
+        return;
+    }
+    LoadScene(n);
+}
+
+void Engine::LoadSceneNow(int number) {
+    if (inFrame_ || building_) {
+        LoadScene(number);
+        return;
+    }
+    const SceneBuilder* found = SceneRegistry::Find(number);
+    if (!found) {
+        log_.Write("LoadScene: scene " + std::to_string(number) + " is not in the game");
+        return;
+    }
+    SceneBuilder build = *found;
+    gCurrent = this;
+    world_.ClearSceneObjects();
+    fixedAccumulator_ = 0;
+    time_.SceneLoaded();
+    currentScene_ = number;
+    trace_.Emit("scene", std::to_string(number));
+
+    building_ = true;
+    lists_->pendingWake.clear();
+    build(*this);
+    building_ = false;
+    // Wake what the builder made, in creation order, now that references are set.
+    auto pending = std::move(lists_->pendingWake);
+    lists_->pendingWake.clear();
+    for (auto& p : pending) {
+        GameObject* owner = p.owner.get();
+        if (!owner || !owner->activeInHierarchy()) continue;
+        // The component may have been removed by an earlier Awake.
+        bool present = false;
+        for (auto& c : owner->components())
+            if (c.get() == p.script) { present = true; break; }
+        if (present) WakeScript(*p.script);
+    }
+    if (onSceneLoaded) onSceneLoaded();
+}
+
+void Engine::CollectFrameLists() {
+    Lists& l = *lists_;
+    l.scripts.clear();
+    l.animators.clear();
+    l.animations.clear();
+    l.particles.clear();
+    // Depth-first, persistent roots first, then the scene's, each in creation order.
+    struct Walk {
+        static void Run(GameObject& o, bool parentActive, Lists& l) {
+            if (o.destroyed()) return;
+            bool active = parentActive && o.activeSelf();
+            for (auto& c : o.components()) {
+                Component* comp = c.get();
+                if (auto* s = dynamic_cast<Script*>(comp)) {
+                    l.scripts.push_back(s);
+                } else if (active && comp->enabled) {
+                    if (auto* a = dynamic_cast<Animator*>(comp)) l.animators.push_back(a);
+                    else if (auto* an = dynamic_cast<Animation*>(comp)) l.animations.push_back(an);
+                    else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) l.particles.push_back(p);
+                }
+            }
+            for (auto& ch : o.children()) Run(*ch, active, l);
+        }
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& r : world_.roots())
+            if (world_.IsPersistent(r.get()) == (pass == 0)) Walk::Run(*r, true, l);
+}
+
+namespace {
+inline bool Runs(const Script* s) {
+    const GameObject& o = s->gameObject();
+    return s->enabled && s->awoken_ && !o.destroyed() && o.activeInHierarchy();
+}
+}  // namespace
+
+void Engine::RunStarts() {
+    for (Script* s : lists_->scripts)
+        if (!s->started_ && Runs(s)) {
+            s->started_ = true;
+            s->Start();
+        }
+}
+
+void Engine::Frame(float dt) {
+    if (dt < 0) dt = 0;
+    gCurrent = this;
+    inFrame_ = true;
+    time_.BeginFrame(dt);
+    const float scaled = time_.deltaTime();
+
+    // Outside services answer between frames (a simulated advert finishing...).
+    if (services_.ads) services_.ads->Update(dt);
+
+    CollectFrameLists();
+    Lists& l = *lists_;
+
+    // Start, then Update.
+    RunStarts();
+    for (Script* s : l.scripts)
+        if (s->started_ && Runs(s)) s->Update();
+
+    // Timed sequences and delayed calls. Disabled scripts keep theirs (hidden
+    // objects have none: hiding stops them).
+    for (Script* s : l.scripts)
+        if (!s->gameObject().destroyed()) s->StepTimers(scaled, dt);
+
+    // Animation and particles hold still at time scale 0.
+    if (scaled > 0) {
+        for (Animator* a : l.animators)
+            if (a->enabled && a->gameObject().activeInHierarchy()) a->Step(scaled);
+        for (Animation* a : l.animations)
+            if (a->enabled && a->gameObject().activeInHierarchy()) a->Step(scaled);
+        for (ParticleSystem* p : l.particles)
+            if (p->enabled && p->gameObject().activeInHierarchy()) p->Simulate(scaled);
+    }
+
+    // Fixed steps for the scaled time accrued.
+    const float fixedDt = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02f;
+    fixedAccumulator_ += scaled;
+    int steps = 0;
+    while (fixedAccumulator_ >= fixedDt - 1e-6f && steps < kMaxFixedStepsPerFrame) {
+        for (Script* s : l.scripts)
+            if (s->started_ && Runs(s)) s->FixedUpdate();
+        if (physics_) {
+            physics_->Step(fixedDt);
+            physics_->DeliverContacts();
+        }
+        fixedAccumulator_ -= fixedDt;
+        ++steps;
+    }
+    // A long frame does not pile up steps for the frames after it.
+    if (fixedAccumulator_ >= fixedDt) fixedAccumulator_ = 0;
+
+    for (Script* s : l.scripts)
+        if (s->started_ && Runs(s)) s->LateUpdate();
+
+    world_.RunLateRemoval(scaled);
+    inFrame_ = false;
+    if (pendingScene_ >= 0) {
+        int n = pendingScene_;
+        pendingScene_ = -1;
+        LoadSceneNow(n);
+    }
+    store_->Flush();
+}
+
+void Engine::ApplicationPause(bool paused) {
+    gCurrent = this;
+    CollectFrameLists();
+    auto scripts = lists_->scripts;
+    for (Script* s : scripts)
+        if (Runs(s)) s->OnApplicationPause(paused);
+    store_->Flush();
+}
+
+void Engine::ApplicationQuit() {
+    gCurrent = this;
+    CollectFrameLists();
+    auto scripts = lists_->scripts;
+    for (Script* s : scripts)
+        if (Runs(s)) s->OnApplicationQuit();
+    store_->Flush();
+}
+
+std::vector<Camera*> Engine::cameras() const {
+    std::vector<Camera*> out;
+    world_.ForEach(
+        [&](GameObject& o) {
+            for (auto& c : o.components())
+                if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled) out.push_back(cam);
+        },
+        false);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Camera* Engine::mainCamera() const {
+    auto cams = cameras();
+    for (Camera* c : cams)
+        if (c->gameObject().tag == "MainCamera") return c;
+    return cams.empty() ? nullptr : cams.front();
+}
+
+bool Engine::Send(std::string_view object, std::string_view message, const MessageArg& arg) {
+    GameObject* obj = world_.Find(object);
+    if (!obj) return false;
+    obj->SendMessage(message, arg);
+    return true;
+}
+
+bool Engine::IsWatched(std::string_view objectName) const {
+    for (auto& w : watched_)
+        if (w == objectName) return true;
+    return false;
+}
+
+}  // namespace purrlo

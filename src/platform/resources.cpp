@@ -1,0 +1,293 @@
+#include "platform/resources.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/engine.h"
+
+namespace purrlo {
+
+// The synthesiser lives with the sound code; until it is linked, sounds load as missing.
+ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) __attribute__((weak));
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+struct Cache {
+    std::string root = PURRLO_SOURCE_ASSETS;
+    // Folder (real path) -> lower-case entry name -> real entry names (sorted, exact first).
+    std::unordered_map<std::string, std::map<std::string, std::vector<std::string>>> listings;
+    std::map<std::string, Sprite> sprites;  // key: resolved path + '\n' + pixels per unit
+    std::map<std::string, Sprite> spriteRequests;  // key: asked path + '\n' + pixels per unit
+    std::map<std::string, ClipPtr> clips;
+    std::map<std::string, ControllerPtr> controllers;
+    std::map<std::string, ClipRef> sounds;
+};
+
+Cache& C() {
+    static Cache c;
+    return c;
+}
+
+const std::map<std::string, std::vector<std::string>>& Listing(const std::string& dir) {
+    auto& listings = C().listings;
+    auto it = listings.find(dir);
+    if (it != listings.end()) return it->second;
+    std::map<std::string, std::vector<std::string>> entries;
+    std::error_code ec;
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
+        entries[Lower(d->path().filename().string())].push_back(d->path().filename().string());
+    for (auto& [k, names] : entries) std::sort(names.begin(), names.end());
+    return listings.emplace(dir, std::move(entries)).first->second;
+}
+
+// The real name of `name` in `dir`: an exact match first, else the first entry that
+// differs only in letter case and passes `accept`.
+template <class Pred>
+std::optional<std::string> FindEntry(const std::string& dir, const std::string& name, Pred accept) {
+    const auto& listing = Listing(dir);
+    auto it = listing.find(Lower(name));
+    if (it == listing.end()) return std::nullopt;
+    const auto& names = it->second;
+    if (std::find(names.begin(), names.end(), name) != names.end() && accept(dir + "/" + name))
+        return dir + "/" + name;
+    for (const auto& n : names)
+        if (accept(dir + "/" + n)) return dir + "/" + n;
+    return std::nullopt;
+}
+
+// Splits a relative resource path; nullopt when it is absolute or climbs out of the root.
+std::optional<std::vector<std::string>> Components(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\' || path.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::vector<std::string> parts;
+    std::string cur;
+    auto push = [&]() -> bool {
+        if (cur == "..") return false;
+        if (!cur.empty() && cur != ".") parts.push_back(cur);
+        cur.clear();
+        return true;
+    };
+    for (char ch : path) {
+        if (ch == '/' || ch == '\\') {
+            if (!push()) return std::nullopt;
+        } else {
+            cur += ch;
+        }
+    }
+    if (!push() || parts.empty()) return std::nullopt;
+    return parts;
+}
+
+bool IsDir(const std::string& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+bool IsFile(const std::string& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+std::optional<std::string> ReadFile(const std::string& full) {
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+void Missing(const std::string& kind, const std::string& path) {
+    LogResourceProblem("missing:" + path, "resource not found: " + kind + " \"" + path + "\"");
+}
+
+}  // namespace
+
+void LogResourceProblem(const std::string& key, const std::string& line) {
+    if (Engine* e = Engine::current()) {
+        e->log().Once(key, line);
+        return;
+    }
+    static std::set<std::string> seen;
+    if (seen.insert(key).second) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Resources::SetRoot(const std::string& root) {
+    ClearCache();
+    C().root = root;
+}
+
+const std::string& Resources::root() { return C().root; }
+
+std::optional<std::string> Resources::Resolve(const std::string& path, std::initializer_list<const char*> exts) {
+    auto parts = Components(path);
+    if (!parts) {
+        LogResourceProblem("unsafe:" + path, "resource path refused (absolute or outside the assets): \"" + path + "\"");
+        return std::nullopt;
+    }
+    std::string dir = C().root;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    for (size_t i = 0; i + 1 < parts->size(); ++i) {
+        auto next = FindEntry(dir, (*parts)[i], IsDir);
+        if (!next) return std::nullopt;
+        dir = *next;
+    }
+    const std::string& last = parts->back();
+    if (auto f = FindEntry(dir, last, IsFile)) return f;
+    for (const char* e : exts)
+        if (auto f = FindEntry(dir, last + e, IsFile)) return f;
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto full = Resolve(path, {".xml", ".txt"});
+    std::optional<std::string> text = full ? ReadFile(*full) : std::nullopt;
+    if (!text) Missing("text", path);
+    return text;
+}
+
+Sprite Resources::LoadSprite(const std::string& path, float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 100;
+    // Animation tracks ask for their sprites every frame: answer repeats from memory.
+    std::string request = path + "\n" + std::to_string(pixelsPerUnit);
+    auto& requests = C().spriteRequests;
+    if (auto it = requests.find(request); it != requests.end()) return it->second;
+    Sprite s = LoadSpriteUncached(path, pixelsPerUnit);
+    requests[request] = s;
+    return s;
+}
+
+Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUnit) {
+    auto full = Resolve(path, {".svg"});
+    if (!full) {
+        Missing("sprite", path);
+        return nullptr;
+    }
+    std::string key = *full + "\n" + std::to_string(pixelsPerUnit);
+    auto& sprites = C().sprites;
+    if (auto it = sprites.find(key); it != sprites.end()) return it->second;
+
+    auto data = ReadFile(*full);
+    if (!data) {
+        Missing("sprite", path);
+        return nullptr;
+    }
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &err);
+    if (!h) {
+        LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
+                                               (err ? err->message : std::string("unknown error")));
+        if (err) g_error_free(err);
+        sprites[key] = nullptr;
+        return nullptr;
+    }
+    gdouble w = 0, hgt = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
+        // No absolute size (only a viewBox): use the viewBox as pixels.
+        gboolean hasW, hasH, hasViewBox;
+        RsvgLength lw, lh;
+        RsvgRectangle vb;
+        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
+        if (hasViewBox) {
+            w = vb.width;
+            hgt = vb.height;
+        }
+    }
+    g_object_unref(h);
+    if (!(w > 0) || !(hgt > 0)) {
+        LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" has no size");
+        sprites[key] = nullptr;
+        return nullptr;
+    }
+    auto s = std::make_shared<SpriteAsset>();
+    std::error_code ec;
+    s->path = fs::relative(*full, C().root, ec).generic_string();
+    if (ec || s->path.empty()) s->path = path;
+    s->svgData = std::move(*data);
+    s->widthPx = static_cast<float>(w);
+    s->heightPx = static_cast<float>(hgt);
+    s->pixelsPerUnit = pixelsPerUnit;
+    sprites[key] = s;
+    return s;
+}
+
+ClipPtr Resources::LoadClip(const std::string& path) {
+    auto full = Resolve(path, {".xml"});
+    if (!full) {
+        Missing("animation clip", path);
+        return nullptr;
+    }
+    auto& clips = C().clips;
+    if (auto it = clips.find(*full); it != clips.end()) return it->second;
+    auto text = ReadFile(*full);
+    ClipPtr clip = text ? ParseClip(*text, path) : nullptr;
+    clips[*full] = clip;
+    return clip;
+}
+
+ControllerPtr Resources::LoadController(const std::string& path) {
+    auto full = Resolve(path, {".xml", ".controller.xml"});
+    if (!full) {
+        Missing("animation controller", path);
+        return nullptr;
+    }
+    auto& controllers = C().controllers;
+    if (auto it = controllers.find(*full); it != controllers.end()) return it->second;
+    auto text = ReadFile(*full);
+    ControllerPtr parsed = text ? ParseController(*text, path) : nullptr;
+    if (parsed) {
+        // The clips live beside the controller file.
+        auto c = std::make_shared<AnimatorController>(*parsed);
+        std::string folder;
+        if (auto slash = path.find_last_of('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
+        auto want = [&](const std::string& name) {
+            if (!name.empty() && !c->clips.count(name))
+                if (ClipPtr clip = LoadClip(folder + name)) c->clips[name] = clip;
+        };
+        for (const auto& s : c->states) want(s.clip);
+        for (const auto& b : c->blends) want(b.clip);
+        parsed = c;
+    }
+    controllers[*full] = parsed;
+    return parsed;
+}
+
+ClipRef Resources::LoadSound(const std::string& path) {
+    auto full = Resolve(path, {".xml"});
+    if (!full) {
+        Missing("sound", path);
+        return nullptr;
+    }
+    auto& sounds = C().sounds;
+    if (auto it = sounds.find(*full); it != sounds.end()) return it->second;
+    auto text = ReadFile(*full);
+    ClipRef clip = (text && &SynthesizeClip) ? SynthesizeClip(*text, path) : nullptr;
+    sounds[*full] = clip;
+    return clip;
+}
+
+void Resources::ClearCache() {
+    Cache& c = C();
+    c.listings.clear();
+    c.sprites.clear();
+    c.spriteRequests.clear();
+    c.clips.clear();
+    c.controllers.clear();
+    c.sounds.clear();
+}
+
+}  // namespace purrlo

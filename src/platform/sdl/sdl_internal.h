@@ -1,0 +1,54 @@
+#pragma once
+// Shared pieces of the SDL back ends (not for game code).
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace purrlo::sdl {
+
+// Rasterises SVG text at `scale` (output pixels per SVG pixel) into straight-alpha
+// ARGB8888 pixels. False when the data is not a drawable SVG.
+bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
+                  std::string& error);
+// Intrinsic size of an SVG document in pixels; false when it cannot be read.
+bool SvgSize(const std::string& svg, float& width, float& height);
+
+// Text rendered white (tinted at draw time) into one texture per block of lines.
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+};
+
+class TextDrawer {
+public:
+    explicit TextDrawer(SDL_Renderer* renderer);
+    ~TextDrawer();
+    TextDrawer(const TextDrawer&) = delete;
+    TextDrawer& operator=(const TextDrawer&) = delete;
+    // The image of `text` in `family` at a line height of `linePx` pixels, shrunk to at
+    // most `maxWidthPx` wide when that is > 0. Cached under `owner` until it changes.
+    TextImage Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
+                  int maxWidthPx);
+    // Drops cached images not asked for since the previous call.
+    void EndFrame();
+
+private:
+    struct Entry;
+    SDL_Renderer* renderer_;
+    std::vector<Entry*> entries_;
+};
+
+// Font files and glyph look-up (exposed for the tests).
+// The file of a family ("latin", "arabic", "thai"; unknown names are "latin").
+std::string FontFile(const std::string& family, bool bold);
+// Splits UTF-8 text into runs drawn with the family's own font or, for characters it
+// lacks, with Noto Sans. Each run: (uses fallback, text).
+std::vector<std::pair<bool, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold);
+// True when the font drawing a code point of `family` has a glyph for it (after fallback).
+bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint);
+
+}  // namespace purrlo::sdl

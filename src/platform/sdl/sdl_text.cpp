@@ -1,0 +1,326 @@
+// Text with SDL_ttf (HarfBuzz inside): one font per family, Noto Sans for the characters
+// a family's font lacks (Cyrillic, Greek or Vietnamese in a Thai or Arabic text), lines
+// composed into one white image that the drawer tints.
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "platform/sdl/sdl_internal.h"
+
+namespace purrlo::sdl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* FileName(const std::string& family, bool bold) {
+    if (family == "arabic") return bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf";
+    if (family == "thai") return bold ? "NotoSansThai-Bold.ttf" : "NotoSansThai-Regular.ttf";
+    return bold ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf";
+}
+
+// Font files by file name, found once by walking the system font folders.
+const std::map<std::string, std::string>& FontFiles() {
+    static const std::map<std::string, std::string> files = [] {
+        std::map<std::string, std::string> found;
+        const char* wanted[] = {"NotoSans-Regular.ttf",       "NotoSans-Bold.ttf",      "NotoSansArabic-Regular.ttf",
+                                "NotoSansArabic-Bold.ttf",    "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"};
+        for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+            std::error_code ec;
+            if (!fs::is_directory(root, ec)) continue;
+            for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+                 it != fs::recursive_directory_iterator(); it.increment(ec)) {
+                if (ec) break;
+                std::string name = it->path().filename().string();
+                for (const char* w : wanted)
+                    if (name == w && !found.count(name)) found[name] = it->path().string();
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
+void EnsureTtf() {
+    if (!TTF_WasInit() && TTF_Init() != 0) std::fprintf(stderr, "purrlo: text disabled: %s\n", TTF_GetError());
+}
+
+struct FontKey {
+    std::string file;
+    int pt;
+    bool operator<(const FontKey& o) const { return std::tie(file, pt) < std::tie(o.file, o.pt); }
+};
+
+struct Fonts {
+    std::mutex mutex;
+    std::map<FontKey, TTF_Font*> open;
+    std::map<std::string, float> heightPerPt;  // line height in px per point
+    std::map<std::string, bool> warned;
+};
+
+Fonts& F() {
+    static Fonts* f = new Fonts();  // kept to the end: fonts outlive every drawer
+    return *f;
+}
+
+TTF_Font* OpenFont(const std::string& family, bool bold, int pt) {
+    EnsureTtf();
+    if (!TTF_WasInit()) return nullptr;
+    const char* name = FileName(family, bold);
+    auto& files = FontFiles();
+    auto it = files.find(name);
+    if (it == files.end() && bold) it = files.find(FileName(family, false));  // regular when no bold is installed
+    if (it == files.end()) {
+        if (!F().warned[name]) {
+            F().warned[name] = true;
+            std::fprintf(stderr, "purrlo: font %s not found under /usr/share/fonts (package fonts-noto-core)\n", name);
+        }
+        return nullptr;
+    }
+    pt = std::clamp(pt, 1, 1000);
+    FontKey key{it->second, pt};
+    auto& open = F().open;
+    if (auto f = open.find(key); f != open.end()) return f->second;
+    if (open.size() > 96) {  // sizes change with zoom and shrink-to-fit: keep the cache bounded
+        for (auto& [k, font] : open) TTF_CloseFont(font);
+        open.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(it->second.c_str(), pt);
+    if (!font) return nullptr;
+    if (family == "thai") TTF_SetFontScriptName(font, "Thai");
+    open[key] = font;
+    return font;
+}
+
+float HeightPerPt(const std::string& family, bool bold) {
+    std::string k = FileName(family, bold);
+    auto& h = F().heightPerPt;
+    if (auto it = h.find(k); it != h.end()) return it->second;
+    TTF_Font* f = OpenFont(family, bold, 100);
+    float v = f ? static_cast<float>(TTF_FontHeight(f)) / 100.f : 1.36f;
+    h[k] = v;
+    return v;
+}
+
+// Decodes one code point; invalid bytes come back as U+FFFD, one byte each.
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (n <= 0) {
+        ++i;
+        return n == 0 ? c : 0xFFFD;
+    }
+    uint32_t cp = c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    i += n + 1;
+    return cp;
+}
+
+bool Provided(TTF_Font* f, uint32_t cp) { return f && TTF_GlyphIsProvided32(f, cp); }
+
+// Characters that never decide the font of a run: they stay with their neighbours.
+bool Neutral(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x200C || cp == 0x200D || cp == 0xFEFF; }
+
+}  // namespace
+
+std::string FontFile(const std::string& family, bool bold) {
+    auto& files = FontFiles();
+    auto it = files.find(FileName(family, bold));
+    return it == files.end() ? std::string() : it->second;
+}
+
+bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint) {
+    std::lock_guard<std::mutex> lock(F().mutex);
+    TTF_Font* own = OpenFont(family, bold, 16);
+    if (Provided(own, codepoint)) return true;
+    return Provided(OpenFont("latin", bold, 16), codepoint);
+}
+
+std::vector<std::pair<bool, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold) {
+    std::lock_guard<std::mutex> lock(F().mutex);
+    std::vector<std::pair<bool, std::string>> runs;
+    TTF_Font* own = OpenFont(family, bold, 16);
+    TTF_Font* latin = family == "arabic" || family == "thai" ? OpenFont("latin", bold, 16) : nullptr;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t start = i;
+        uint32_t cp = NextCodepoint(text, i);
+        bool fallback = false;
+        if (!Neutral(cp) && latin && !Provided(own, cp) && Provided(latin, cp)) fallback = true;
+        if (Neutral(cp) && !runs.empty()) fallback = runs.back().first;
+        if (runs.empty() || runs.back().first != fallback) runs.emplace_back(fallback, std::string());
+        runs.back().second.append(text, start, i - start);
+    }
+    return runs;
+}
+
+struct TextDrawer::Entry {
+    const void* owner = nullptr;
+    std::string text, family;
+    bool bold = false;
+    int linePx = 0, maxWidthPx = 0;
+    TextImage image;
+    bool used = true;
+};
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) { EnsureTtf(); }
+
+TextDrawer::~TextDrawer() {
+    for (Entry* e : entries_) {
+        if (e->image.texture) SDL_DestroyTexture(e->image.texture);
+        delete e;
+    }
+}
+
+void TextDrawer::EndFrame() {
+    auto keep = std::remove_if(entries_.begin(), entries_.end(), [](Entry* e) {
+        if (e->used) return false;
+        if (e->image.texture) SDL_DestroyTexture(e->image.texture);
+        delete e;
+        return true;
+    });
+    entries_.erase(keep, entries_.end());
+    for (Entry* e : entries_) e->used = false;
+}
+
+namespace {
+
+// One line as a white ARGB surface: runs side by side on a common baseline.
+SDL_Surface* RenderLine(const std::string& line, const std::string& family, bool bold, int pt, int& ascentOut) {
+    auto runs = FontRuns(line, family, bold);
+    std::lock_guard<std::mutex> lock(F().mutex);
+    TTF_Font* own = OpenFont(family, bold, pt);
+    TTF_Font* latin = OpenFont("latin", bold, std::max(1, static_cast<int>(std::lround(pt * HeightPerPt(family, bold) /
+                                                                                        HeightPerPt("latin", bold)))));
+    if (!own) own = latin;
+    if (!own) return nullptr;
+    std::vector<SDL_Surface*> parts;
+    std::vector<int> ascents;
+    int width = 0, ascent = 0, descent = 0;
+    for (auto& [fallback, text] : runs) {
+        TTF_Font* f = fallback && latin ? latin : own;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!c) continue;
+        parts.push_back(c);
+        ascents.push_back(TTF_FontAscent(f));
+        width += c->w;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, c->h - TTF_FontAscent(f));
+    }
+    int height = std::max(ascent + descent, TTF_FontHeight(own));
+    ascentOut = ascent;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        for (auto* p : parts) SDL_FreeSurface(p);
+        return nullptr;
+    }
+    SDL_FillRect(out, nullptr, 0);
+    int x = 0;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        SDL_SetSurfaceBlendMode(parts[k], SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, ascent - ascents[k], parts[k]->w, parts[k]->h};
+        SDL_BlitSurface(parts[k], nullptr, out, &dst);
+        x += parts[k]->w;
+        SDL_FreeSurface(parts[k]);
+    }
+    return out;
+}
+
+SDL_Surface* RenderBlock(const std::string& text, const std::string& family, bool bold, int linePx, int& lineWidthMax) {
+    int pt = std::max(1, static_cast<int>(std::lround(linePx / HeightPerPt(family, bold))));
+    std::vector<SDL_Surface*> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        int ascent = 0;
+        lines.push_back(line.empty() ? nullptr : RenderLine(line, family, bold, pt, ascent));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    int width = 0;
+    for (auto* l : lines)
+        if (l) width = std::max(width, l->w);
+    lineWidthMax = width;
+    int height = linePx * static_cast<int>(lines.size());
+    SDL_Surface* out = nullptr;
+    if (width > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, 0);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k]) continue;
+        if (out) {
+            SDL_SetSurfaceBlendMode(lines[k], SDL_BLENDMODE_NONE);
+            // Lines are centred within the block here; the drawer anchors the block.
+            SDL_Rect dst{(width - lines[k]->w) / 2, static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2,
+                         lines[k]->w, lines[k]->h};
+            SDL_BlitSurface(lines[k], nullptr, out, &dst);
+        }
+        SDL_FreeSurface(lines[k]);
+    }
+    return out;
+}
+
+}  // namespace
+
+TextImage TextDrawer::Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
+                          int maxWidthPx) {
+    linePx = std::clamp(linePx, 1, 2048);
+    Entry* entry = nullptr;
+    for (Entry* e : entries_)
+        if (e->owner == owner) {
+            entry = e;
+            break;
+        }
+    if (entry && entry->text == text && entry->family == family && entry->bold == bold && entry->linePx == linePx &&
+        entry->maxWidthPx == maxWidthPx) {
+        entry->used = true;
+        return entry->image;
+    }
+    if (!entry) {
+        entry = new Entry();
+        entry->owner = owner;
+        entries_.push_back(entry);
+    }
+    if (entry->image.texture) SDL_DestroyTexture(entry->image.texture);
+    entry->image = {};
+    entry->text = text;
+    entry->family = family;
+    entry->bold = bold;
+    entry->linePx = linePx;
+    entry->maxWidthPx = maxWidthPx;
+    entry->used = true;
+    if (text.empty()) return entry->image;
+    int widest = 0;
+    SDL_Surface* s = RenderBlock(text, family, bold, linePx, widest);
+    if (s && maxWidthPx > 0 && s->w > maxWidthPx) {
+        // Too wide: render again at the size that fits, so the shrunk text stays sharp.
+        int smaller = std::max(1, static_cast<int>(std::floor(linePx * static_cast<float>(maxWidthPx) / s->w)));
+        SDL_FreeSurface(s);
+        s = RenderBlock(text, family, bold, smaller, widest);
+    }
+    if (!s) return entry->image;
+    entry->image.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry->image.width = s->w;
+    entry->image.height = s->h;
+    SDL_FreeSurface(s);
+    if (entry->image.texture) SDL_SetTextureBlendMode(entry->image.texture, SDL_BLENDMODE_BLEND);
+    return entry->image;
+}
+
+}  // namespace purrlo::sdl

@@ -1,0 +1,68 @@
+#include "platform/store.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/trace.h"
+
+namespace purrlo {
+
+int Store::GetInt(const std::string& key, int fallback) const {
+    auto v = Get(key);
+    if (v)
+        if (auto* i = std::get_if<int>(&*v)) return *i;
+    return fallback;
+}
+
+float Store::GetFloat(const std::string& key, float fallback) const {
+    auto v = Get(key);
+    if (v)
+        if (auto* f = std::get_if<float>(&*v)) return *f;
+    return fallback;
+}
+
+std::string Store::GetString(const std::string& key, const std::string& fallback) const {
+    auto v = Get(key);
+    if (v)
+        if (auto* s = std::get_if<std::string>(&*v)) return *s;
+    return fallback;
+}
+
+bool MemoryStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<StoreValue> MemoryStore::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryStore::Set(const std::string& key, const StoreValue& value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = value;
+    if (onChange) onChange(key, value);
+}
+
+void MemoryStore::DeleteKey(const std::string& key) { values_.erase(key); }
+
+void MemoryStore::DeleteAll() { values_.clear(); }
+
+std::string FormatStoreValue(const StoreValue& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        if (!std::isfinite(*f)) return std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf");
+        // Shortest text that reads back as the same float, always with a point.
+        char buf[48];
+        for (int prec = 1; prec <= 9; ++prec) {
+            std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(*f));
+            if (std::strtof(buf, nullptr) == *f) break;
+        }
+        std::string s = buf;
+        if (s.find_first_of(".e") == std::string::npos) s += ".0";
+        return s;
+    }
+    return QuoteForTrace(std::get<std::string>(v));
+}
+
+}  // namespace purrlo

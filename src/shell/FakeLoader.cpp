@@ -1,0 +1,62 @@
+#include "shell/FakeLoader.h"
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+
+namespace purrlo {
+
+void FakeLoader::Messages(MessageTable& t) { t.On("AdsChecked", &FakeLoader::AdsChecked); }
+
+void FakeLoader::Start() {
+    if (auto* m = mikrofonEkran.get()) m->SetActive(false);
+    StartSequence("Napredak", Napredak());
+}
+
+Sequence FakeLoader::Napredak() {
+    for (int i = 0; i <= kKoraka; ++i) {
+        if (auto* bar = loaderBar.get()) bar->localScale = {i * kPunaSirina / kKoraka, 1, 1};
+        co_await Wait(kKorak);
+    }
+    co_await Wait(kPauzaNaKraju);
+    LoadScene(1);
+}
+
+void FakeLoader::AdsChecked(const std::string& network) {
+    if (network == "AdMob") {
+        if (auto* b = buttonObject.get()) b->SetActive(true);
+        if (auto* l = loaderObject.get()) l->SetActive(false);
+    } else {
+        LoadScene(1);
+    }
+}
+
+void FakeLoader::Update() {
+    Camera* cam = HudCamera.get();
+    if (!cam) cam = engine().mainCamera();
+    if (!cam) return;
+    if (input().GetMouseButtonDown()) {
+        rez2dKamera = HitName(*cam, input().mousePosition(), 30);
+        pom = rez2dKamera;
+        Animiraj(pom, 1);
+    }
+    if (input().GetMouseButtonUp()) {
+        std::string pusten = HitName(*cam, input().mousePosition(), 30);
+        if (!pusten.empty() && pusten == rez2dKamera) Klik(pusten);
+        Animiraj(pom, -1);
+        pom.clear();
+        rez2dKamera.clear();
+    }
+}
+
+void FakeLoader::Klik(const std::string& ime) {
+    if (ime.find("ContinueButton") != std::string::npos) LoadScene(1);
+}
+
+void FakeLoader::Animiraj(const std::string& ime, float brzina) {
+    if (ime.empty()) return;
+    GameObject* o = Find(ime);
+    if (!o) return;
+    if (auto* a = o->Get<Animation>(); a && a->Has("click_Button")) a->Play("click_Button", brzina);
+}
+
+}  // namespace purrlo

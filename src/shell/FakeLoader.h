@@ -1,0 +1,44 @@
+#pragma once
+// The loader: a progress bar that fills in about five seconds and then opens the
+// pet home, an optional Continue button the advert service may ask for, and the
+// press animation of the loader's buttons.
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+class Komunikacija;
+
+class FakeLoader : public ScriptOf<FakeLoader> {
+public:
+    Ref<Camera> HudCamera;
+    std::string rez2dKamera;
+    std::string pom;
+    ObjectRef buttonObject;
+    ObjectRef loaderObject;
+    ObjectRef loaderBar;
+    Ref<Komunikacija> komunikacija;
+    ObjectRef mikrofonEkran;
+
+    static constexpr int kKoraka = 100;
+    static constexpr float kPunaSirina = 13;
+    static constexpr float kKorak = 0.05f;
+    static constexpr float kPauzaNaKraju = 0.4f;
+
+    static void Messages(MessageTable& t);
+    void Start() override;
+    void Update() override;
+
+    // Called by the advert service once it knows its network.
+    void AdsChecked(const std::string& network);
+
+private:
+    Sequence Napredak();
+    void Klik(const std::string& ime);
+    void Animiraj(const std::string& ime, float brzina);
+};
+
+}  // namespace purrlo

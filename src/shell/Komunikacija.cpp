@@ -1,0 +1,198 @@
+#include "shell/Komunikacija.h"
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/flags.h"
+#include "platform/render.h"
+#include "shell/links.h"
+#include "shell/prvaScena.h"
+
+namespace purrlo {
+
+namespace {
+const bool kFlagsRegistered = [] {
+    Flags::Register("Chartboost", &Komunikacija::Chartboost);
+    Flags::Register("ImaNet", &Komunikacija::ImaNet);
+    Flags::Register("snimaloSpreman", &Komunikacija::snimaloSpreman);
+    return true;
+}();
+}  // namespace
+
+void Komunikacija::Messages(MessageTable& t) {
+    t.On("ProverioNet", &Komunikacija::ProverioNet);
+    t.On("ProveraInterneta", &Komunikacija::ProveraInterneta);
+    t.On("ChartboostPrikazan", &Komunikacija::ChartboostPrikazan);
+    t.On("ChartboostSklonjen", &Komunikacija::ChartboostSklonjen);
+    t.On("SkloniChartboost", &Komunikacija::SkloniChartboost);
+    t.On("UgasiZvukZaVideoReklame", &Komunikacija::UgasiZvukZaVideoReklame);
+    t.On("UpaliZvukZaVideoReklame", &Komunikacija::UpaliZvukZaVideoReklame);
+    t.On("OdgledaoVideoReklame", &Komunikacija::OdgledaoVideoReklame);
+    t.On("PustiVideoReklame", &Komunikacija::PustiVideoReklame);
+    t.On("Reklame", &Komunikacija::Reklame);
+    t.On("FlurryDogadjaj", &Komunikacija::FlurryDogadjaj);
+    t.On("SkorZaFlappy", &Komunikacija::SkorZaFlappy);
+    t.On("SkorZaFoodDrop", &Komunikacija::SkorZaFoodDrop);
+    t.On("WatchOutScore", &Komunikacija::WatchOutScore);
+    t.On("ScorezaCatSpikes", &Komunikacija::ScorezaCatSpikes);
+    t.On("ScorezaJump", &Komunikacija::ScorezaJump);
+    t.On("SkorZaMastermind", &Komunikacija::SkorZaMastermind);
+    t.On("RateLink", &Komunikacija::RateLink);
+    t.On("MoreGamesLink", &Komunikacija::MoreGamesLink);
+    t.On("FaceLike", &Komunikacija::FaceLike);
+    t.On("FollowUS", &Komunikacija::FollowUS);
+    t.On("Share", &Komunikacija::Share);
+    t.On("MailUS", &Komunikacija::MailUS);
+    t.On("RateUS", &Komunikacija::RateUS);
+    t.On("PodesiChatHead", &Komunikacija::PodesiChatHead);
+    t.On("ObrisiStareNotif", &Komunikacija::ObrisiStareNotif);
+    t.On("ProveriStrelice", &Komunikacija::ProveriStrelice);
+    t.On("UcitajGlavnuScenuIzUnity", &Komunikacija::UcitajGlavnuScenuIzUnity);
+    t.On("MikrofonEkran", &Komunikacija::MikrofonEkran);
+}
+
+void Komunikacija::Awake() {
+    engine().world().DontDestroyOnLoad(&gameObject());
+    if (auto* p = prvascena.get()) p->PodesiNaPocetku();
+}
+
+void Komunikacija::Start() {
+    engine().screenNeverSleeps = true;
+    if (!handlerPostavljen_) {
+        handlerPostavljen_ = true;
+        if (auto* video = engine().services().video.get()) {
+            // The service may outlive this hub; the handler checks that it is still here.
+            video->onReady = [self = Ref<Komunikacija>(this)](bool spremno) {
+                if (auto* k = self.get()) k->SnimaloSpremno(spremno);
+            };
+        } else {
+            Log("Komunikacija: no gameplay-video recording service on this build");
+        }
+    }
+    PodesiChatHead(store().GetInt("KeepOnScreen", 2) == 1 ? "UpaliHead" : "UgasiHead");
+}
+
+void Komunikacija::LateUpdate() {
+    // The blocker must cover whatever the current scene shows: keep it right in
+    // front of the scene's main camera while it is up.
+    GameObject* blok = blokadazbogChartboost.get();
+    if (!blok || !blok->activeSelf()) return;
+    if (Camera* cam = engine().mainCamera()) {
+        Vec3 p = cam->gameObject().position();
+        blok->SetPosition({p.x, p.y, p.z + cam->nearClip + 0.5f});
+    }
+}
+
+void Komunikacija::NovaScenaNula(Ref<prvaScena> prva, ObjectRef mic, ObjectRef loaderObj) {
+    prvascena = prva;
+    micDijalog = mic;
+    loader = loaderObj;
+    if (auto* p = prvascena.get()) p->PodesiNaPocetku();
+}
+
+void Komunikacija::ProverioNet(const std::string& odgovor) { ImaNet = (odgovor == "ima"); }
+
+void Komunikacija::ProveraInterneta() {
+    if (auto* h = engine().services().hooks.get()) h->CheckInternet();
+    else engine().log().Once("hub-no-hooks", "Komunikacija: no platform hooks on this build");
+}
+
+void Komunikacija::ChartboostPrikazan(const std::string&) {
+    Chartboost = true;
+    if (auto* b = blokadazbogChartboost.get()) {
+        b->SetActive(true);
+        LateUpdate();  // in place before the next frame's touches are picked
+    }
+}
+
+void Komunikacija::ChartboostSklonjen(const std::string&) {
+    Chartboost = false;
+    if (auto* b = blokadazbogChartboost.get()) b->SetActive(false);
+}
+
+void Komunikacija::SkloniChartboost() {
+    // Dismissing a full-screen advert belongs to the advert service itself.
+}
+
+void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 0; }
+void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
+
+void Komunikacija::OdgledaoVideoReklame(const std::string&) {
+    store().SetInt("kolicinaPotoins", store().GetInt("kolicinaPotoins") + 1);
+    // The switcher lives only in the pet home; during a mini-game the potion is
+    // still counted, there is just nobody to show the notice.
+    Send("KontrolaEkrana", "UpaliOdgledaoVideo");
+}
+
+void Komunikacija::PustiVideoReklame() {
+    auto* ads = engine().services().ads.get();
+    if (!ads) {
+        engine().log().Once("hub-no-ads", "Komunikacija: no advert service on this build");
+        return;
+    }
+    // The advert service reports a watched video through "OdgledaoVideoReklame"
+    // itself, so the potion is counted there and nowhere else.
+    ads->ShowRewardedVideo([] {});
+}
+
+void Komunikacija::Reklame(const std::string& prilika) {
+    engine().log().Once("hub-reklame " + prilika,
+                        "Komunikacija: advert occasion \"" + prilika + "\" has no interstitial on this build");
+}
+
+void Komunikacija::FlurryDogadjaj(const std::string& dogadjaj) {
+    if (auto* h = engine().services().hooks.get()) h->AnalyticsEvent(dogadjaj);
+}
+
+void Komunikacija::PredajSkor(const std::string& tabla, int skor) {
+    if (auto* h = engine().services().hooks.get()) h->SubmitScore(tabla, skor);
+}
+
+void Komunikacija::OtvoriLink(const std::string& poruka) {
+    const LinkEntry* link = FindLink(poruka);
+    if (!link) return;
+    if (link->url.empty()) {
+        Log("Komunikacija: " + poruka + " (" + std::string(link->what) +
+            ") is not configured on this build; nothing opened");
+        return;
+    }
+    if (auto* h = engine().services().hooks.get()) h->OpenLink(std::string(link->what), std::string(link->url));
+}
+
+void Komunikacija::PodesiChatHead(const std::string& komanda) {
+    if (komanda != "UpaliHead" && komanda != "UgasiHead") {
+        engine().log().Once("hub-head " + komanda, "Komunikacija: unknown floating-head command \"" + komanda + "\"");
+        return;
+    }
+    if (auto* h = engine().services().hooks.get()) h->SetFloatingHead(komanda == "UpaliHead");
+}
+
+void Komunikacija::ObrisiStareNotif() {
+    if (auto* h = engine().services().hooks.get()) h->ClearScheduledNotifications();
+}
+
+void Komunikacija::ProveriStrelice() {}
+
+void Komunikacija::UcitajGlavnuScenuIzUnity() {
+    if (!poceoUcitavanjeScene) MikrofonEkran("nema");
+}
+
+void Komunikacija::MikrofonEkran(const std::string& stanje) {
+    poceoUcitavanjeScene = true;
+    if (!store().HasKey("prikazanMic")) {
+        store().SetString("prikazanMic", "sdas");
+        if (stanje == "nema") {
+            // The loader scene may be gone by the time the platform asks.
+            if (auto* d = micDijalog.get()) d->SetActive(true);
+            return;
+        }
+    }
+    if (auto* l = loader.get()) l->SetActive(true);
+}
+
+void Komunikacija::SnimaloSpremno(bool spremno) {
+    snimaloSpreman = spremno;
+    if (spremno) Send("Glavni", "OsveziStanjeSnimalo");
+}
+
+}  // namespace purrlo

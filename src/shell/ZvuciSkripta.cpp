@@ -1,0 +1,47 @@
+#include "shell/ZvuciSkripta.h"
+
+#include "platform/engine.h"
+
+namespace purrlo {
+
+namespace {
+constexpr const char* kIme = "ZvuciSkripta";
+}
+
+void ZvuciSkripta::Messages(MessageTable& t) {
+    t.On("PustiZvuk", &ZvuciSkripta::PustiZvuk);
+    t.On("PustiLoop", &ZvuciSkripta::PustiLoop);
+    t.On("ZaustaviLoop", &ZvuciSkripta::ZaustaviLoop);
+    t.On("ZaustaviSveLoopove", &ZvuciSkripta::ZaustaviSveLoopove);
+}
+
+void ZvuciSkripta::Awake() {
+    // Only a root can be kept across loads, so keep the whole branch we sit in.
+    GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    engine().world().DontDestroyOnLoad(root);
+}
+
+void ZvuciSkripta::PustiZvuk(int zvuk) {
+    auto* s = SoundAt(*this, kIme, Zvuci, zvuk);
+    if (!s) return;
+    for (int i = 0; i < static_cast<int>(Zvuci.size()); ++i)
+        if (auto* o = Zvuci[i].get(); o && o != s && o->isPlaying()) StopSound(*this, kIme, *o, i);
+    PlaySoundFromStart(*this, kIme, *s, zvuk);
+}
+
+void ZvuciSkripta::PustiLoop(int zvuk) {
+    if (auto* s = SoundAt(*this, kIme, Zvuci, zvuk); s && !s->isPlaying())
+        PlaySoundFromStart(*this, kIme, *s, zvuk);
+}
+
+void ZvuciSkripta::ZaustaviLoop(int zvuk) {
+    if (auto* s = SoundAt(*this, kIme, Zvuci, zvuk)) StopSound(*this, kIme, *s, zvuk);
+}
+
+void ZvuciSkripta::ZaustaviSveLoopove() {
+    for (int i = 0; i < static_cast<int>(Zvuci.size()); ++i)
+        if (auto* s = Zvuci[i].get(); s && s->isPlaying()) StopSound(*this, kIme, *s, i);
+}
+
+}  // namespace purrlo

@@ -1,0 +1,19 @@
+#pragma once
+// The one-time microphone explanation: waits for a tap on "OKDugme" (picked through
+// the main camera), then shows the loader and steps aside.
+#include <string>
+
+#include "platform/object.h"
+#include "platform/script.h"
+
+namespace purrlo {
+
+class mikrofonEkran : public ScriptOf<mikrofonEkran> {
+public:
+    std::string rez;
+    ObjectRef loader;
+
+    void Update() override;
+};
+
+}  // namespace purrlo

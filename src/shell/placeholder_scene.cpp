@@ -1,0 +1,128 @@
+#include "shell/placeholder_scene.h"
+
+#include "home/kontrolaEkrana.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "shell/scene_layers.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr const char* kNaslovi[] = {"Purrlo",         "Pet home",      "Flappy Kitty",
+                                    "Food Drop",      "Cat vs. Dog",   "Cat vs. Spikes",
+                                    "Jumping Kitty",  "MasterMind",    "Tic Tac Toe"};
+constexpr int kPrvaIgra = 2, kPoslednjaIgra = 8;
+constexpr const char* kNazad = "DugmeNazad";
+constexpr const char* kIgraPrefiks = "DugmeIgra";
+
+GameObject& Dugme(World& w, const std::string& ime, const std::string& natpis, Vec3 pos, Vec2 size) {
+    GameObject& o = w.Create(ime);
+    o.localPosition = pos;
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Resources::LoadSprite("art/common/button");
+    r.size = size;
+    r.sortingOrder = 2;
+    o.Add<TouchCollider>().size = size;
+    GameObject& t = o.AddChild("Natpis");
+    t.localPosition = {0, 0.02f, -0.01f};
+    auto& tr = t.Add<TextRenderer>();
+    tr.text = natpis;
+    tr.characterSize = 0.42f;
+    tr.bold = true;
+    tr.color = {1.0f, 0.97f, 0.9f, 1};
+    tr.sortingOrder = 3;
+    tr.maxWidth = size.x - 0.3f;
+    return o;
+}
+
+}  // namespace
+
+const char* SceneTitle(int number) {
+    return (number >= 0 && number <= kPoslednjaIgra) ? kNaslovi[number] : "Purrlo";
+}
+
+void BuildPlaceholderScene(Engine& e, int number, std::string title) {
+    World& w = e.world();
+    GameObject& camObj = w.Create("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.localPosition = {0, 0, -10};
+    auto& cam = camObj.Add<Camera>();
+    cam.background = {1.0f, 0.89f, 0.74f, 1};
+
+    GameObject& bg = w.Create("Pozadina");
+    bg.localPosition = {0, 0, 5};
+    auto& bgr = bg.Add<SpriteRenderer>();
+    bgr.sprite = Resources::LoadSprite("art/loader/background");
+    bgr.size = {24, 24};
+    bgr.sortingOrder = -10;
+
+    GameObject& naslov = w.Create("Naslov");
+    naslov.localPosition = {0, 3.2f, 0};
+    auto& t = naslov.Add<TextRenderer>();
+    t.text = title + " \u2014 coming soon";
+    t.characterSize = 0.6f;
+    t.bold = true;
+    t.color = {0.42f, 0.24f, 0.13f, 1};
+    t.maxWidth = 6.4f;
+
+    GameObject& lice = w.Create("MackaLice");
+    lice.localPosition = {0, 0.6f, 0};
+    auto& lr = lice.Add<SpriteRenderer>();
+    lr.sprite = Resources::LoadSprite("art/loader/cat_face");
+    lr.size = {2.6f, 2.4f};
+
+    GameObject& soba = w.Create("PlaceholderRoom");
+    auto& room = soba.Add<PlaceholderRoom>();
+    room.number = number;
+    room.camera = &cam;
+
+    if (number == 1) {
+        // Stand-in for the pet home: the mini-games, two to a row.
+        for (int n = kPrvaIgra; n <= kPoslednjaIgra; ++n) {
+            const int i = n - kPrvaIgra;
+            const float x = (i % 2 == 0 ? -1.65f : 1.65f);
+            const float y = -1.6f - 1.15f * static_cast<float>(i / 2);
+            Dugme(w, kIgraPrefiks + std::to_string(n), kNaslovi[n], {i == 6 ? 0.f : x, y, 0}, {3.1f, 0.95f});
+        }
+    } else {
+        Dugme(w, kNazad, "Back", {0, -2.4f, 0}, {2.8f, 1.0f});
+    }
+}
+
+void PlaceholderRoom::Update() {
+    if (input().backPressed()) {
+        if (number != 1) Nazad();
+        return;
+    }
+    Camera* cam = camera.get();
+    if (!cam) return;
+    if (input().GetMouseButtonDown()) dugme.Press(HitName(*cam, input().mousePosition(), 30));
+    if (!input().GetMouseButtonUp()) return;
+    const std::string klik = dugme.Release(HitName(*cam, input().mousePosition(), 30));
+    dugme.Clear();
+    if (klik.empty()) return;
+    if (klik == kNazad) {
+        Nazad();
+    } else if (klik.rfind(kIgraPrefiks, 0) == 0) {
+        LoadScene(std::stoi(klik.substr(std::string(kIgraPrefiks).size())));
+    }
+}
+
+void PlaceholderRoom::Nazad() {
+    // Like every mini-game's exit: the pet home opens straight into the games hub.
+    if (number >= kPrvaIgra) kontrolaEkrana::izIgrica = true;
+    LoadScene(1);
+}
+
+namespace {
+const bool kRegistered = [] {
+    for (int n = 1; n <= kPoslednjaIgra; ++n)
+        SceneRegistry::RegisterFallback(n, n == 1 ? "glavna" : kNaslovi[n],
+                                        [n](Engine& e) { BuildPlaceholderScene(e, n, kNaslovi[n]); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace purrlo

@@ -1,0 +1,230 @@
+#include "shell/scene0.h"
+
+#include "l10n/xmlPrvaScena.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "shell/AchCounter.h"
+#include "shell/FakeLoader.h"
+#include "shell/GooglePlay.h"
+#include "shell/Komunikacija.h"
+#include "shell/mikrofonEkran.h"
+#include "shell/prvaScena.h"
+#include "shell/scene_layers.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr Color kToplaPozadina{1.0f, 0.89f, 0.74f, 1};   // warm peach
+constexpr Color kBraon{0.42f, 0.24f, 0.13f, 1};          // cocoa text
+constexpr Color kKrem{1.0f, 0.97f, 0.9f, 1};
+
+// The press animation of the loader's buttons: a quick squash that plays forwards
+// on press and backwards on release.
+constexpr const char* kClickButtonClip = R"(<clip name="click_Button" length="0.15" loop="false">
+  <track path="" property="scale">
+    <key t="0" v="1 1 1"/> <key t="0.15" v="0.88 0.88 1"/>
+  </track>
+</clip>)";
+
+ClipPtr ClickClip() {
+    static ClipPtr clip = ParseClip(kClickButtonClip, "click_Button (loader)");
+    return clip;
+}
+
+GameObject& SpriteObj(GameObject& parent, const std::string& name, const std::string& art, Vec3 pos,
+                   int order, int layer) {
+    GameObject& o = parent.AddChild(name);
+    o.layer = layer;
+    o.localPosition = pos;
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Resources::LoadSprite(art);
+    r.sortingOrder = order;
+    return o;
+}
+
+TextRenderer& Text(GameObject& parent, const std::string& name, const std::string& text, Vec3 pos,
+                   float size, Color color, int order, int layer, float maxWidth = 0, bool bold = false) {
+    GameObject& o = parent.AddChild(name);
+    o.layer = layer;
+    o.localPosition = pos;
+    auto& t = o.Add<TextRenderer>();
+    t.text = text;
+    t.characterSize = size;
+    t.color = color;
+    t.sortingOrder = order;
+    t.maxWidth = maxWidth;
+    t.bold = bold;
+    return t;
+}
+
+void Button(GameObject& o, Vec2 size) {
+    auto& c = o.Add<TouchCollider>();
+    c.size = size;
+    o.Add<Animation>().AddClip(ClickClip());
+}
+
+GameObject* Persistent(Engine& e, const char* name) {
+    GameObject* o = e.world().FindIncludingInactive(name);
+    return (o && e.world().IsPersistent(o)) ? o : nullptr;
+}
+
+void Watch(Engine& e, const char* name) {
+    if (!e.IsWatched(name)) e.WatchMessagesTo(name);
+}
+
+}  // namespace
+
+void BuildLoaderScene(Engine& e) {
+    World& w = e.world();
+    Watch(e, scene0::kHub);
+    Watch(e, scene0::kBrojac);
+    Watch(e, scene0::kGooglePlay);
+
+    // Cameras. The HUD camera clears and draws the loader; the main camera draws
+    // the microphone dialog (and the advert blocker) over it.
+    GameObject& hudObj = w.Create("HudCamera");
+    hudObj.localPosition = {0, 0, -10};
+    auto& hud = hudObj.Add<Camera>();
+    hud.depth = 0;
+    hud.cullingMask = LayerBit(kLayerUI) | LayerBit(kLayerBlokada);
+    hud.background = kToplaPozadina;
+    GameObject& mainObj = w.Create("Main Camera");
+    mainObj.tag = "MainCamera";
+    mainObj.localPosition = {0, 0, -10};
+    auto& mainCam = mainObj.Add<Camera>();
+    mainCam.depth = 1;
+    mainCam.clearBackground = false;
+    mainCam.cullingMask = ~(LayerBit(kLayerUI) | LayerBit(kLayerBlokada));
+
+    // The hub and its neighbours are made once; a later entry finds them alive.
+    GameObject* hubObj = Persistent(e, scene0::kHub);
+    const bool noviHub = hubObj == nullptr;
+    if (noviHub) {
+        hubObj = &w.Create(scene0::kHub);
+        auto& hubScript = hubObj->Add<Komunikacija>();
+        GameObject& blok = hubObj->AddChild(scene0::kBlokada);
+        blok.SetActive(false);
+        blok.layer = kLayerBlokada;
+        auto& dim = blok.Add<RectRenderer>();
+        dim.size = {400, 400};
+        dim.color = {0, 0, 0, 0.35f};
+        dim.sortingOrder = 32000;
+        blok.Add<TouchCollider>().size = {400, 400};
+        hubScript.blokadazbogChartboost = &blok;
+    }
+    if (!Persistent(e, scene0::kBrojac)) {
+        GameObject& b = w.Create(scene0::kBrojac);
+        b.Add<AchCounter>();
+        w.DontDestroyOnLoad(&b);
+    }
+    if (!Persistent(e, scene0::kGooglePlay)) {
+        GameObject& g = w.Create(scene0::kGooglePlay);
+        g.Add<GooglePlay>();
+        w.DontDestroyOnLoad(&g);
+    }
+
+    GameObject& prvaObj = w.Create("prvaScena");
+    auto& prva = prvaObj.Add<prvaScena>();
+
+    // The loader: background, title, the cat's face, the bar, the Continue button.
+    GameObject& loader = w.Create(scene0::kLoader);
+    loader.layer = kLayerUI;
+    auto& fake = loader.Add<FakeLoader>();
+    fake.HudCamera = &hud;
+    fake.komunikacija = hubObj->Get<Komunikacija>();
+
+    GameObject& bg = SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI);
+    bg.Get<SpriteRenderer>()->size = {24, 24};
+    Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
+    SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
+
+    // The bar counts in units of its group: 13 when full; the group scales it to
+    // the screen.
+    GameObject& grupa = loader.AddChild(scene0::kLoaderGrupa);
+    grupa.layer = kLayerUI;
+    grupa.localPosition = {0, -3.3f, 0};
+    grupa.localScale = {0.42f, 0.42f, 1};
+    {
+        GameObject& staza = grupa.AddChild("Staza");
+        staza.layer = kLayerUI;
+        auto& r = staza.Add<RectRenderer>();
+        r.size = {13, 1.1f};
+        r.color = kKrem;
+        r.sortingOrder = 3;
+        GameObject& bar = grupa.AddChild(scene0::kLoaderBar);
+        bar.layer = kLayerUI;
+        bar.localPosition = {-6.5f, 0, 0};
+        bar.localScale = {0, 1, 1};
+        GameObject& fill = bar.AddChild("Punjenje");
+        fill.layer = kLayerUI;
+        fill.localPosition = {0.5f, 0, 0};
+        auto& f = fill.Add<RectRenderer>();
+        f.size = {1, 1.1f};
+        f.color = {1.0f, 0.55f, 0.22f, 1};
+        f.sortingOrder = 4;
+        GameObject& okvir = SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI);
+        okvir.Get<SpriteRenderer>()->size = {13.8f, 1.9f};
+        SpriteObj(grupa, "Sapica", "art/common/paw", {7.6f, 0.1f, 0}, 7, kLayerUI)
+            .Get<SpriteRenderer>()->size = {1.8f, 1.8f};
+        fake.loaderBar = &bar;
+    }
+    fake.loaderObject = &grupa;
+
+    GameObject& cont = SpriteObj(loader, scene0::kContinue, "art/common/button", {0, -3.3f, -0.1f}, 8, kLayerUI);
+    cont.Get<SpriteRenderer>()->size = {3.6f, 1.2f};
+    Button(cont, {3.6f, 1.2f});
+    auto& tc = Text(cont, "TextContinue", "Continue", {0, 0.02f, -0.01f}, 0.5f, kKrem, 9, kLayerUI, 3.2f, true);
+    cont.SetActive(false);
+    fake.buttonObject = &cont;
+
+    // The microphone dialog, shown at most once, over the loader.
+    GameObject& mic = w.Create(scene0::kMikrofon);
+    mic.layer = kLayerDefault;
+    auto& micScript = mic.Add<mikrofonEkran>();
+    micScript.loader = &loader;
+    {
+        GameObject& dim = mic.AddChild("Zatamnjenje");
+        dim.localPosition = {0, 0, 1};
+        auto& r = dim.Add<RectRenderer>();
+        r.size = {60, 60};
+        r.color = {0.25f, 0.12f, 0.05f, 0.55f};
+        r.sortingOrder = 100;
+        GameObject& panel = SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.2f, 0.5f}, 101, kLayerDefault);
+        panel.Get<SpriteRenderer>()->size = {6.2f, 6.6f};
+        Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, -0.35f, 0.4f}, 0.4f,
+             kBraon, 102, kLayerDefault, 5.0f);
+        GameObject& ok = SpriteObj(mic, scene0::kOK, "art/common/button", {0, -2.1f, 0.3f}, 103, kLayerDefault);
+        ok.Get<SpriteRenderer>()->size = {2.6f, 1.0f};
+        Button(ok, {2.6f, 1.0f});
+        Text(ok, "TextOK", "OK", {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 0, true);
+    }
+    fake.mikrofonEkran = &mic;
+
+    // The loader scene's texts in the stored language.
+    GameObject& jezik = w.Create("Jezik");
+    auto& xml = jezik.Add<xmlPrvaScena>();
+    xml.TextMic = mic.FindChild("TextMic")->Get<TextRenderer>();
+    xml.TextContinue = &tc;
+
+    auto* hubScript = hubObj->Get<Komunikacija>();
+    if (noviHub) {
+        hubScript->prvascena = &prva;
+        hubScript->micDijalog = &mic;
+        hubScript->loader = &loader;
+    } else {
+        hubScript->NovaScenaNula(&prva, &mic, &loader);
+    }
+}
+
+namespace {
+const bool kRegistered = [] {
+    SceneRegistry::Register(0, "loader", &BuildLoaderScene);
+    return true;
+}();
+}  // namespace
+
+}  // namespace purrlo

@@ -1,0 +1,10 @@
+#pragma once
+// Object layers the shell's scenes draw on: the loader's interface is drawn and
+// picked by its HUD camera, everything else by the main camera.
+namespace purrlo {
+inline constexpr int kLayerDefault = 0;
+inline constexpr int kLayerUI = 5;
+// The advert blocker: every camera that picks touches must see it.
+inline constexpr int kLayerBlokada = 31;
+inline constexpr unsigned LayerBit(int layer) { return 1u << layer; }
+}  // namespace purrlo

@@ -1,0 +1,44 @@
+// The screen switcher: one overlay at a time, the mini-game return, bad numbers.
+#include "home/pet_home.h"
+
+namespace purrlo::testing {
+namespace {
+
+TEST(Switcher, ReturnFromAMiniGameOpensTheHubOnceThenBehavesNormally) {
+    PetHome h;
+    kontrolaEkrana::izIgrica = true;  // what a mini-game sets before loading scene 1
+    h.Open();
+    EXPECT_EQ(h.main().trenutnaSoba, 0);
+    EXPECT_TRUE(h.active("Ekran4"));
+    EXPECT_TRUE(KontrolaMacke::paliMiniGamesizLevoMenija);
+    EXPECT_FALSE(kontrolaEkrana::izIgrica);
+    h.screens().UpaliEkran(7);
+    EXPECT_TRUE(h.active("Ekran7"));
+    EXPECT_FALSE(h.active("Ekran4"));
+    h.screens().UpaliEkran(5);
+    EXPECT_FALSE(h.active("Ekran7"));
+    EXPECT_TRUE(h.active("Ekran5"));
+}
+
+TEST(Switcher, NumberOutsideTheListShowsNothingAndIsLogged) {
+    PetHome h;
+    h.Open();
+    h.screens().UpaliEkran(2);
+    for (int n : {0, -3, 10, 42}) {
+        h.screens().UpaliEkran(n);
+        for (int k = 1; k <= 9; ++k) EXPECT_FALSE(h.active(("Ekran" + std::to_string(k)).c_str())) << n << " " << k;
+    }
+    EXPECT_TRUE(h.game.TraceContains("UpaliEkran"));
+}
+
+TEST(Switcher, VideoWatchedDialogShowsAndCloses) {
+    PetHome h;
+    h.Open();
+    h.game.engine().Send("KontrolaEkrana", "UpaliOdgledaoVideo");
+    EXPECT_TRUE(h.active("Ekran10"));
+    h.Tap("ZatvoriEkran10");
+    EXPECT_FALSE(h.active("Ekran10"));
+}
+
+}  // namespace
+}  // namespace purrlo::testing

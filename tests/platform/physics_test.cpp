@@ -1,0 +1,226 @@
+// The Box2D world behind the game's bodies: gravity, contacts delivered after the
+// step, removal while callbacks run, the time scale, teleports and ray casts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/bodies.h"
+#include "platform/engine.h"
+#include "platform/physics_box2d.h"
+#include "platform/script.h"
+#include "platform/time.h"
+
+namespace purrlo {
+namespace {
+
+constexpr float kStep = 0.02f;  // one fixed step per frame keeps the arithmetic plain
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 1) {
+        Physics::SetGravity(engine, {0, -10, 0});
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(kStep);
+    }
+    Box2DPhysics& physics() { return Physics::Of(engine); }
+
+    GameObject& Ball(Vec3 at, BodyType type = BodyType::Dynamic) {
+        GameObject& o = engine.world().Create("Ball");
+        o.localPosition = at;
+        o.Add<Rigidbody>().type = type;
+        o.Add<CircleCollider>().radius = 0.25f;
+        return o;
+    }
+    GameObject& Sensor(const std::string& name, Vec3 at, Vec2 size) {
+        GameObject& o = engine.world().Create(name);
+        o.localPosition = at;
+        auto& c = o.Add<BoxCollider>();
+        c.size = size;
+        c.isTrigger = true;
+        return o;
+    }
+
+    Engine engine;
+};
+
+// Records what it was told and in which state the world was at that moment.
+struct Recorder : ScriptOf<Recorder> {
+    std::vector<std::string> events;
+    std::vector<bool> duringStep;
+    std::function<void(GameObject&)> onEnter;
+    void Note(const std::string& e) {
+        events.push_back(e);
+        auto* p = dynamic_cast<Box2DPhysics*>(engine().physics());
+        duringStep.push_back(p && p->stepping());
+    }
+    void OnTriggerEnter(GameObject& o) override {
+        Note("enter " + o.name);
+        if (onEnter) onEnter(o);
+    }
+    void OnTriggerExit(GameObject& o) override { Note("exit " + o.name); }
+    void OnCollisionEnter(const Collision& c) override { Note("hit " + (c.other ? c.other->name : "?")); }
+};
+
+TEST_F(PhysicsTest, GravityFallDistanceAndGravityScale) {
+    GameObject& full = Ball({0, 0, 3});
+    GameObject& half = Ball({5, 0, 0});
+    half.Get<Rigidbody>()->gravityScale = 0.5f;
+    Frames(50);  // one second
+    // Semi-implicit Euler over 50 steps: 10 * 0.02^2 * (1 + ... + 50) = 5.1.
+    EXPECT_NEAR(full.position().y, -5.1f, 0.01f);
+    EXPECT_NEAR(full.Get<Rigidbody>()->velocity().y, -10, 1e-3);
+    EXPECT_FLOAT_EQ(full.position().z, 3) << "z is the object's own";
+    EXPECT_NEAR(half.position().y, -2.55f, 0.01f);
+}
+
+TEST_F(PhysicsTest, ImpulseForceAndKinematicSwitch) {
+    GameObject& o = Ball({0, 0, 0}, BodyType::Kinematic);
+    auto* rb = o.Get<Rigidbody>();
+    rb->mass = 2;
+    Frames(10);
+    EXPECT_FLOAT_EQ(o.position().y, 0) << "a kinematic body does not fall";
+    rb->AddImpulse({0, 8, 0});
+    EXPECT_FLOAT_EQ(rb->velocity().y, 0) << "kinematic bodies take no impulse";
+    rb->SetKinematic(false);
+    rb->SetVelocity({2, 0, 0});
+    rb->AddImpulse({0, 8, 0});  // velocity change = impulse / mass
+    EXPECT_NEAR(rb->velocity().y, 4, 1e-4);
+    EXPECT_NEAR(rb->velocity().x, 2, 1e-4);
+    rb->SetGravityScale(0);
+    rb->SetVelocity({0, 0, 0});
+    for (int i = 0; i < 50; ++i) {
+        rb->AddForce({4, 0, 0});  // a = F / m = 2 for one second
+        Frames(1);
+    }
+    EXPECT_NEAR(rb->velocity().x, 2, 1e-3);
+}
+
+TEST_F(PhysicsTest, TriggerDeliveredAfterTheStepWithPositionsWrittenBack) {
+    GameObject& ball = Ball({0, 1, 0});
+    auto& rec = ball.Add<Recorder>();
+    GameObject& gate = Sensor("Gate", {0, 0, 0}, {4, 0.2f});
+    auto& gateRec = gate.Add<Recorder>();
+    float seenY = 99;
+    rec.onEnter = [&](GameObject&) { seenY = ball.position().y; };
+    Frames(40);
+    ASSERT_EQ(rec.events.size(), 2u);
+    EXPECT_EQ(rec.events[0], "enter Gate");
+    EXPECT_EQ(rec.events[1], "exit Gate");
+    EXPECT_EQ(gateRec.events.front(), "enter Ball") << "both sides hear of it";
+    for (bool during : rec.duringStep) EXPECT_FALSE(during);
+    EXPECT_LT(seenY, 0.1f + 0.25f) << "the callback sees the position after the step";
+}
+
+TEST_F(PhysicsTest, SolidBodiesCollide) {
+    GameObject& ball = Ball({0, 2, 0});
+    auto& rec = ball.Add<Recorder>();
+    GameObject& floor = engine.world().Create("Floor");
+    floor.localPosition = {0, -1, 0};
+    floor.Add<BoxCollider>().size = {10, 1};
+    Frames(120);
+    ASSERT_FALSE(rec.events.empty());
+    EXPECT_EQ(rec.events.front(), "hit Floor");
+    EXPECT_NEAR(ball.position().y, -0.25f, 0.05f) << "resting on the floor";
+}
+
+TEST_F(PhysicsTest, BodiesDestroyedOrSwitchedOffInCallbacksAreSafe) {
+    // Two sensors on the way: the first one's callback destroys the second and the
+    // ball's own collider. Nothing more may be delivered about either.
+    GameObject& ball = Ball({0, 1, 0});
+    auto& rec = ball.Add<Recorder>();
+    GameObject& first = Sensor("First", {0, 0.5f, 0}, {2, 0.4f});
+    GameObject& second = Sensor("Second", {0, 0.5f, 0}, {2, 0.4f});
+    auto& secondRec = second.Add<Recorder>();
+    rec.onEnter = [&](GameObject& other) {
+        if (other.name != "First") return;
+        engine.world().Destroy(&second);
+        ball.RemoveComponent(ball.Get<CircleCollider>());
+    };
+    const int before = physics().bodyCount();
+    Frames(60);
+    EXPECT_EQ(rec.events.front(), "enter First");
+    for (auto& e : rec.events) EXPECT_NE(e, "enter Second");
+    EXPECT_TRUE(secondRec.events.empty() || secondRec.events == std::vector<std::string>{"enter Ball"});
+    EXPECT_LT(physics().bodyCount(), before) << "the removed object's body is gone";
+    (void)first;
+}
+
+TEST_F(PhysicsTest, TimeScaleZeroFreezesBodiesAndFixedSteps) {
+    struct Counter : ScriptOf<Counter> {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    GameObject& ball = Ball({0, 0, 0});
+    auto& c = ball.Add<Counter>();
+    Frames(5);
+    const float y = ball.position().y;
+    const int steps = c.steps;
+    engine.time().SetTimeScale(0);
+    Frames(30);
+    EXPECT_FLOAT_EQ(ball.position().y, y);
+    EXPECT_EQ(c.steps, steps);
+    engine.time().SetTimeScale(1);
+    Frames(5);
+    EXPECT_LT(ball.position().y, y);
+}
+
+TEST_F(PhysicsTest, TeleportsHiddenObjectsAndDisabledCollidersAndRays) {
+    GameObject& wall = Sensor("Wall", {5, 0, 0}, {1, 4});
+    auto hit = Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &wall);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
+    EXPECT_FALSE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 4)) << "beyond the ray's length";
+    EXPECT_FALSE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0, ~0u, false)) << "triggers left out";
+
+    wall.localPosition = {8, 0, 0};  // a script moves it
+    hit = Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3);
+
+    wall.Get<BoxCollider>()->enabled = false;
+    EXPECT_FALSE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0));
+    wall.Get<BoxCollider>()->enabled = true;
+    wall.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0));
+    wall.SetActive(true);
+    wall.layer = 3;
+    EXPECT_FALSE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0, ~(1u << 3)));
+    EXPECT_TRUE(Physics::Raycast2D(engine, {0, 0}, {1, 0}, 0, 1u << 3));
+}
+
+TEST_F(PhysicsTest, DisabledColliderMissesTheGateUntilSwitchedOn) {
+    GameObject& ball = Ball({0, 3, 0});
+    auto& rec = ball.Add<Recorder>();
+    ball.Get<CircleCollider>()->enabled = false;
+    Sensor("Low", {0, -3, 0}, {4, 0.2f});
+    Sensor("High", {0, 1, 0}, {4, 0.2f});
+    Frames(25);  // past "High" (about y -0.2 by now)
+    EXPECT_TRUE(rec.events.empty());
+    ball.Get<CircleCollider>()->enabled = true;
+    Frames(30);
+    ASSERT_FALSE(rec.events.empty());
+    EXPECT_EQ(rec.events.front(), "enter Low");
+}
+
+TEST_F(PhysicsTest, ChildCollidersBelongToTheParentBody) {
+    GameObject& cart = engine.world().Create("Cart");
+    cart.Add<Rigidbody>().gravityScale = 0;
+    GameObject& bumper = cart.AddChild("Bumper");
+    bumper.localPosition = {1, 0, 0};
+    bumper.Add<BoxCollider>().size = {0.2f, 1};
+    auto hit = Physics::Raycast2D(engine, {3, 0}, {-1, 0}, 0);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &bumper);
+    cart.Get<Rigidbody>()->SetVelocity({1, 0, 0});
+    Frames(50);
+    EXPECT_NEAR(cart.position().x, 1, 1e-3);
+    EXPECT_NEAR(bumper.position().x, 2, 1e-3) << "the child rides along";
+    EXPECT_EQ(physics().bodyCount(), 1);
+}
+
+}  // namespace
+}  // namespace purrlo

@@ -1,0 +1,166 @@
+// Resources: case-insensitive lookup under the assets root, refusal of paths that
+// leave it, sprites from SVG files, clips and controllers from their data files.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/resources.h"
+
+using namespace purrlo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "purrlo-res-XXXXXX").string();
+        base_ = mkdtemp(tmpl.data());
+        root_ = base_ + "/assets";
+        fs::create_directories(root_);
+        savedRoot_ = Resources::root();
+        Resources::SetRoot(root_);
+        engine_ = std::make_unique<Engine>(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 1);
+        engine_->trace().sink = [this](const std::string& l) {
+            if (l.find(" log ") != std::string::npos) logs_.push_back(l);
+        };
+    }
+    void TearDown() override {
+        engine_.reset();
+        Resources::SetRoot(savedRoot_);
+        std::error_code ec;
+        fs::remove_all(base_, ec);
+    }
+    void Put(const std::string& rel, const std::string& text) {
+        fs::path p = fs::path(root_) / rel;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    int LogsContaining(const std::string& s) const {
+        int n = 0;
+        for (auto& l : logs_) n += l.find(s) != std::string::npos;
+        return n;
+    }
+
+    std::string base_, root_, savedRoot_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::string> logs_;
+};
+
+TEST_F(ResourcesTest, ResolvesPathsWithoutRegardToCase) {
+    Put("LokIksOksMasterMind/Engleski.xml", "<jezik/>");
+    Put("Odela/Textura3.svg", "<svg/>");
+    Put("Odela/textura3.txt", "other");
+    Put("art/Bed.svg", "upper");
+    Put("art/bed.svg", "lower");
+    Put("anim/cat.controller.xml", "<controller/>");
+    Put("Folder.xml/inner.txt", "a folder named like a file");
+
+    struct Case { const char* ask; std::initializer_list<const char*> exts; const char* want; } cases[] = {
+        {"lokiksoksmastermind/Engleski", {".xml", ".txt"}, "LokIksOksMasterMind/Engleski.xml"},
+        {"LOKIKSOKSMASTERMIND/ENGLESKI.XML", {}, "LokIksOksMasterMind/Engleski.xml"},
+        {"odela/Textura3", {".svg"}, "Odela/Textura3.svg"},
+        {"odela/Textura3", {".txt", ".svg"}, "Odela/textura3.txt"},  // extensions in the order given
+        {"art/bed.svg", {}, "art/bed.svg"},                       // the exact name wins over a case twin
+        {"art/Bed", {".svg"}, "art/Bed.svg"},
+        {"anim/cat.controller", {".xml"}, "anim/cat.controller.xml"},
+        {"./art//bed.svg", {}, "art/bed.svg"},
+        {"odela/Textura4", {".svg"}, nullptr},
+        {"nowhere/Engleski", {".xml"}, nullptr},
+        {"Odela", {}, nullptr},                // a folder is not a resource
+        {"folder", {".xml"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ask);
+        auto got = Resources::Resolve(c.ask, c.exts);
+        if (!c.want) {
+            EXPECT_FALSE(got.has_value()) << *got;
+            continue;
+        }
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(fs::relative(*got, root_).generic_string(), c.want);
+    }
+    EXPECT_EQ(Resources::LoadText("lokiksoksmastermind/engleski"), "<jezik/>");
+}
+
+TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
+    std::ofstream(base_ + "/secret.txt") << "outside";
+    Put("Lokalizacija/Engleski.xml", "<x/>");
+    for (const char* p : {"../secret.txt", "../secret", "Lokalizacija/../../secret.txt", "/etc/passwd",
+                          (base_ + "/secret.txt").c_str(), "..\\secret.txt", "", "..", "."}) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(Resources::Resolve(p, {".txt"}).has_value());
+        EXPECT_FALSE(Resources::LoadText(p).has_value());
+    }
+    EXPECT_GE(LogsContaining("refused"), 1);
+}
+
+TEST_F(ResourcesTest, MissingResourcesAreNullAndLoggedOncePerPath) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Resources::LoadText("Lokalizacija/Klingonski").has_value());
+        EXPECT_EQ(Resources::LoadSprite("Odela/Textura99"), nullptr);
+        EXPECT_EQ(Resources::LoadClip("anim/nothing"), nullptr);
+        EXPECT_EQ(Resources::LoadController("anim/nothing.controller"), nullptr);
+        EXPECT_EQ(Resources::LoadSound("sounds/nothing"), nullptr);
+    }
+    EXPECT_EQ(LogsContaining("Lokalizacija/Klingonski"), 1);
+    EXPECT_EQ(LogsContaining("Odela/Textura99"), 1);
+    EXPECT_EQ(LogsContaining("anim/nothing\""), 1);
+}
+
+TEST_F(ResourcesTest, SpritesReadTheirSvgSizeAndAreShared) {
+    Put("art/home/Bed.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'><rect width='300' height='150'/></svg>");
+    Put("art/viewbox.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 32'><circle r='5'/></svg>");
+    Put("art/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10'");
+    Put("art/notsvg.svg", "just text");
+
+    Sprite bed = Resources::LoadSprite("art/home/bed");
+    ASSERT_TRUE(bed);
+    EXPECT_FLOAT_EQ(bed->widthPx, 300);
+    EXPECT_FLOAT_EQ(bed->heightPx, 150);
+    EXPECT_EQ(bed->path, "art/home/Bed.svg");
+    EXPECT_NE(bed->svgData.find("<rect"), std::string::npos);
+    EXPECT_EQ(bed->worldSize(), Vec2(3.f, 1.5f));
+    EXPECT_EQ(Resources::LoadSprite("ART/home/BED.svg"), bed);  // one asset per file
+
+    Sprite big = Resources::LoadSprite("art/home/bed", 50);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->worldSize(), Vec2(6.f, 3.f));
+
+    Sprite vb = Resources::LoadSprite("art/viewbox");
+    ASSERT_TRUE(vb);
+    EXPECT_FLOAT_EQ(vb->widthPx, 64);
+    EXPECT_FLOAT_EQ(vb->heightPx, 32);
+
+    EXPECT_EQ(Resources::LoadSprite("art/broken"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("art/notsvg"), nullptr);
+    EXPECT_EQ(LogsContaining("art/broken"), 1);
+
+    SpriteRenderer sr;
+    sr.sprite = bed;
+    EXPECT_EQ(sr.worldSize(), Vec2(3.f, 1.5f));
+    sr.size = {1, 2};
+    EXPECT_EQ(sr.worldSize(), Vec2(1.f, 2.f));
+}
+
+TEST_F(ResourcesTest, ControllersBringTheirClipsFromTheirFolder) {
+    Put("anim/Cat/idle.xml",
+        "<clip name='idle' length='1' loop='true'><track property='scale'><key t='0' v='1 1 1'/></track></clip>");
+    Put("anim/Cat/cat.controller.xml",
+        "<controller><param name='MackaAnimacija' type='int' default='1'/>"
+        "<state name='idle' clip='idle' default='true'/><state name='sad' clip='missing_clip'/></controller>");
+    ControllerPtr c = Resources::LoadController("anim/cat/cat.controller");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->clips.count("idle"), 1u);
+    EXPECT_TRUE(c->clips.at("idle")->loop);
+    EXPECT_EQ(c->clips.count("missing_clip"), 0u);
+    EXPECT_EQ(Resources::LoadController("anim/CAT/cat.controller.xml"), c);
+    EXPECT_EQ(Resources::LoadClip("anim/cat/idle"), c->clips.at("idle"));
+}
+
+}  // namespace

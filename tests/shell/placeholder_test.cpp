@@ -1,0 +1,55 @@
+// The stand-in rooms for scenes that are not built yet, and their registration.
+#include <gtest/gtest.h>
+
+#include "home/kontrolaEkrana.h"
+#include "shell/placeholder_scene.h"
+#include "shell/shell_game.h"
+
+namespace purrlo::testing {
+namespace {
+
+constexpr int kFoodDropStandIn = 92;
+const bool kRegistered = [] {
+    SceneRegistry::Register(kFoodDropStandIn, "stand-in food drop",
+                            [](Engine& e) { BuildPlaceholderScene(e, 3, "Food Drop"); });
+    return true;
+}();
+
+TEST(Placeholder, BackReturnsToThePetHomeThroughTheGamesHub) {
+    // A bare pet home, so that nothing there consumes the flag before we read it.
+    const SceneBuilder home = *SceneRegistry::Find(1);
+    bool flagOnArrival = false;
+    SceneRegistry::Register(1, "glavna", [&](Engine&) { flagOnArrival = kontrolaEkrana::izIgrica; });
+    for (const char* way : {"key back", "tap @DugmeNazad"}) {
+        ShellGame g(nullptr, kFoodDropStandIn);
+        g.Run("print text Naslov");
+        EXPECT_TRUE(g.TraceHas("\"Food Drop \xE2\x80\x94 coming soon\"")) << way;
+        flagOnArrival = false;
+        g.Run(way);
+        g.Frames(2);
+        EXPECT_EQ(g.engine().currentScene(), 1) << way;
+        EXPECT_TRUE(flagOnArrival) << way;
+    }
+    SceneRegistry::Register(1, "glavna", home);
+}
+
+TEST(Placeholder, FallbackNeverReplacesARealScene) {
+    int built = 0;
+    SceneRegistry::Register(93, "real", [&built](Engine&) { built = 1; });
+    SceneRegistry::RegisterFallback(93, "fallback", [&built](Engine&) { built = 2; });
+    SceneRegistry::RegisterFallback(94, "fallback", [&built](Engine&) { built = 2; });
+    SceneRegistry::Register(94, "real", [&built](Engine&) { built = 1; });
+    for (int n : {93, 94}) {
+        built = 0;
+        ShellGame g(nullptr, n);
+        EXPECT_EQ(built, 1) << n;
+    }
+}
+
+TEST(Placeholder, EveryGameSceneExists) {
+    for (int n = 1; n <= 8; ++n) EXPECT_NE(SceneRegistry::Find(n), nullptr) << n;
+    EXPECT_EQ(SceneRegistry::NumberOf("glavna"), 1);
+}
+
+}  // namespace
+}  // namespace purrlo::testing
