@@ -97,6 +97,8 @@ CatRig BuildCat(Engine& engine, GameObject& parent) {
     Builder b{engine, rig, parent.layer};
     GameObject& root = b.Node(parent, "MackaCela", {0, 0, 0});
     rig.root = &root;
+    // The shadow stays on the floor when the cat jumps or dances.
+    b.Draw(b.Node(root, "Senka", {0, -0.38f, 0.1f}), "shadow.svg", -1);
     GameObject& body = b.Node(root, "Rig", {0, 0, 0});
 
     // Back to front: tail, legs, body and outfit, arms, head.
@@ -112,12 +114,14 @@ CatRig BuildCat(Engine& engine, GameObject& parent) {
     outfitDraw.material = rig.outfitMaterial;  // no main texture: nothing is drawn
     outfitDraw.size = {1.5f, 1.5f};            // the body's own size, whatever the texture
     outfitDraw.sortingOrder = kBaseOrder + 3;
-    b.Zone(torso, "StomakKol", {0, 0.65f, -0.2f}, {1.1f, 1.1f});
+    // The belly is in front of the arms, so a paw laid on it (tickles, purring,
+    // hunger) never hides it; the arms answer outside the belly patch.
+    b.Zone(torso, "StomakKol", {0, 0.65f, -0.38f}, {0.72f, 1.1f});
 
     GameObject& armL = b.Limb(body, "RukaL", {-0.5f, 1.12f, -0.03f}, 8, "arm.svg", {0, -0.38f, 0}, 17);
     GameObject& armR = b.Limb(body, "RukaR", {0.5f, 1.12f, -0.03f}, -8, "arm.svg", {0, -0.38f, 0}, 17);
-    b.Zone(armL, "LevaRukaKol", {0, -0.42f, -0.35f}, {0.45f, 0.9f});
-    b.Zone(armR, "DesnaRukaKol", {0, -0.42f, -0.35f}, {0.45f, 0.9f});
+    b.Zone(armL, "LevaRukaKol", {0, -0.42f, -0.2f}, {0.45f, 0.9f});
+    b.Zone(armR, "DesnaRukaKol", {0, -0.42f, -0.2f}, {0.45f, 0.9f});
 
     GameObject& head = b.Node(body, "Glava", {0, 1.3f, -0.05f});
     b.Limb(head, "UhoL", {-0.5f, 1.2f, 0.01f}, 14, "ear.svg", {0, 0.24f, 0}, 7);

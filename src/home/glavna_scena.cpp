@@ -11,6 +11,7 @@
 #include "home/ProstaSoba.h"
 #include "home/cat_rig.h"
 #include "home/glavniEkran.h"
+#include "home/helpers/ZvezdiceEfekti.h"
 #include "home/glavna_scena.h"
 #include "home/kontrolaEkrana.h"
 #include "l10n/xmlParser.h"
@@ -73,8 +74,8 @@ struct Gradnja {
         Slika(o, "art/home/buttons/" + ime, {velicina, velicina}, {0.98f, 0.78f, 0.35f, 1}, 10);
         Sudar(o, {velicina, velicina});
         auto& a = o.Add<Animation>();
-        a.AddClip(Resources::LoadClip("anim/click_Button"));
-        a.AddClip(Resources::LoadClip("anim/click_Button1"));
+        a.AddClip(Resources::LoadClip("anim/home/click_Button"));
+        a.AddClip(Resources::LoadClip("anim/home/click_Button1"));
         return o;
     }
 };
@@ -166,9 +167,9 @@ void BuildGlavnaScene(Engine& e) {
         mv.stroka->name = "stroka";
         mv.stroka->color = {0.45f, 0.6f, 0.25f, 1};
         mv.stroka->SetColor("_TintColor", {0.45f, 0.6f, 0.25f, 0.4f});
+        static const Vec3 kSmrad[] = {{-1.05f, 0.0f, 0}, {1.05f, 0.3f, 0}, {0.05f, 1.8f, 0}};
         for (int i = 0; i < 3; ++i) {
-            GameObject& s = g.Objekat("Smrad" + std::to_string(i), &m, {-0.7f + 0.7f * i, 0.6f + (i % 2) * 0.3f, 0},
-                                      kLayerDefault);
+            GameObject& s = g.Objekat("Smrad" + std::to_string(i), &m, kSmrad[i], kLayerDefault);
             auto& r = s.Add<SpriteRenderer>();
             r.sprite = Resources::LoadSprite("art/home/stink_line");
             r.size = {0.35f, 0.7f};
@@ -301,6 +302,7 @@ void BuildGlavnaScene(Engine& e) {
         ps.endColor = {0.7f, 0.6f, 1, 0};
         ps.maxParticles = 100;
         ps.sortingOrder = 960;
+        zv.Add<ZvezdiceEfekti>();  // fades the sparkles out and hides them
         zv.SetActive(false);
         ge.zvezdicePotion = &zv;
     }

@@ -73,8 +73,8 @@ GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos, float 
     Slika(o, "art/home/buttons/" + ime, {v, v}, {0.98f, 0.78f, 0.35f, 1}, 10);
     o.Add<TouchCollider>().size = {v, v};
     auto& a = o.Add<Animation>();
-    a.AddClip(Resources::LoadClip("anim/click_Button"));
-    a.AddClip(Resources::LoadClip("anim/click_Button1"));
+    a.AddClip(Resources::LoadClip("anim/home/click_Button"));
+    a.AddClip(Resources::LoadClip("anim/home/click_Button1"));
     return o;
 }
 
@@ -162,17 +162,23 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
     auto& ps = st.Add<ProstaSoba>();
     ps.soba = soba;
     GameObject& naslov = Obj(st, "NaslovSobe" + k, {0, 4.75f, 0}, kUI);
-    Tekst(naslov, NaslovSobe(soba), 0.36f, {0.35f, 0.22f, 0.15f, 1}, 15);
+    bool tamnaSoba = soba == 1 || soba == 6;
+    Tekst(naslov, NaslovSobe(soba), 0.36f, tamnaSoba ? Color{1, 0.95f, 0.82f, 1} : Color{0.35f, 0.22f, 0.15f, 1}, 15);
     if (soba == 1) {
         if (GameObject* potion = kon.FindChild("DugmePotion")) {
-            GameObject& t = Obj(*potion, "PotionTekst", {0.38f, -0.38f, -0.1f}, kUI);
-            ps.kolicinaPotionsTXT = &Tekst(t, "1", 0.3f, {0.2f, 0.1f, 0.3f, 1}, 16);
+            GameObject& t = Obj(*potion, "PotionTekst", {0.4f, -0.4f, -0.2f}, kUI);
+            auto& krug = t.Add<RectRenderer>();
+            krug.size = {0.38f, 0.38f};
+            krug.cornerRadius = 0.19f;
+            krug.color = {1, 0.96f, 0.88f, 1};
+            krug.sortingOrder = 15;
+            ps.kolicinaPotionsTXT = &Tekst(t, "1", 0.3f, {0.3f, 0.15f, 0.4f, 1}, 16);
         }
     }
     if (soba == 6 || soba == 7) {
-        GameObject& t = Obj(st, "Uskoro", {0, -2.6f, 0}, kUI);
+        GameObject& t = Obj(st, "Uskoro", {0, -4.45f, 0}, kUI);
         Tekst(t, soba == 6 ? "Songs and dancing: coming soon" : "The piano: coming soon", 0.3f,
-              {0.25f, 0.2f, 0.3f, 1}, 15);
+              soba == 6 ? Color{1, 0.95f, 0.82f, 1} : Color{0.25f, 0.2f, 0.3f, 1}, 15);
     }
     if (soba == 3) {
         // Three plates in front of the cat, the third offering a chili.

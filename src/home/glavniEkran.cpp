@@ -89,6 +89,7 @@ void glavniEkran::Awake() {
 }
 
 void glavniEkran::Start() {
+    if (!Tutorijal()) PodesiDugmice();  // also when the tour ended between creation and start
     if (!store().HasKey("upaliorejt") && store().GetInt("rate") == 4)
         if (auto* r = RateEkran.get()) r->SetActive(true);
     if (!Tutorijal())
@@ -417,6 +418,7 @@ void glavniEkran::Dugme(const std::string& ime) {
         }
     } else if (ime == "PoklonceCol") {
         Zvuk(0);
+        StopSequence("PoklonHint");  // an opened box needs no hand pointing at it
         Prikazi(SobeTutorijali, 12, false);
         if (auto* k = poklonKutija.get()) k->SetActive(false);
         int r = random().Range(0, 3);

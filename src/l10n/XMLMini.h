@@ -13,8 +13,8 @@
 //   XMLJump         same                                39 35 36 37 61 96 97 98
 //   XMLSpikes       same                                39 35 36 81 37
 //   XMLMini         same                                39 35 36 37 53
-// (docs/texts.md names the text of every entry: 35 "Paused", 36 "Resume",
-// 37 "Game Over", 39 "Score", ...)
+// (docs/texts.md names the text of every entry: 35 "Score", 36 "Best",
+// 37 "Paused", 39 "Game Over", ...)
 #include <array>
 #include <memory>
 #include <span>

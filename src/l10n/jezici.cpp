@@ -27,7 +27,6 @@ JezickiFajl UcitajJezickiFajl(const std::string& folder, const std::string& jezi
     }
     f.putanja = folder + jezik + sufiks;
     std::optional<std::string> sadrzaj = Resources::LoadText(f.putanja);
-    if (!sadrzaj) sadrzaj = Resources::LoadText(f.putanja + ".xml");
     if (!sadrzaj) {
         f.stanje = JezickiFajl::Stanje::NemaFajla;
         if (log) log->Once("l10n-missing:" + f.putanja, "Nema fajla " + f.putanja);

@@ -21,9 +21,9 @@ public:
     //    6 24 Settings               |  7 25 Language               |  8 27 Keep on screen
     //    9 26 More Games             | 10 36 How to Play            | 11 29 Share & Contact
     //   12 31 Credits                | 13  0 Let's go to the kitche | 14  2 Yummy! Now let's take
-    //   15  7 Play                   | 16  3 Food                   | 17 13 Scrub me with the spon
-    //   18  3 Food                   | 19  4 Drag the food to my mo | 20  5 Sleep
-    //   21 37 Wash me with the spong | 22  6 Turn off the lamp to p | 23  7 Play
+    //   15  7 Try these!             | 16  3 Scrub me with the spon | 17 13 Food
+    //   18  3 Scrub me with the spon | 19  4 Drag the food to my mo | 20  5 Sleep
+    //   21 37 Play                   | 22  6 Turn off the lamp to p | 23  7 Try these!
     //   24 11 Mini-Games             | 25  9 Let's play a game!     | 26 10 Try the mini-games!
     //   27 12 Play the piano with me | 28  8 Feed me! Drag the food | 29 38 Try glasses and outfit
     //   30 14 Do you like playing wi | 31 16 Yes                    | 32 18 No

@@ -89,11 +89,13 @@ std::string FormatFloat(float v) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
     std::string s = buf;
+    // Up to three decimals, trailing zeros dropped, but always a point: a float
+    // parameter never reads like an int in the trace.
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
+        if (s.back() == '.') s += '0';
     }
-    if (s == "-0") s = "0";
+    if (s == "-0.0") s = "0.0";
     return s;
 }
 
@@ -340,6 +342,16 @@ bool Animator::GetBool(const std::string& name) const {
         if (d != controller->defaults.end()) return std::visit([](auto x) { return x != 0; }, d->second);
     }
     return it == params_.end() ? false : std::visit([](auto x) { return x != 0; }, it->second);
+}
+
+const std::variant<int, float, bool>* Animator::FindParameter(const std::string& name) const {
+    auto it = params_.find(name);
+    if (it != params_.end()) return &it->second;
+    if (controller) {
+        auto d = controller->defaults.find(name);
+        if (d != controller->defaults.end()) return &d->second;
+    }
+    return nullptr;
 }
 
 bool Animator::HasParameter(const std::string& name) const {

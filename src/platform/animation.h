@@ -110,12 +110,16 @@ public:
     float GetFloat(const std::string& name) const;
     bool GetBool(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
+    // The parameter with its type (int, float or bool; triggers are bools), or nullptr.
+    const std::variant<int, float, bool>* FindParameter(const std::string& name) const;
     std::string currentState() const { return state_; }
     float stateTime() const { return stateTime_; }
 
     // Engine side.
     void Step(float dt);
     // Trace hook: every change of a parameter's value (int, float, bool, trigger set).
+    // Values come formatted: ints in decimal, floats with up to three decimals and
+    // always a point ("0.5", "2.0", "0.333"), bools and triggers as true/false.
     static inline void (*onParamChange)(const std::string& name, const std::string& value) = nullptr;
 
 private:

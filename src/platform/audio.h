@@ -22,13 +22,17 @@ struct AudioClip {
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 
-// Sound description file:
+// Sound description file (full list of elements and attributes: assets/sounds/README.md):
 //   <sound name="meow_happy" length="0.6" gain="0.8">
 //     <voice wave="saw" from="520" to="780" at="0" dur="0.3" attack="0.02" release="0.1" vibrato="6:8"/>
 //     <noise color="pink" at="0.1" dur="0.2" gain="0.3" lowpass="2000"/>
+//     <notes wave="triangle" beat="0.25">C5:1 E5:1 r:1 G5:2</notes>
 //   </sound>
-// wave: sine, square, saw, triangle; from/to: a pitch glide in Hz. A "formant"
-// attribute ("700:1200") shapes a voice like a vowel (meows, yawns).
+// wave: sine, square, saw, triangle; from/to: a pitch glide in Hz or note names. A
+// "formant" attribute ("700:1200", gliding to "formantTo") shapes a part like a vowel
+// (meows, yawns); "tremolo" ("25:0.8") beats its loudness (purring); "repeat"/"every"
+// play a part several times. The finished clip's peak equals the sound's gain.
+// A malformed description gives nullptr and one log line.
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
 
 class AudioSource : public ComponentOf<AudioSource> {

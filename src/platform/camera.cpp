@@ -129,7 +129,13 @@ void PlayButtonPressAnimation(GameObject* button, float speed) {
     bool alt = button->name.find("Dugmme") != std::string::npos;
     const std::string clip = alt ? "click_Button1" : "click_Button";
     // Buttons built without the clip take the shared one from the assets.
-    if (!anim->Has(clip)) anim->AddClip(Resources::LoadClip("anim/" + clip));
+    if (!anim->Has(clip)) {
+        for (const char* folder : {"anim/home/", "anim/"})
+            if (Resources::Resolve(folder + clip, {".xml"})) {
+                anim->AddClip(Resources::LoadClip(folder + clip));
+                break;
+            }
+    }
     anim->Play(clip, alt ? 2.5f : speed);
 }
 

@@ -97,6 +97,8 @@ public:
 
     // Hooks for the back ends.
     std::function<void()> onSceneLoaded;
+    // Called by the window back end after the window changed size (screen() is already updated).
+    std::function<void()> onScreenResized;
     bool screenNeverSleeps = false;
     bool quitRequested = false;
 

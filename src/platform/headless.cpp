@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
@@ -97,6 +98,9 @@ void HeadlessRunner::FrameWith(Fn&& events) {
     pendingKeyUps_.clear();
     events(in);
     engine_.Frame(dt_);
+    // No audio device here: the frame's sound is mixed in step, so emitters end,
+    // and read back their output, as they would on a device.
+    Mixer::Instance().MixFrame(dt_);
     if (clock_) clock_->AddSeconds(dt_);
 }
 
@@ -219,10 +223,11 @@ Result HeadlessRunner::Print(const std::vector<std::string>& t) {
         auto v = engine_.store().Get(name);
         answer = v ? FormatStoreValue(*v) : "missing";
     } else if (what == "active") {
-        GameObject* o = w.FindIncludingInactive(name);
-        answer = !o ? "missing" : o->activeInHierarchy() ? "true" : "false";
+        // Several objects may share a name: any shown one answers true.
+        answer = w.Find(name) ? "true" : w.FindIncludingInactive(name) ? "false" : "missing";
     } else if (what == "text") {
-        GameObject* o = w.FindIncludingInactive(name);
+        GameObject* o = w.Find(name);
+        if (!o) o = w.FindIncludingInactive(name);
         auto* tx = o ? o->Get<TextRenderer>() : nullptr;
         answer = tx ? QuoteForTrace(tx->text) : "missing";
     } else if (what == "param") {

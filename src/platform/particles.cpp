@@ -115,6 +115,7 @@ void ParticleSystem::Simulate(float dt) {
     }
 
     hits_.clear();
+    current_ = nullptr;
     for (size_t i = 0; i < particles.size();) {
         Particle& p = particles[i];
         p.age += dt;
@@ -125,7 +126,7 @@ void ParticleSystem::Simulate(float dt) {
             p.color = Color::Lerp(startColor, endColor, p.age / p.lifetime);
             for (GameObject* t : targets_)
                 if (Touches(*t, p.position, collisionRadius)) {
-                    hits_.emplace_back(t);
+                    hits_.push_back({ObjectRef(t), p.position, p.velocity});
                     dead = true;
                     break;
                 }
@@ -143,12 +144,13 @@ void ParticleSystem::Simulate(float dt) {
     if (hits_.empty()) return;
     ObjectRef self(&gameObject());
     for (size_t i = 0; i < hits_.size(); ++i) {
-        GameObject* other = hits_[i].get();
+        GameObject* other = hits_[i].other.get();
         if (!other || !self) continue;
+        current_ = &hits_[i];
         Notify(*self.get(), *other);
-        if ((other = hits_[i].get()) && self) Notify(*other, *self.get());
+        if ((other = hits_[i].other.get()) && self) Notify(*other, *self.get());
     }
-    hits_.clear();
+    current_ = nullptr;
 }
 
 }  // namespace purrlo

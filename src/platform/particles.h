@@ -15,6 +15,13 @@ struct Particle {
     Color color;
 };
 
+// A particle's hit on an object, as reported after the step.
+struct ParticleCollisionEvent {
+    ObjectRef other;   // the object hit
+    Vec3 position;     // where the particle was when it hit (world)
+    Vec3 velocity;
+};
+
 class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
 public:
     bool playing = true;
@@ -44,6 +51,11 @@ public:
     void Clear() { particles.clear(); }
     void Emit(int count);
     int particleCount() const { return static_cast<int>(particles.size()); }
+    // The hits of the latest step (kept until the next one). While OnParticleCollision
+    // runs, `currentCollision()` is the hit being reported (the splash of a water drop
+    // needs the drop's position); nullptr outside the callbacks.
+    const std::vector<ParticleCollisionEvent>& collisionEvents() const { return hits_; }
+    const ParticleCollisionEvent* currentCollision() const { return current_; }
 
     // Engine side: advance by scaled dt (allocation-free once the pool is full).
     void Simulate(float dt);
@@ -55,7 +67,8 @@ private:
     float emitDebt_ = 0;
     uint32_t rng_ = 0x9E3779B9u;
     std::vector<GameObject*> targets_;
-    std::vector<ObjectRef> hits_;
+    std::vector<ParticleCollisionEvent> hits_;
+    const ParticleCollisionEvent* current_ = nullptr;
 };
 
 }  // namespace purrlo

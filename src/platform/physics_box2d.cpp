@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -474,8 +475,17 @@ void Box2DPhysics::WriteBack() {
     }
 }
 
+namespace {
+struct BusyTimer {
+    double& total;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    ~BusyTimer() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+};
+}  // namespace
+
 void Box2DPhysics::Step(float dt) {
     if (stepping_ || dt <= 0) return;
+    BusyTimer timer{busySeconds_};
     SyncFromObjects();
     stepping_ = true;
     world_->Step(dt, 8, 3);
@@ -485,6 +495,7 @@ void Box2DPhysics::Step(float dt) {
 
 void Box2DPhysics::DeliverContacts() {
     if (events_.empty()) return;
+    BusyTimer timer{busySeconds_};
     std::vector<ContactEvent> events;
     events.swap(events_);  // exits caused by the callbacks themselves wait for the next delivery
     for (const ContactEvent& e : events) {

@@ -70,6 +70,8 @@ public:
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int pendingContactCount() const { return static_cast<int>(events_.size()); }
     bool stepping() const { return stepping_; }
+    // Wall time spent in Step() and DeliverContacts() since the world was made.
+    double busySeconds() const { return busySeconds_; }
 
     // Bumped whenever a body or collider component is made: the next step looks for it.
     static inline unsigned generation = 0;
@@ -106,6 +108,7 @@ private:
     std::vector<ContactEvent> events_;
     unsigned seenGeneration_ = ~0u;
     bool stepping_ = false;
+    double busySeconds_ = 0;
 };
 
 }  // namespace purrlo

@@ -14,9 +14,6 @@
 
 namespace purrlo {
 
-// The synthesiser lives with the sound code; until it is linked, sounds load as missing.
-ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) __attribute__((weak));
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -275,7 +272,7 @@ ClipRef Resources::LoadSound(const std::string& path) {
     auto& sounds = C().sounds;
     if (auto it = sounds.find(*full); it != sounds.end()) return it->second;
     auto text = ReadFile(*full);
-    ClipRef clip = (text && &SynthesizeClip) ? SynthesizeClip(*text, path) : nullptr;
+    ClipRef clip = text ? SynthesizeClip(*text, path) : nullptr;
     sounds[*full] = clip;
     return clip;
 }

@@ -88,7 +88,7 @@ public:
 
     void Set(const std::string& key, const StoreValue& value) override {
         auto it = values_.find(key);
-        if (it != values_.end() && it->second == value) return;
+        if (it != values_.end() && SameStoreValue(it->second, value)) return;
         values_[key] = value;
         if (!rewriteAll_ && Begin()) {
             sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

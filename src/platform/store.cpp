@@ -39,7 +39,7 @@ std::optional<StoreValue> MemoryStore::Get(const std::string& key) const {
 
 void MemoryStore::Set(const std::string& key, const StoreValue& value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end() && SameStoreValue(it->second, value)) return;
     values_[key] = value;
     if (onChange) onChange(key, value);
 }
@@ -47,6 +47,15 @@ void MemoryStore::Set(const std::string& key, const StoreValue& value) {
 void MemoryStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
 void MemoryStore::DeleteAll() { values_.clear(); }
+
+bool SameStoreValue(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* fa = std::get_if<float>(&a)) {
+        float fb = std::get<float>(b);
+        return *fa == fb || (std::isnan(*fa) && std::isnan(fb));
+    }
+    return a == b;
+}
 
 std::string FormatStoreValue(const StoreValue& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);

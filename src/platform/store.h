@@ -50,6 +50,9 @@ private:
 // moved aside (".bad-<n>"), the store starts empty and says so once in the log.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path, std::function<void(const std::string&)> log);
 
+// Whether a write of `b` over `a` changes nothing (a NaN float equals a NaN).
+bool SameStoreValue(const StoreValue& a, const StoreValue& b);
+
 // Printable form for the trace: int as decimal, float with a point, string quoted.
 std::string FormatStoreValue(const StoreValue& v);
 

@@ -49,13 +49,13 @@ void BuildPlaceholderScene(Engine& e, int number, std::string title) {
     camObj.tag = "MainCamera";
     camObj.localPosition = {0, 0, -10};
     auto& cam = camObj.Add<Camera>();
-    cam.background = {1.0f, 0.89f, 0.74f, 1};
+    cam.background = {1.0f, 0.753f, 0.541f, 1};
 
     GameObject& bg = w.Create("Pozadina");
     bg.localPosition = {0, 0, 5};
     auto& bgr = bg.Add<SpriteRenderer>();
     bgr.sprite = Resources::LoadSprite("art/loader/background");
-    bgr.size = {24, 24};
+    bgr.size = {14, 14};
     bgr.sortingOrder = -10;
 
     GameObject& naslov = w.Create("Naslov");

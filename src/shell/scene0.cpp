@@ -18,7 +18,7 @@ namespace purrlo {
 
 namespace {
 
-constexpr Color kToplaPozadina{1.0f, 0.89f, 0.74f, 1};   // warm peach
+constexpr Color kToplaPozadina{1.0f, 0.753f, 0.541f, 1};  // warm peach, the background's rim
 constexpr Color kBraon{0.42f, 0.24f, 0.13f, 1};          // cocoa text
 constexpr Color kKrem{1.0f, 0.97f, 0.9f, 1};
 
@@ -98,7 +98,7 @@ void BuildLoaderScene(Engine& e) {
     auto& mainCam = mainObj.Add<Camera>();
     mainCam.depth = 1;
     mainCam.clearBackground = false;
-    mainCam.cullingMask = ~(LayerBit(kLayerUI) | LayerBit(kLayerBlokada));
+    mainCam.cullingMask = ~LayerBit(kLayerUI);  // the blocker too: it must take the dialog's touches
 
     // The hub and its neighbours are made once; a later entry finds them alive.
     GameObject* hubObj = Persistent(e, scene0::kHub);
@@ -110,10 +110,10 @@ void BuildLoaderScene(Engine& e) {
         blok.SetActive(false);
         blok.layer = kLayerBlokada;
         auto& dim = blok.Add<RectRenderer>();
-        dim.size = {400, 400};
+        dim.size = {60, 60};
         dim.color = {0, 0, 0, 0.35f};
         dim.sortingOrder = 32000;
-        blok.Add<TouchCollider>().size = {400, 400};
+        blok.Add<TouchCollider>().size = {60, 60};
         hubScript.blokadazbogChartboost = &blok;
     }
     if (!Persistent(e, scene0::kBrojac)) {
@@ -138,7 +138,7 @@ void BuildLoaderScene(Engine& e) {
     fake.komunikacija = hubObj->Get<Komunikacija>();
 
     GameObject& bg = SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI);
-    bg.Get<SpriteRenderer>()->size = {24, 24};
+    bg.Get<SpriteRenderer>()->size = {14, 14};
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
     SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
 
@@ -168,8 +168,8 @@ void BuildLoaderScene(Engine& e) {
         f.sortingOrder = 4;
         GameObject& okvir = SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI);
         okvir.Get<SpriteRenderer>()->size = {13.8f, 1.9f};
-        SpriteObj(grupa, "Sapica", "art/common/paw", {7.6f, 0.1f, 0}, 7, kLayerUI)
-            .Get<SpriteRenderer>()->size = {1.8f, 1.8f};
+        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI)
+            .Get<SpriteRenderer>()->size = {1.7f, 1.7f};
         fake.loaderBar = &bar;
     }
     fake.loaderObject = &grupa;
@@ -193,11 +193,11 @@ void BuildLoaderScene(Engine& e) {
         r.size = {60, 60};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
-        GameObject& panel = SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.2f, 0.5f}, 101, kLayerDefault);
+        GameObject& panel = SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault);
         panel.Get<SpriteRenderer>()->size = {6.2f, 6.6f};
-        Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, -0.35f, 0.4f}, 0.4f,
+        Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, 0.0f, 0.4f}, 0.4f,
              kBraon, 102, kLayerDefault, 5.0f);
-        GameObject& ok = SpriteObj(mic, scene0::kOK, "art/common/button", {0, -2.1f, 0.3f}, 103, kLayerDefault);
+        GameObject& ok = SpriteObj(mic, scene0::kOK, "art/common/button", {0, -1.75f, 0.3f}, 103, kLayerDefault);
         ok.Get<SpriteRenderer>()->size = {2.6f, 1.0f};
         Button(ok, {2.6f, 1.0f});
         Text(ok, "TextOK", "OK", {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 0, true);

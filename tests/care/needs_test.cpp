@@ -76,8 +76,9 @@ TEST(CatchUp, ReturnFromAMiniGameGivesPlayWithoutDecay) {
         EXPECT_EQ(h.storeInt("EnergijaSobaIgra"), c.expected) << c.entered << c.played;
         EXPECT_FALSE(M::PoceoDaIgraMiniIgricu);
         // The bonus is paid once: a resume after it decays normally.
+        h.Run("app pause");
         h.game.clock().AddMinutes(8);
-        h.Run("app pause\napp resume");
+        h.Run("app resume");
         EXPECT_EQ(h.storeInt("EnergijaSobaIgra"), c.expected - 2);
     }
 }
@@ -88,7 +89,8 @@ TEST(CatchUp, ClockSetBackRefillsNothing) {
     for (auto* k : KE::kKljuceviEnergije) EXPECT_EQ(h.storeInt(k), 50) << k;
     PetHome asleep;
     asleep.Open({.sleep = 50}, "da", -600);
-    EXPECT_EQ(asleep.storeInt("EnergijaSpavacaSoba"), 50);
+    // No minutes away; only the sleeping cat's first step of the scene (+10) counts.
+    EXPECT_EQ(asleep.storeInt("EnergijaSpavacaSoba"), 60);
 }
 
 TEST(CatchUp, DamagedStoredValuesFallBackSafely) {
@@ -145,7 +147,7 @@ TEST(Steps, SleepingCatGainsTenPerPeriodAndWakesAtFull) {
     ASSERT_TRUE(M::DaliSpava);
     h.game.Wait(7);
     EXPECT_EQ(h.storeInt("EnergijaSpavacaSoba"), 100);
-    EXPECT_TRUE(h.active("Oblak13"));  // "UpaliSvetlo": the hand points at the lamp
+    EXPECT_TRUE(h.active("Ruka13"));  // "UpaliSvetlo": the hand points at the lamp
     EXPECT_TRUE(h.main().vracaSeSaSpavanja);
     h.Tap("DugmeSpavanje");
     EXPECT_EQ(h.anim(), 6);
@@ -221,7 +223,7 @@ TEST(Potion, WhileAsleepItsEndWakesTheCat) {
     h.Tap("DugmePotion");
     h.game.Wait(6);
     EXPECT_EQ(h.storeInt("EnergijaSpavacaSoba"), 100);
-    EXPECT_TRUE(h.active("Oblak13"));
+    EXPECT_TRUE(h.active("Ruka13"));
 }
 
 TEST(Leaving, PauseWritesSleepStateAndStampsResumeCatchesUp) {

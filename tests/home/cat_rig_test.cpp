@@ -95,8 +95,9 @@ TEST_F(CatRigTest, EveryTrackOfEveryClipMovesAPartOfTheRig) {
             for (const Keyframe& k : t.keys) {
                 EXPECT_GE(k.t, 0.f) << name;
                 EXPECT_LE(k.t, clip->length + 1e-4f) << name;
-                if (t.property == "sprite")
+                if (t.property == "sprite") {
                     EXPECT_NE(Resources::LoadSprite(k.text), nullptr) << name << ": " << k.text;
+                }
             }
         }
     }
@@ -154,13 +155,21 @@ TEST_F(CatRigTest, TouchZonesLieWhereTheCatIsDrawn) {
     const Case cases[] = {
         {{0, 2.3f}, "GlavaKol"},  {{0.5f, 1.8f}, "GlavaKol"}, {{0, 0.55f}, "StomakKol"},
         {{0.2f, 0.15f}, "StomakKol"}, {{-0.62f, 0.75f}, "LevaRukaKol"}, {{0.62f, 0.75f}, "DesnaRukaKol"},
-        {{-0.3f, -0.3f}, "NogaKol"}, {{0.3f, -0.3f}, "NogaKol"}, {{0, 3.3f}, ""}, {{1.4f, 0.5f}, ""},
+        {{0.5f, 0.9f}, "DesnaRukaKol"}, {{-0.3f, -0.3f}, "NogaKol"}, {{0.3f, -0.3f}, "NogaKol"},
+        {{0, 3.3f}, ""}, {{1.4f, 0.5f}, ""},
     };
-    for (const Case& c : cases) {
-        Ray ray{{c.point.x, c.point.y, -9.3f}, {0, 0, 1}};
-        auto hit = Raycast(engine_->world(), ray, 50);
-        EXPECT_EQ(hit ? hit->object->name : std::string(), c.zone) << c.point.x << "," << c.point.y;
+    auto hitName = [&](Vec2 p) {
+        auto hit = Raycast(engine_->world(), Ray{{p.x, p.y, -9.3f}, {0, 0, 1}}, 50);
+        return hit ? hit->object->name : std::string();
+    };
+    for (const Case& c : cases) EXPECT_EQ(hitName(c.point), c.zone) << c.point.x << "," << c.point.y;
+    // Paws laid on the belly (tickles, purring, hunger) leave the belly touchable.
+    for (int n : {14, 19, 21, 22, 40}) {
+        Play(n, 0.5f);
+        EXPECT_EQ(hitName({0, 0.6f}), "StomakKol") << n;
+        EXPECT_EQ(hitName({0.15f, 0.9f}), "StomakKol") << n;
     }
+    Play(1, 0.05f);
     // The bathroom's foam zone is all belly.
     for (float x : {-0.29f, 0.f, 0.29f})
         for (float y : {0.15f, 0.7f, 1.1f}) {

@@ -91,7 +91,7 @@ TEST(Cat, QuickBellyTapTicklesBothWays) {
         h.Run("tap @StomakKol");
         h.game.Wait(0.05f);
         seen.insert(h.anim());
-        h.game.Wait(0.4f);
+        h.game.Wait(h.cat().DuzinaAnimacije(h.anim()) + 0.2f);
     }
     EXPECT_EQ(seen, (std::set<int>{21, 22}));
     EXPECT_TRUE(M::hocedaIgraMiniIgrice);
@@ -272,7 +272,7 @@ TEST(Cat, MissingClipLengthFallsBackToADefault) {
 TEST(Cat, IdleWaitShowsTheListenerOnlyWhenNothingElseIsOpen) {
     PetHome h;
     h.Open();
-    h.game.Wait(3);
+    h.game.Wait(h.cat().DuzinaAnimacije(1) + 1);
     EXPECT_TRUE(h.active("SlushanjeObjekat"));
     h.Run("press @GlavaKol");
     EXPECT_FALSE(h.active("SlushanjeObjekat"));

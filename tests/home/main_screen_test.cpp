@@ -216,16 +216,16 @@ TEST(MainScreen, UnwillingCatDeclinesTheMiniGamesAfterTheDelay) {
     h.game.Frames(1);
     EXPECT_FALSE(M::DaliHoceDaSeIgra);
     EXPECT_EQ(h.anim(), 13);
-    EXPECT_FALSE(h.active("Ekran4"));
+    EXPECT_FALSE(h.screenShown(4));
 }
 
 TEST(MainScreen, MiniGamesOpenTheHubAfterFourTenths) {
     PetHome h;
     h.Open();
     h.Tap("MoreGamesDugme");
-    EXPECT_FALSE(h.active("Ekran4"));
+    EXPECT_FALSE(h.screenShown(4));
     h.game.Wait(0.45f);
-    EXPECT_TRUE(h.active("Ekran4"));
+    EXPECT_TRUE(h.screenShown(4));
     EXPECT_TRUE(M::paliMiniGamesizLevoMenija);
     EXPECT_TRUE(M::zoviLeaderBoard);
 }
@@ -236,11 +236,11 @@ TEST(MainScreen, SettingsClosedFromTheBedroomIsHidden) {
     h.Tap("DugmeSpavacaSoba");
     size_t from = h.game.TraceSize();
     h.Tap("DugmeSettings");
-    EXPECT_TRUE(h.active("Ekran7"));
+    EXPECT_TRUE(h.screenShown(7));
     // From the bedroom the sound goes on and the cat keeps its reaction.
     for (auto& e : h.game.Events(from)) EXPECT_EQ(e.find(" stop"), std::string::npos) << e;
     h.Tap("ZatvoriEkran7");
-    EXPECT_FALSE(h.active("Ekran7"));
+    EXPECT_FALSE(h.screenShown(7));
     EXPECT_EQ(h.main().trenutnaSoba, 1);
 }
 
@@ -248,12 +248,12 @@ TEST(BackKey, WithAnOverlayOpenClosesItAndDoesNotQuit) {
     PetHome h;
     h.Open();
     h.Tap("DugmeSettings");
-    ASSERT_TRUE(h.active("Ekran7"));
+    ASSERT_TRUE(h.screenShown(7));
     ASSERT_TRUE(M::aktivnidodatniekrani);
     h.Run("key back");
     h.game.Frames(2);
     EXPECT_FALSE(h.game.engine().quitRequested);
-    EXPECT_FALSE(h.active("Ekran7"));
+    EXPECT_FALSE(h.screenShown(7));
     // The next Back, with nothing open, quits and saves the stamps.
     h.game.clock().AddMinutes(7);
     h.Run("key back");
@@ -271,7 +271,7 @@ TEST(BackKey, SettingsFlagReturnsToThePreviousRoom) {
     h.Run("key back");
     EXPECT_FALSE(h.game.engine().quitRequested);
     EXPECT_EQ(h.main().trenutnaSoba, 3);
-    EXPECT_FALSE(h.active("Ekran7"));
+    EXPECT_FALSE(h.screenShown(7));
 }
 
 TEST(MainScreen, RatingDialogOnTheFourthLaunchOnly) {

@@ -85,6 +85,11 @@ public:
     KontrolaEnergija& needs() { return Script<KontrolaEnergija>("Dugmici"); }
     kontrolaEkrana& screens() { return Script<kontrolaEkrana>("KontrolaEkrana"); }
     int anim() { return cat().animacija(); }
+    // Whether overlay screen n of the switcher is showing (whoever built it).
+    bool screenShown(int n) {
+        auto& e = screens().ekrani;
+        return n >= 1 && n <= int(e.size()) && e[n - 1].get() && e[n - 1]->activeInHierarchy();
+    }
     bool active(const char* name) {
         GameObject* o = game.engine().world().FindIncludingInactive(name);
         return o && o->activeInHierarchy();

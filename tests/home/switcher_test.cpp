@@ -9,14 +9,14 @@ TEST(Switcher, ReturnFromAMiniGameOpensTheHubOnceThenBehavesNormally) {
     kontrolaEkrana::izIgrica = true;  // what a mini-game sets before loading scene 1
     h.Open();
     EXPECT_EQ(h.main().trenutnaSoba, 0);
-    EXPECT_TRUE(h.active("Ekran4"));
+    EXPECT_TRUE(h.screenShown(4));
     EXPECT_TRUE(KontrolaMacke::paliMiniGamesizLevoMenija);
     EXPECT_FALSE(kontrolaEkrana::izIgrica);
     h.screens().UpaliEkran(7);
-    EXPECT_TRUE(h.active("Ekran7"));
-    EXPECT_FALSE(h.active("Ekran4"));
+    EXPECT_TRUE(h.screenShown(7));
+    EXPECT_FALSE(h.screenShown(4));
     h.screens().UpaliEkran(5);
-    EXPECT_FALSE(h.active("Ekran7"));
+    EXPECT_FALSE(h.screenShown(7));
     EXPECT_TRUE(h.active("Ekran5"));
 }
 
@@ -26,7 +26,7 @@ TEST(Switcher, NumberOutsideTheListShowsNothingAndIsLogged) {
     h.screens().UpaliEkran(2);
     for (int n : {0, -3, 10, 42}) {
         h.screens().UpaliEkran(n);
-        for (int k = 1; k <= 9; ++k) EXPECT_FALSE(h.active(("Ekran" + std::to_string(k)).c_str())) << n << " " << k;
+        for (int k = 1; k <= 9; ++k) EXPECT_FALSE(h.screenShown(k)) << n << " " << k;
     }
     EXPECT_TRUE(h.game.TraceContains("UpaliEkran"));
 }

@@ -11,14 +11,17 @@ using namespace purrlo;
 
 namespace {
 
-struct Hit { std::string receiver, other; };
+struct Hit { std::string receiver, other; Vec3 at; };
 std::vector<Hit> gHits;
 
 class HitRecorder : public ScriptOf<HitRecorder> {
 public:
     bool destroyOtherOnHit = false;
     void OnParticleCollision(GameObject& other) override {
-        gHits.push_back({gameObject().name, other.name});
+        // The system that threw the particle tells where it hit.
+        ParticleSystem* ps = other.Get<ParticleSystem>() ? other.Get<ParticleSystem>() : gameObject().Get<ParticleSystem>();
+        const ParticleCollisionEvent* ev = ps ? ps->currentCollision() : nullptr;
+        gHits.push_back({gameObject().name, other.name, ev ? ev->position : Vec3{-99, -99, -99}});
         if (destroyOtherOnHit) {
             if (auto* ps = other.Get<ParticleSystem>()) ps->Clear();  // touching the system from its own callback
             gameObject().world()->Destroy(&other);
@@ -144,6 +147,10 @@ TEST_F(ParticlesTest, CollisionsReachBothObjectsAfterTheStep) {
     EXPECT_EQ(gHits[0].other, "Macka");
     EXPECT_EQ(gHits[1].receiver, "Macka");
     EXPECT_EQ(gHits[1].other, "Zvezdice");
+    EXPECT_NEAR(gHits[1].at.x, 0.85f, 1e-5);
+    ASSERT_EQ(ps->collisionEvents().size(), 1u);
+    EXPECT_EQ(ps->collisionEvents()[0].other.get(), &cat);
+    EXPECT_EQ(ps->currentCollision(), nullptr);
 
     // The touch collider's box counts, not just the object's centre.
     gHits.clear();

@@ -131,19 +131,20 @@ TEST_F(PhysicsTest, BodiesDestroyedOrSwitchedOffInCallbacksAreSafe) {
     // ball's own collider. Nothing more may be delivered about either.
     GameObject& ball = Ball({0, 1, 0});
     auto& rec = ball.Add<Recorder>();
-    GameObject& first = Sensor("First", {0, 0.5f, 0}, {2, 0.4f});
-    GameObject& second = Sensor("Second", {0, 0.5f, 0}, {2, 0.4f});
+    GameObject& first = Sensor("First", {0, 0.5f, 0}, {2, 0.2f});
+    GameObject& second = Sensor("Second", {0, -0.2f, 0}, {2, 0.2f});
     auto& secondRec = second.Add<Recorder>();
     rec.onEnter = [&](GameObject& other) {
         if (other.name != "First") return;
         engine.world().Destroy(&second);
         ball.RemoveComponent(ball.Get<CircleCollider>());
     };
+    Frames(1);
     const int before = physics().bodyCount();
     Frames(60);
     EXPECT_EQ(rec.events.front(), "enter First");
     for (auto& e : rec.events) EXPECT_NE(e, "enter Second");
-    EXPECT_TRUE(secondRec.events.empty() || secondRec.events == std::vector<std::string>{"enter Ball"});
+    EXPECT_TRUE(secondRec.events.empty());
     EXPECT_LT(physics().bodyCount(), before) << "the removed object's body is gone";
     (void)first;
 }
@@ -198,7 +199,7 @@ TEST_F(PhysicsTest, DisabledColliderMissesTheGateUntilSwitchedOn) {
     ball.Get<CircleCollider>()->enabled = false;
     Sensor("Low", {0, -3, 0}, {4, 0.2f});
     Sensor("High", {0, 1, 0}, {4, 0.2f});
-    Frames(25);  // past "High" (about y -0.2 by now)
+    Frames(40);  // past "High" (about y -0.3 by now)
     EXPECT_TRUE(rec.events.empty());
     ball.Get<CircleCollider>()->enabled = true;
     Frames(30);

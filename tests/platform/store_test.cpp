@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,8 +105,11 @@ TEST_P(StoreContract, OnChangeFiresOnlyForRealChanges) {
     store->SetFloat("rate", 2.f);  // same number, other type: a change
     store->SetString("prikazanMic", "sdas");
     store->SetString("prikazanMic", "sdas");
+    store->SetFloat("broken", std::nanf(""));
+    store->SetFloat("broken", std::nanf(""));  // NaN over NaN is no change either
     store->Flush();
-    EXPECT_EQ(changes, (std::vector<std::string>{"rate=1", "rate=2", "rate=2.0", "prikazanMic=\"sdas\""}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"rate=1", "rate=2", "rate=2.0", "prikazanMic=\"sdas\"", "broken=nan"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,7 @@
 #include "platform/render.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 // An empty room with one orthographic camera at the origin (720x1280, half height 6.4).
@@ -159,4 +159,4 @@ TEST(Helpers, xDugmeLoadsFlappyKittyOnRelease) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

@@ -8,7 +8,7 @@
 #include "shell/scene0.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 // Remembers the by-name answers it receives.
@@ -74,8 +74,11 @@ TEST(Hub, AdvertBlockerAndSoundFollowTheAdvertService) {
     // It takes the touches meant for the buttons under it.
     g.engine().Send(scene0::kLoader, "AdsChecked", std::string("AdMob"));
     g.Run("tap @ContinueButton");
+    g.engine().Send(scene0::kHub, "MikrofonEkran", std::string("nema"));
+    g.Run("tap @OKDugme");
     g.Frames(2);
     EXPECT_EQ(g.engine().currentScene(), 0);
+    EXPECT_TRUE(g.FindAny(scene0::kMikrofon)->activeSelf());
     Send(g, "UgasiZvukZaVideoReklame", std::string());
     EXPECT_EQ(Mixer::Instance().masterVolume, 0);
 
@@ -219,4 +222,4 @@ TEST(GooglePlayTest, ReportsSignedOutHonestly) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

@@ -6,7 +6,7 @@
 #include "shell/prvaScena.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 TEST(Launch, FirstLaunchWritesEveryKey) {
@@ -65,4 +65,4 @@ TEST(Launch, EveryEntryIntoTheLoaderCountsALaunch) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

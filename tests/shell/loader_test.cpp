@@ -6,7 +6,7 @@
 #include "shell/scene0.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 float BarScale(ShellGame& g) { return g.FindAny(scene0::kLoaderBar)->localScale.x; }
@@ -103,4 +103,4 @@ TEST(Loader, PermissionGrantedOnTheFirstRequestSpendsTheDialogsChance) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

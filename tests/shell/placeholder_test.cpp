@@ -5,7 +5,7 @@
 #include "shell/placeholder_scene.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 constexpr int kFoodDropStandIn = 92;
@@ -52,4 +52,4 @@ TEST(Placeholder, EveryGameSceneExists) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

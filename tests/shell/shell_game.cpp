@@ -9,7 +9,7 @@
 #include "shell/Komunikacija.h"
 #include "shell/needs_flags.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 
 void ResetAppState() {
     Komunikacija::Chartboost = false;
@@ -56,4 +56,4 @@ int ShellGame::TraceCount(const std::string& part) const {
     return n;
 }
 
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

@@ -11,7 +11,7 @@
 #include "platform/headless.h"
 #include "platform/store.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 
 // A store that forwards to a MemoryStore shared by several launches.
 class SharedStore : public Store {
@@ -67,4 +67,4 @@ private:
     std::unique_ptr<HeadlessRunner> runner_;
 };
 
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

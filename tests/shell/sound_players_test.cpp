@@ -7,7 +7,7 @@
 #include "shell/ZvuciSve.h"
 #include "shell/shell_game.h"
 
-namespace purrlo::testing {
+namespace purrlo::shelltest {
 namespace {
 
 constexpr int kSounds = 16;
@@ -110,4 +110,4 @@ TEST(SoundPlayers, NumberOutsideTheListIsIgnoredAndLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace purrlo::testing
+}  // namespace purrlo::shelltest

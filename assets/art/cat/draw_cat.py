@@ -56,6 +56,8 @@ def draw_body():
     body = (f'<path d="{BODY}" fill="{FUR}"/>'
             f'<g clip-path="url(#b)">'
             f'<ellipse cx="75" cy="100" rx="40" ry="52" fill="{CREAM}"/>'
+            # the head's shade under the chin
+            f'<ellipse cx="75" cy="12" rx="46" ry="16" fill="{STRIPE}" opacity="0.45"/>'
             # tabby stripes on the flanks
             f'<path d="M20,62 q14,4 22,14 M16,88 q14,3 22,12 M18,114 q12,2 18,10" '
             f'fill="none" {stroke(STRIPE, 7)}/>'
@@ -66,6 +68,10 @@ def draw_body():
             f'<path d="M60,30 q7,9 15,2 q8,7 15,-2" fill="none" {stroke(FUR_LIGHT, 4)}/>'
             f'<path d="{BODY}" fill="none" {stroke()}/>')
     part("body", 150, 150, body, defs)
+
+
+def draw_shadow():
+    part("shadow", 180, 40, '<ellipse cx="90" cy="20" rx="86" ry="17" fill="#000000" opacity="0.18"/>')
 
 
 def draw_tail():
@@ -355,6 +361,7 @@ def draw_outfits():
 
 if __name__ == "__main__":
     draw_body()
+    draw_shadow()
     draw_tail()
     draw_arm()
     draw_leg()

@@ -14,8 +14,9 @@ namespace purrlo {
 namespace {
 
 constexpr int kRed = 1200;             // drawn above the pet home's own HUD
-constexpr float kRazmakKarata = 2.3f;  // card pitch in the column
-constexpr float kPrvaKarta = 3.1f;     // local y of the first card in the column
+constexpr float kRazmakKarata = 2.2f;  // card pitch: at the column's two bounds the first
+                                       // and the last card are whole in view
+constexpr float kPrvaKarta = 3.2f;     // local y of the first card in the column
 
 struct Karta {
     const char* dugme;
@@ -90,15 +91,15 @@ GameObject* BuildMiniGamesHub(Engine& e) {
     for (int i = 0; i < static_cast<int>(std::size(kKarte)); ++i) {
         const Karta& k = kKarte[i];
         GameObject& karta = Deo(kolona, k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0});
-        auto& slika = Slika(karta, k.slika, {6.4f, 2.1f}, 10);
+        auto& slika = Slika(karta, k.slika, {6.1f, 2.0f}, 10);
         auto& dodir = karta.Add<TouchCollider>();
-        dodir.size = {6.4f, 2.1f};
-        GameObject& naslov = Deo(karta, "Naslov", {0.95f, 0.28f, -0.05f});
+        dodir.size = {6.1f, 2.0f};
+        GameObject& naslov = Deo(karta, "Naslov", {0.9f, 0.26f, -0.05f});
         Tekst(naslov, k.naslov, 0.5f, {0.29f, 0.17f, 0.10f, 1}, 12).maxWidth = 3.6f;
-        GameObject& opis = Deo(karta, "Opis", {0.95f, -0.38f, -0.05f});
+        GameObject& opis = Deo(karta, "Opis", {0.9f, -0.36f, -0.05f});
         Tekst(opis, k.opis, 0.3f, {0.45f, 0.32f, 0.22f, 1}, 12, false).maxWidth = 3.6f;
         if (k.zakljucana) {
-            GameObject& katanac = Deo(karta, "Katanac", {2.55f, 0.55f, -0.1f});
+            GameObject& katanac = Deo(karta, "Katanac", {2.45f, 0.5f, -0.1f});
             Slika(katanac, "art/hub/lock", {0.7f, 0.8f}, 13);
             katanac.SetActive(false);
             hub.UIbox.push_back(&dodir);
@@ -111,7 +112,7 @@ GameObject* BuildMiniGamesHub(Engine& e) {
     GameObject& zaglavlje = Deo(root, "HubZaglavlje", {0, 5.5f, -0.3f});
     Slika(zaglavlje, "art/hub/header", {7.8f, 2.2f}, 20);
     zaglavlje.Add<TouchCollider>().size = {7.8f, 2.2f};
-    GameObject& naslov = Deo(zaglavlje, "Naslov", {-0.35f, -0.05f, -0.05f});
+    GameObject& naslov = Deo(zaglavlje, "Naslov", {0.05f, -0.05f, -0.05f});
     Tekst(naslov, "Mini Games", 0.75f, Color::White(), 22);
     GameObject& zatvori = Deo(root, "MiniDuugmmeClose", {2.95f, 5.5f, -0.5f});
     Slika(zatvori, "art/hub/close", {0.95f, 0.95f}, 24);

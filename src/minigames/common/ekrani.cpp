@@ -10,7 +10,6 @@ namespace purrlo {
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
-constexpr Color kKrem{1.0f, 0.96f, 0.88f, 1};
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order) {
@@ -98,7 +97,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     out.score = &Tekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
     out.bestNatpis = &Tekst(kraj, "HighScoreNatpis", "Best", {1.3f, 1.8f, 0}, 0.42f, kTamno, 62);
     out.best = &Tekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
-    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {1.3f, 2.45f, 0}, {0.55f, 0.55f}, 62);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.15f, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);
@@ -109,7 +108,6 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     kraj.SetActive(false);
     out.kraj = &kraj;
     out.krajIgrice = &ki;
-    (void)kKrem;
     return out;
 }
 

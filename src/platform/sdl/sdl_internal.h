@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,17 @@ std::string FontFile(const std::string& family, bool bold);
 std::vector<std::pair<bool, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold);
 // True when the font drawing a code point of `family` has a glyph for it (after fallback).
 bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint);
+
+}  // namespace purrlo::sdl
+
+namespace purrlo {
+class Drawer;
+}
+
+namespace purrlo::sdl {
+
+// A drawer on an existing window and renderer (the window build); `ownsWindow`
+// destroys both with the drawer.
+std::unique_ptr<Drawer> MakeDrawer(SDL_Window* window, SDL_Renderer* renderer, bool ownsWindow);
 
 }  // namespace purrlo::sdl

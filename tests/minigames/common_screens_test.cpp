@@ -1,0 +1,165 @@
+// The common mini-game screens: the pause menu, the game-over overlay with its advert
+// rhythm, and Jumping Kitty's pause button, in Flappy Kitty and in a bare test scene.
+#include <gtest/gtest.h>
+
+#include "home/kontrolaEkrana.h"
+#include "minigames/common/HudSkripta.h"
+#include "minigames/common/PauseScript.h"
+#include "minigames/common/ekrani.h"
+#include "minigames/flappy_game.h"
+#include "platform/engine.h"
+#include "shell/Komunikacija.h"
+
+namespace purrlo::testing {
+namespace {
+
+// Another mini-game with the common end screen, to switch games between game overs.
+constexpr int kDrugaIgra = 97;
+const bool kDrugaIgraRegistered = [] {
+    SceneRegistry::Register(kDrugaIgra, "test game", [](Engine& e) {
+        GameObject& hudKam = e.world().Create("HudKamera");
+        hudKam.localPosition = {0, 0, -10};
+        auto& cam = hudKam.Add<Camera>();
+        MiniEkraniOpis o;
+        o.hudCamera = &cam;
+        o.layer = 0;
+        o.imeIgre = "Kraj test game";
+        GameObject& crno = e.world().Create("Crno");
+        crno.SetActive(false);
+        o.crno = &crno;
+        o.landscape = true;
+        NapraviMiniEkrane(e, o);
+    });
+    return true;
+}();
+
+// Notes that its object was shown.
+struct Svedok : ScriptOf<Svedok> {
+    static inline bool shown = false;
+    void OnEnable() override { shown = true; }
+};
+
+struct Counter {
+    FlappyGame& f;
+    size_t from;
+    int Adverts() { return f.Count("msg Komunikacija Reklame \"KrajMiniIgrice\"", from); }
+};
+
+void FlappyGameOver(FlappyGame& f) {
+    f.Tap();
+    f.Obj("Kontrola")->SendMessage("KrajIgre");
+    f.game.Frames(2);
+}
+
+TEST(CommonScreens, AdvertRhythmRunsOnAcrossRestartsAndGames) {
+    FlappyGame f;
+    KrajIgrice::BrojSmrti = 1;  // as after the app starts
+    f.Open();
+    Counter c{f, f.game.TraceSize()};
+    FlappyGameOver(f);
+    EXPECT_EQ(c.Adverts(), 1) << "1st game over";
+    EXPECT_EQ(f.Count("msg Komunikacija FlurryDogadjaj \"Kraj Flappy Kitty\"", c.from), 1);
+    f.game.Run("tap @Restart\nframes 1");
+    EXPECT_EQ(f.game.engine().currentScene(), 2);
+    FlappyGameOver(f);
+    EXPECT_EQ(c.Adverts(), 1) << "2nd: none";
+    f.game.Load(kDrugaIgra);
+    f.game.Frames(1);
+    f.Obj("KrajEkran")->SetActive(true);
+    f.game.Frames(2);
+    EXPECT_EQ(c.Adverts(), 2) << "3rd, in another game";
+    EXPECT_EQ(KrajIgrice::BrojSmrti, 4);
+}
+
+TEST(CommonScreens, QuitWhilePausedLeavesTimeScaleOneInThePetHome) {
+    FlappyGame f;
+    f.Open();
+    f.Tap();
+    f.game.Run("tap @PauzaDugme");
+    ASSERT_EQ(f.timeScale(), 0);
+    f.game.Run("tap @Quit\nframes 1");
+    EXPECT_EQ(f.game.engine().currentScene(), 1);
+    EXPECT_EQ(f.timeScale(), 1);
+}
+
+TEST(CommonScreens, ButtonsActOnlyOnReleaseOverThePressedOne) {
+    struct Case { const char* what; const char* gesture; int scene; float scale; bool menu; };
+    const Case cases[] = {
+        {"press Restart, release Quit", "press @Restart\nrelease @Quit\nframes 1", 2, 0, true},
+        {"press Quit, release Resume", "press @Quit\nrelease @Resume\nframes 1", 2, 0, true},
+        {"press Resume, release outside", "press @Resume\nrelease 20 20\nframes 1", 2, 0, true},
+        {"Restart", "tap @Restart\nframes 1", 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlappyGame f;
+        f.Open();
+        f.Tap();
+        f.game.Run("tap @PauzaDugme");
+        size_t mark = f.game.TraceSize();
+        ASSERT_TRUE(f.game.Run(c.gesture));
+        EXPECT_EQ(f.game.engine().currentScene(), c.scene);
+        EXPECT_EQ(f.Count("scene 2", mark), c.menu ? 0 : 1);
+        EXPECT_EQ(f.timeScale(), c.scale);
+        EXPECT_EQ(f.Active("PauzaMeni"), c.menu);
+        EXPECT_FALSE(kontrolaEkrana::izIgrica);
+    }
+}
+
+TEST(CommonScreens, BackKeyWhileAFullScreenAdvertShowsOnlyAsksToCloseIt) {
+    FlappyGame f;
+    f.Open();
+    f.Tap();
+    Komunikacija::Chartboost = true;
+    size_t mark = f.game.TraceSize();
+    f.game.Run("key back");
+    EXPECT_EQ(f.timeScale(), 1) << "the game is not paused under the advert";
+    f.game.Run("tap @PauzaDugme");
+    f.game.Run("key back");
+    EXPECT_TRUE(f.Active("PauzaMeni"));
+    f.Obj("PauzaMeni")->SetActive(false);
+    f.Obj("Kontrola")->SendMessage("KrajIgre");
+    f.game.Frames(1);
+    f.game.Run("key back\nframes 1");
+    EXPECT_EQ(f.game.engine().currentScene(), 2);
+    EXPECT_EQ(f.Count("msg Komunikacija SkloniChartboost", mark), 3);
+    Komunikacija::Chartboost = false;
+}
+
+TEST(CommonScreens, QuitFromALandscapeGameCoversTheScreenAndLeaves) {
+    FlappyGame f;
+    f.game.Load(kDrugaIgra);
+    f.game.Frames(1);
+    GameObject* crno = f.Obj("Crno");
+    crno->Add<Svedok>();
+    f.Obj("PauzaMeni")->SetActive(true);
+    f.game.engine().time().SetTimeScale(0);
+    Svedok::shown = false;
+    f.game.Run("tap @Quit\nframes 1");
+    EXPECT_TRUE(Svedok::shown) << "the black cover hides the turn to portrait";
+    EXPECT_EQ(f.game.engine().currentScene(), 1);
+    EXPECT_EQ(f.timeScale(), 1);
+}
+
+TEST(CommonScreens, JumpingKittyPauseButtonOnlyWhileAlive) {
+    HeadlessGame game(FlappyOptions());
+    game.engine().WatchMessagesTo("kobeGlavni");
+    GameObject& camObj = game.engine().world().Create("Kamera");
+    camObj.localPosition = {0, 0, -10};
+    camObj.Add<Camera>();
+    GameObject& kobe = game.engine().world().Create("kobeGlavni");
+    (void)kobe;
+    GameObject& dugme = game.engine().world().Create("PauzaDugme");
+    dugme.Add<TouchCollider>();
+    bool dead = false;
+    dugme.Add<HudSkripta>().mrtav = [&] { return dead; };
+    game.Run("tap @PauzaDugme");
+    EXPECT_TRUE(game.TraceContains("msg kobeGlavni Pauziraj"));
+    game.ClearTrace();
+    dead = true;
+    game.Run("tap @PauzaDugme");
+    EXPECT_FALSE(game.TraceContains("msg kobeGlavni Pauziraj"));
+}
+
+}  // namespace
+}  // namespace purrlo::testing

@@ -1,0 +1,227 @@
+// The mini-games hub of the pet home, and a whole Flappy Kitty visit from the pet
+// home's mini-games button back into the hub.
+#include <gtest/gtest.h>
+
+#include "home/minigames_hub/miniGamesEkran.h"
+#include "home/pet_home.h"
+#include "minigames/flappy/Kontrola.h"
+#include "shell/Komunikacija.h"
+
+namespace purrlo::testing {
+namespace {
+
+using M = KontrolaMacke;
+
+// The pet home after the loader ran (so the hub "Komunikacija" exists), hub opened.
+class Hub : public PetHome {
+public:
+    explicit Hub(bool ads = false) : PetHome(Options(ads)) {
+        Komunikacija::ImaNet = false;
+        game.Load(0);
+        game.Frames(1);
+        Open();
+    }
+    static GameOptions Options(bool ads) {
+        GameOptions o = MemoryOptions();
+        o.simulatedAds = ads;
+        return o;
+    }
+    void Show(bool fromMainScreen = true) {
+        M::paliMiniGamesizLevoMenija = fromMainScreen;
+        game.engine().Send("KontrolaEkrana", "UpaliEkran", 4);
+        game.Frames(1);
+    }
+    miniGamesEkran& hub() { return Script<miniGamesEkran>("MiniGamesEkran"); }
+    float column() { return game.engine().world().FindIncludingInactive("HolderSlider")->localPosition.y; }
+    bool open(const char* button) {
+        GameObject* o = game.engine().world().FindIncludingInactive(button);
+        return o && o->Get<TouchCollider>()->enabled;
+    }
+    Color tint(const char* button) {
+        return game.engine().world().FindIncludingInactive(button)->Get<SpriteRenderer>()->color;
+    }
+    int scene() { return game.engine().currentScene(); }
+    // Scrolls the column so that a card sits in the middle of the screen.
+    void ScrollTo(const char* card) {
+        GameObject* c = game.engine().world().FindIncludingInactive(card);
+        GameObject* col = hub().HolderSlider.get();
+        col->localPosition.y = Clamp(-c->localPosition.y, hub().granicaDole, miniGamesEkran::GranicaGore);
+        game.Frames(1);
+    }
+};
+
+TEST(MiniGamesHub, EachGameButtonLoadsItsSceneWithItsEvent) {
+    struct Case { const char* button; const char* event; int scene; };
+    const Case cases[] = {
+        {"1Igra", "Ulaz Jumping Kitty", 6}, {"2Igra", "Ulaz Flappy Kitty", 2}, {"3Igra", "Ulaz FoodDrop", 3},
+        {"4Igra", "Ulaz Cat vs. Dog", 4},   {"5Igra", "Ulaz Cat vs. Spikes", 5}, {"MasterMind", "Ulaz MasterMind", 7},
+        {"IksOks", "Ulaz IksOks", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Hub h;
+        h.Show();
+        h.ScrollTo(c.button);
+        size_t mark = h.game.TraceSize();
+        ASSERT_TRUE(h.Run(std::string("tap @") + c.button + "\nframes 1"));
+        EXPECT_EQ(h.scene(), c.scene);
+        auto ev = h.game.Events(mark);
+        EXPECT_NE(std::find(ev.begin(), ev.end(), std::string("msg Komunikacija FlurryDogadjaj \"") + c.event + "\""),
+                  ev.end());
+        EXPECT_NE(std::find(ev.begin(), ev.end(), "sound ZvuciSve 0 play"), ev.end());
+    }
+}
+
+TEST(MiniGamesHub, ATouchOfAFifteenthOfASecondOrMoreIsADrag) {
+    struct Case { float hold; bool starts; };
+    for (const Case c : {Case{0.1f, true}, Case{0.15f, false}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.hold);
+        Hub h;
+        h.Show();
+        h.Run("press @2Igra");
+        h.game.Wait(c.hold - 1.f / 60);  // the release frame itself adds one frame
+        h.Run("release @2Igra\nframes 1");
+        EXPECT_EQ(h.scene(), c.starts ? 2 : 1);
+    }
+}
+
+TEST(MiniGamesHub, TheColumnFollowsTheFingerWithinItsBoundsAndSpeedLimit) {
+    Hub h;
+    h.Show();
+    ASSERT_FLOAT_EQ(h.column(), 0.1f);
+    // Screen: 1280 px for 12.8 units, so 100 px a unit; up on the screen is up in the world.
+    h.Run("press 360 900");
+    h.Run("move 360 100");  // eight units up at once
+    EXPECT_NEAR(h.column(), 0.1f + 0.4f, 1e-4) << "at most 0.4 a frame";
+    h.game.Frames(30);
+    EXPECT_FLOAT_EQ(h.column(), 6.6f) << "stops at the top bound";
+    h.Run("move 360 1250");
+    h.game.Frames(40);
+    EXPECT_FLOAT_EQ(h.column(), 0.1f) << "stops at the bottom bound";
+    h.Run("move 360 1100\nrelease 360 1100");
+    EXPECT_FLOAT_EQ(h.column(), 0.1f);
+    EXPECT_EQ(h.scene(), 1) << "a drag starts nothing";
+}
+
+TEST(MiniGamesHub, BackAndCloseReturnToWhereTheHubWasOpenedFrom) {
+    struct Case { bool fromMainScreen; const char* how; int screen; };
+    const Case cases[] = {
+        {true, "key back", 5}, {false, "key back", 2}, {true, "tap @MiniDuugmmeClose", 5}, {false, "tap @MiniDuugmmeClose", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + (c.fromMainScreen ? " from the main screen" : " from how-to-play"));
+        Hub h;
+        h.Show(c.fromMainScreen);
+        ASSERT_TRUE(h.Run(c.how));
+        EXPECT_EQ(h.screens().trenutni(), c.screen);
+        EXPECT_FALSE(h.active("MiniGamesEkran"));
+        EXPECT_FALSE(M::paliMiniGamesizLevoMenija);
+        if (c.screen == 5) EXPECT_FALSE(M::aktivnidodatniekrani);
+    }
+}
+
+TEST(MiniGamesHub, WithoutAnAdvertNetworkNothingIsLocked) {
+    Hub h;
+    h.Show();
+    EXPECT_TRUE(M::aktivnidodatniekrani);
+    EXPECT_FALSE(h.hub().islock);
+    EXPECT_TRUE(h.open("4Igra"));
+    EXPECT_TRUE(h.open("5Igra"));
+    EXPECT_EQ(h.tint("5Igra"), Color::White());
+    EXPECT_FALSE(h.active("watchvedio"));
+    h.ScrollTo("5Igra");
+    h.Run("tap @5Igra\nframes 1");
+    EXPECT_EQ(h.scene(), 5);
+}
+
+TEST(MiniGamesHub, RewardedVideoLiftsTheLockUntilThePetHomeLoadsAgain) {
+    Hub h(true);
+    h.Show();
+    EXPECT_TRUE(h.hub().islock);
+    EXPECT_FALSE(h.open("4Igra"));
+    EXPECT_EQ(h.tint("4Igra"), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(h.open("2Igra"));
+    h.ScrollTo("4Igra");
+    h.Run("tap @4Igra\nframes 1");
+    EXPECT_EQ(h.scene(), 1) << "a locked card cannot be touched";
+    h.Run("tap @watchvedio");
+    h.game.Wait(3.5f);
+    EXPECT_FALSE(h.hub().islock);
+    EXPECT_TRUE(h.open("4Igra"));
+    EXPECT_EQ(h.tint("4Igra"), Color::White());
+    EXPECT_FALSE(h.active("watchvedio"));
+    // The pet home thanks for the video in a dialog of its own; the player closes it.
+    if (GameObject* d = h.screens().odgledaoVideo.get()) d->SetActive(false);
+    // Closing and opening again in the same visit keeps it open.
+    h.Run("tap @MiniDuugmmeClose");
+    h.Show();
+    EXPECT_TRUE(h.open("4Igra"));
+    // A game and back: the pet home is loaded anew and the hub is locked again.
+    h.ScrollTo("2Igra");
+    h.Run("tap @2Igra\nframes 1");
+    ASSERT_EQ(h.scene(), 2);
+    h.game.engine().world().Find("Kontrola")->SendMessage("KrajIgre");
+    h.Run("frames 1\ntap @Quit\nframes 3");
+    ASSERT_EQ(h.scene(), 1);
+    EXPECT_TRUE(h.active("MiniGamesEkran")) << "back from a game: the hub";
+    EXPECT_TRUE(h.hub().islock);
+    EXPECT_FALSE(h.open("4Igra"));
+}
+
+TEST(MiniGamesHub, TheLeaderboardSignInIsOfferedOnceWhenOnline) {
+    Hub h;
+    M::zoviLeaderBoard = true;
+    h.Show();
+    EXPECT_FALSE(h.game.TraceContains("LogujSenaLeaderBord")) << "offline: waits";
+    EXPECT_TRUE(M::zoviLeaderBoard);
+    h.Run("key back");
+    Komunikacija::ImaNet = true;
+    h.Show();
+    EXPECT_TRUE(h.game.TraceContains("msg GooglePlay LogujSenaLeaderBord"));
+    EXPECT_TRUE(h.game.Store().HasKey("leaderborad"));
+    EXPECT_FALSE(M::zoviLeaderBoard);
+    h.Run("key back");
+    h.game.ClearTrace();
+    M::zoviLeaderBoard = true;
+    h.Show();
+    EXPECT_FALSE(h.game.TraceContains("LogujSenaLeaderBord")) << "once per installation";
+    EXPECT_TRUE(h.game.TraceContains("msg Komunikacija ProveraInterneta"));
+    EXPECT_TRUE(h.game.TraceContains("msg Komunikacija ProveriStrelice"));
+    Komunikacija::ImaNet = false;
+}
+
+TEST(MiniGamesHub, OtherAppButtonsOnlyReportAnEvent) {
+    Hub h;
+    h.Show();
+    size_t mark = h.game.TraceSize();
+    h.Run("tap @AppPianoPaws\nframes 1");
+    EXPECT_EQ(h.scene(), 1);
+    EXPECT_TRUE(h.active("MiniGamesEkran"));
+    auto ev = h.game.Events(mark);
+    EXPECT_NE(std::find(ev.begin(), ev.end(), "msg Komunikacija FlurryDogadjaj \"Reklama Piano Paws\""), ev.end());
+}
+
+// A whole visit: the pet home's mini-games button, the hub, a game of Flappy Kitty
+// with a pause and a crash, the end screen, and back into the hub.
+TEST(MiniGamesHub, ReplayOfAFlappyGameFromThePetHomeBackIntoTheHub) {
+    Hub h;
+    h.Run("tap @MoreGamesDugme\nwait 0.45");
+    ASSERT_TRUE(h.active("MiniGamesEkran"));
+    h.Run("tap @2Igra\nframes 1");
+    ASSERT_EQ(h.scene(), 2);
+    EXPECT_TRUE(M::UsaoUMiniIgricu);
+    h.Run("press 360 760\nrelease 360 760\nwait 0.3\npress 360 760\nrelease 360 760\n"
+          "tap @PauzaDugme\nwait 0.5\ntap @Resume\nwait 4");
+    Kontrola& k = *h.game.Find("Kontrola")->Get<Kontrola>();
+    EXPECT_TRUE(k.Kraj) << "no more taps: the cat comes down";
+    EXPECT_TRUE(M::PoceoDaIgraMiniIgricu);
+    EXPECT_TRUE(h.game.TraceContains("msg Komunikacija SkorZaFlappy 0"));
+    EXPECT_TRUE(h.game.TraceContains("msg brojacAchivement PovecajFlappy"));
+    h.Run("tap @Quit\nframes 3");
+    ASSERT_EQ(h.scene(), 1);
+    EXPECT_TRUE(h.active("MiniGamesEkran"));
+    EXPECT_EQ(h.game.engine().time().timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace purrlo::testing

@@ -1,0 +1,168 @@
+// The mixer: volume, mute, group dB, master volume, pitch by resampling, looping,
+// the end of a clip, clones of playing emitters and the output history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio.h"
+
+using namespace purrlo;
+
+namespace {
+
+ClipRef Constant(float v, size_t n) {
+    auto c = std::make_shared<AudioClip>();
+    c->samples.assign(n, v);
+    return c;
+}
+
+ClipRef Ramp(size_t n) {
+    auto c = std::make_shared<AudioClip>();
+    for (size_t i = 0; i < n; ++i) c->samples.push_back(static_cast<float>(i) / n);
+    return c;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Mixer::Instance().masterVolume = 1;
+        Mixer::Instance().SetGroupDb("PricanjeVolume", 0);
+    }
+    std::vector<float> Mix(int frames) {
+        std::vector<float> out(static_cast<size_t>(frames), 99.f);
+        Mixer::Instance().Render(out.data(), frames);
+        return out;
+    }
+};
+
+TEST_F(MixerTest, LevelFollowsVolumeMuteGroupAndMaster) {
+    struct Case {
+        const char* what;
+        float volume;
+        bool mute;
+        const char* group;
+        float groupDb, master;
+        float expected;
+    };
+    const Case cases[] = {
+        {"full", 1, false, "", 0, 1, 0.5f},
+        {"half volume", 0.5f, false, "", 0, 1, 0.25f},
+        {"muted", 1, true, "", 0, 1, 0},
+        {"group at -6 dB", 1, false, "Pricanje", -6.0206f, 1, 0.25f},
+        {"group down to silence", 1, false, "Pricanje", -80, 1, 0.00005f},
+        {"other group untouched", 1, false, "", -80, 1, 0.5f},
+        {"master half", 1, false, "", 0, 0.5f, 0.25f},
+        {"volume above one is held at one", 3, false, "", 0, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioSource s;
+        s.clip = Constant(0.5f, 1000);
+        s.volume = c.volume;
+        s.mute = c.mute;
+        s.mixerGroup = c.group;
+        Mixer::Instance().SetGroupDb("PricanjeVolume", c.groupDb);
+        Mixer::Instance().masterVolume = c.master;
+        s.Play();
+        auto out = Mix(100);
+        EXPECT_NEAR(out[50], c.expected, 1e-4f);
+        EXPECT_TRUE(s.isPlaying());  // a muted emitter keeps going
+        Reset();
+    }
+}
+
+TEST_F(MixerTest, PitchResamplesAndEndsEarlier) {
+    struct Case {
+        float pitch;
+        int frame;
+        float expected;  // ramp value at that output frame
+    };
+    for (Case c : {Case{1, 100, 0.1f}, Case{2, 100, 0.2f}, Case{0.5f, 101, 0.0505f}, Case{1.5f, 10, 0.015f}}) {
+        SCOPED_TRACE(c.pitch);
+        AudioSource s;
+        s.clip = Ramp(1000);
+        s.pitch = c.pitch;
+        s.Play();
+        auto out = Mix(300);
+        EXPECT_NEAR(out[static_cast<size_t>(c.frame)], c.expected, 1e-3f);
+    }
+    AudioSource fast;
+    fast.clip = Ramp(1000);
+    fast.pitch = 2;
+    fast.Play();
+    Mix(499);
+    EXPECT_TRUE(fast.isPlaying());
+    Mix(2);
+    EXPECT_FALSE(fast.isPlaying());  // 1000 samples at double speed: 500 frames
+}
+
+TEST_F(MixerTest, ClipEndStopsOrLoops) {
+    AudioSource once, looping;
+    once.clip = Constant(0.25f, 100);
+    looping.clip = Constant(0.25f, 100);
+    looping.loop = true;
+    once.Play();
+    looping.Play();
+    auto out = Mix(250);
+    EXPECT_NEAR(out[99], 0.5f, 1e-5f);
+    EXPECT_NEAR(out[100], 0.25f, 1e-5f);  // only the loop goes on
+    EXPECT_NEAR(out[249], 0.25f, 1e-5f);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_EQ(once.time(), 0.f);
+    EXPECT_TRUE(looping.isPlaying());
+    EXPECT_NEAR(looping.time() * kSampleRate, 50, 1e-3);
+    looping.Stop();
+    EXPECT_NEAR(Mix(10)[5], 0, 1e-6f);
+    AudioSource empty;
+    empty.Play();  // no clip: nothing to play
+    EXPECT_FALSE(empty.isPlaying());
+}
+
+TEST_F(MixerTest, ClonesSoundOnTheirOwnAndLeaveWhenDestroyed) {
+    AudioSource a;
+    a.clip = Constant(0.2f, 10000);
+    a.loop = true;
+    a.Play();
+    {
+        auto copy = a.Clone();  // how a template object's emitter is instantiated
+        EXPECT_NEAR(Mix(10)[5], 0.4f, 1e-5f);
+        static_cast<AudioSource&>(*copy).Stop();
+        EXPECT_NEAR(Mix(10)[5], 0.2f, 1e-5f);
+        static_cast<AudioSource&>(*copy).Play();
+    }
+    EXPECT_NEAR(Mix(10)[5], 0.2f, 1e-5f);  // the destroyed copy is gone from the mix
+}
+
+TEST_F(MixerTest, LoudSumsAreSoftClippedAndRecentOutputIsKept) {
+    std::vector<std::unique_ptr<AudioSource>> many;
+    for (int i = 0; i < 4; ++i) {
+        many.push_back(std::make_unique<AudioSource>());
+        many.back()->clip = Constant(0.5f, 1000);
+        many.back()->Play();
+    }
+    auto out = Mix(64);
+    EXPECT_GT(out[10], 0.9f);
+    EXPECT_LT(out[10], 1.0f);
+    std::vector<float> recent(16);
+    Mixer::Instance().GetOutputData(recent);
+    EXPECT_FLOAT_EQ(recent.back(), out.back());
+    many[0]->GetOutputData(recent);
+    EXPECT_FLOAT_EQ(recent.back(), 0.5f);
+    many.clear();
+    EXPECT_NEAR(Mix(8)[3], 0, 1e-6f);
+}
+
+TEST_F(MixerTest, MixFrameAdvancesByTheFrameTimeCarryingFractions) {
+    AudioSource s;
+    s.clip = Constant(0.1f, kSampleRate * 2);
+    s.Play();
+    for (int i = 0; i < 60; ++i) Mixer::Instance().MixFrame(1.f / 60);
+    EXPECT_NEAR(s.time(), 1.0f, 1.0f / kSampleRate * 2);
+    Mixer::Instance().MixFrame(-1);  // nonsense times are ignored
+    Mixer::Instance().MixFrame(NAN);
+    EXPECT_NEAR(s.time(), 1.0f, 1.0f / kSampleRate * 2);
+}
+
+}  // namespace

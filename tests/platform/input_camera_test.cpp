@@ -1,0 +1,131 @@
+// Touch phases, the primary pointer, and rays from orthographic and perspective cameras.
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "support/headless_game.h"
+
+using namespace purrlo;
+using purrlo::testing::GameOptions;
+using purrlo::testing::HeadlessGame;
+
+TEST(Input, FingersGoThroughTheirPhasesAndTheFirstIsThePointer) {
+    Input in;
+    auto phaseOf = [&](int finger) {
+        for (auto& t : in.touches())
+            if (t.fingerId == finger) return static_cast<int>(t.phase);
+        return -1;
+    };
+    in.BeginFrame();
+    in.PointerDown(1, {10, 10});
+    EXPECT_TRUE(in.GetMouseButtonDown());
+    EXPECT_EQ(phaseOf(1), static_cast<int>(TouchPhase::Began));
+
+    in.BeginFrame();
+    in.PointerDown(0, {50, 50});  // a second finger is not the pointer
+    EXPECT_FALSE(in.GetMouseButtonDown());
+    EXPECT_EQ(in.mousePosition(), (Vec2{10, 10}));
+    EXPECT_EQ(phaseOf(1), static_cast<int>(TouchPhase::Stationary));
+
+    in.BeginFrame();
+    in.PointerMove(1, {14, 13});
+    in.PointerUp(0, {50, 50});
+    EXPECT_EQ(phaseOf(1), static_cast<int>(TouchPhase::Moved));
+    EXPECT_EQ(in.touches()[0].deltaPosition, (Vec2{4, 3}));
+    EXPECT_EQ(phaseOf(0), static_cast<int>(TouchPhase::Ended));
+    EXPECT_FALSE(in.GetMouseButtonUp());
+    EXPECT_TRUE(in.GetMouseButton());
+    EXPECT_EQ(in.mousePosition(), (Vec2{14, 13}));
+
+    in.BeginFrame();
+    EXPECT_EQ(in.touchCount(), 1);  // the ended finger is dropped
+    in.PointerUp(1, {20, 20});
+    EXPECT_TRUE(in.GetMouseButtonUp());
+    EXPECT_FALSE(in.GetMouseButton());
+    in.BeginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_FALSE(in.GetMouseButtonUp());
+
+    in.KeyDown("space");
+    EXPECT_TRUE(in.GetKeyDown("space"));
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKeyDown("space"));
+    EXPECT_TRUE(in.GetKey("space"));
+    in.KeyUp("space");
+    EXPECT_FALSE(in.GetKey("space"));
+}
+
+TEST(Camera, RaysHitRotatedScaledCollidersWithinTheirLength) {
+    GameOptions o;
+    o.memoryStore = true;
+    o.width = 400;
+    o.height = 800;
+    HeadlessGame game(o);
+    World& w = game.engine().world();
+    GameObject& camObj = w.Create("Cam");
+    camObj.localPosition = {0, 0, -10};
+    Camera& persp = camObj.Add<Camera>();
+    persp.orthographic = false;
+    persp.fieldOfView = 90;  // half height = distance
+
+    GameObject& box = w.Create("Box");
+    box.localPosition = {5, 0, 10};  // 20 in front of the camera: half height 20, half width 10
+    box.localEulerAngles = {0, 0, 90};
+    box.localScale = {1, 4, 1};
+    box.Add<TouchCollider>().size = {1, 1};  // rotated: 4 wide, 1 high
+    GameObject& ball = w.Create("Ball");
+    ball.localPosition = {0, 0, 0};
+    auto& c = ball.Add<TouchCollider>();
+    c.shape = TouchCollider::Shape::Circle;
+    c.radius = 1;
+
+    struct Case { Vec2 screen; float length; const char* hit; };
+    const Case cases[] = {
+        {{200, 400}, 30, "Ball"},   // straight ahead
+        {{200, 400}, 5, ""},        // the ray ends before the ball
+        {{300, 400}, 30, "Box"},    // x = 5 at distance 20
+        {{330, 400}, 30, "Box"},    // x = 6.5: inside the turned box (3 to 7)
+        {{360, 400}, 30, ""},       // x = 8
+        {{300, 380}, 30, ""},       // y = 1: above the box (-0.5 to 0.5)
+        {{300, 400}, 15, ""},       // the box is 20 away
+        {{210, 400}, 0, "Ball"},    // 0 = no limit; x = 0.25 at distance 10
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(HitName(persp, k.screen, k.length), k.hit) << k.screen.x << "," << k.screen.y << " len " << k.length;
+
+    persp.cullingMask = ~(1u << 3);
+    ball.layer = 3;
+    EXPECT_EQ(HitName(persp, {200, 400}, 30), "");
+    ball.SetActive(false);
+    ball.layer = 0;
+    EXPECT_EQ(HitName(persp, {200, 400}, 30), "");
+
+    // Orthographic: screen and world agree both ways.
+    persp.orthographic = true;
+    persp.orthographicSize = 4;
+    Vec3 wp = persp.ScreenToWorldPoint({100, 200, 10});
+    EXPECT_NEAR(wp.x, -1, 1e-5);
+    EXPECT_NEAR(wp.y, 2, 1e-5);
+    EXPECT_NEAR(wp.z, 0, 1e-5);
+    Vec3 sp = persp.WorldToScreenPoint(wp);
+    EXPECT_NEAR(sp.x, 100, 1e-3);
+    EXPECT_NEAR(sp.y, 200, 1e-3);
+}
+
+TEST(Camera, ButtonPressAnimationFollowsTheButtonsName) {
+    GameOptions o;
+    o.memoryStore = true;
+    HeadlessGame game(o);
+    World& w = game.engine().world();
+    struct Case { const char* name; const char* clip; };
+    const Case cases[] = {{"DugmeKuhinja", "click_Button"}, {"DugmmeIgre", "click_Button1"}, {"Restart", "click_Button"}};
+    for (const auto& c : cases) {
+        GameObject& b = w.Create(c.name);
+        auto& anim = b.Add<Animation>();  // no clips of its own: the shared ones are used
+        PlayButtonPressAnimation(&b);
+        EXPECT_TRUE(anim.IsPlaying(c.clip)) << c.name;
+    }
+    GameObject& plain = w.Create("DugmeBezAnimacije");
+    PlayButtonPressAnimation(&plain);  // nothing to play, nothing breaks
+    PlayButtonPressAnimation(nullptr);
+}

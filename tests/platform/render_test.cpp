@@ -1,0 +1,370 @@
+// The drawer, through real offscreen screenshots: SVG colours, tints, the fill bar,
+// draw order, turning and mirroring, text without missing-glyph boxes, rounded rects.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/render.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/text_shaping.h"
+
+using namespace purrlo;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::string SquareSvg(const std::string& fill, const std::string& extra = "") {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' fill='" +
+           fill + "' " + extra + "/></svg>";
+}
+// Left half red, right half green: shows mirroring and turning.
+const char* kHalves =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    "<rect width='50' height='100' fill='#ff0000'/><rect x='50' width='50' height='100' fill='#00ff00'/></svg>";
+
+Sprite MakeSprite(const std::string& svg, float w = 100, float h = 100) {
+    auto s = std::make_shared<SpriteAsset>();
+    s->path = "test.svg";
+    s->svgData = svg;
+    s->widthPx = w;
+    s->heightPx = h;
+    return s;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RenderSettings::ambientLight = Color::White();
+        drawer.reset();
+        engine.reset();
+        engine = std::make_unique<Engine>(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 1);
+        engine->screen().width = 200;
+        engine->screen().height = 200;
+        GameObject& c = engine->world().Create("Main Camera");
+        c.tag = "MainCamera";
+        c.localPosition = {0, 0, -10};
+        cam = &c.Add<Camera>();
+        cam->orthographicSize = 1;  // 100 px per world unit on a 200 px screen
+        cam->background = {0, 0, 1, 1};
+        drawer = MakeOffscreenDrawer(200, 200);
+        ASSERT_NE(drawer, nullptr);
+        path = (std::filesystem::temp_directory_path() / ("purrlo_render_" + std::to_string(::getpid()) + ".png")).string();
+    }
+    void TearDown() override {
+        RenderSettings::ambientLight = Color::White();
+        std::remove(path.c_str());
+    }
+
+    SpriteRenderer& AddSprite(const std::string& name, const std::string& svg, Vec3 at = {0, 0, 0}) {
+        GameObject& o = engine->world().Create(name);
+        o.localPosition = at;
+        auto& sr = o.Add<SpriteRenderer>();
+        sr.sprite = MakeSprite(svg);
+        return sr;
+    }
+
+    // Draws the frame and reads the PNG back.
+    void Shoot() {
+        ASSERT_TRUE(drawer->SaveScreenshot(*engine, path));
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        ASSERT_NE(raw, nullptr);
+        if (shot) SDL_FreeSurface(shot);
+        shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_NE(shot, nullptr);
+    }
+    Rgb At(int x, int y) const {
+        uint32_t p = static_cast<const uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x];
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    }
+    void ExpectNear(int x, int y, Rgb want, int tol = 6) const {
+        Rgb got = At(x, y);
+        EXPECT_NEAR(got.r, want.r, tol) << "at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tol) << "at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tol) << "at " << x << "," << y;
+    }
+    // Pixels of the area that differ clearly from the background colour.
+    int Ink(int x0, int y0, int x1, int y1, Rgb bg) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb p = At(x, y);
+                if (std::abs(p.r - bg.r) + std::abs(p.g - bg.g) + std::abs(p.b - bg.b) > 120) ++n;
+            }
+        return n;
+    }
+
+    std::unique_ptr<Engine> engine;
+    Camera* cam = nullptr;
+    std::unique_ptr<Drawer> drawer;
+    std::string path;
+    SDL_Surface* shot = nullptr;
+
+public:
+    ~RenderTest() override {
+        if (shot) SDL_FreeSurface(shot);
+    }
+};
+
+TEST_F(RenderTest, SvgSpriteIsRasterisedWithItsColoursAndTints) {
+    struct Case {
+        const char* what;
+        std::string svg;
+        Color sprite, material, ambient;
+        Rgb centre;
+    };
+    const Color W = Color::White();
+    const Case cases[] = {
+        {"plain red", SquareSvg("#ff0000"), W, W, W, {255, 0, 0}},
+        // Cairo hands out premultiplied pixels; half-transparent red over blue must blend evenly.
+        {"half transparent", SquareSvg("#ff0000", "fill-opacity='0.5'"), W, W, W, {128, 0, 127}},
+        {"sprite colour", SquareSvg("#ffffff"), {0, 1, 0, 1}, W, W, {0, 255, 0}},
+        {"material colour", SquareSvg("#ffffff"), W, {1, 1, 0, 1}, W, {255, 255, 0}},
+        {"dark room", SquareSvg("#ffffff"), W, W, {0.5f, 0.5f, 0.5f, 1}, {128, 128, 128}},
+        {"faded", SquareSvg("#ffffff"), {1, 1, 1, 0.5f}, W, W, {128, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& sr = AddSprite("square", c.svg);
+        sr.color = c.sprite;
+        sr.material = std::make_shared<Material>();
+        sr.material->color = c.material;
+        RenderSettings::ambientLight = c.ambient;
+        Shoot();
+        ExpectNear(100, 100, c.centre);
+        ExpectNear(60, 60, c.centre);
+        ExpectNear(30, 100, {0, 0, 255});  // 1x1 world unit square: x 50..150
+        ExpectNear(100, 170, {0, 0, 255});
+    }
+}
+
+TEST_F(RenderTest, CutoffHidesTheRightPartLikeAFillBar) {
+    auto& sr = AddSprite("bar", SquareSvg("#ffffff"));
+    sr.material = std::make_shared<Material>();
+    for (float cutoff : {0.f, 0.25f, 0.75f, 1.f}) {
+        SCOPED_TRACE(cutoff);
+        sr.material->SetFloat("_Cutoff", cutoff);
+        Shoot();
+        int edge = 50 + static_cast<int>(100 * (1 - cutoff));  // first hidden column
+        if (cutoff < 1) ExpectNear(edge - 4, 100, {255, 255, 255});
+        if (cutoff > 0) ExpectNear(edge + 3, 100, {0, 0, 255});
+        ExpectNear(edge + 3 > 150 ? 160 : 155, 100, {0, 0, 255});
+    }
+}
+
+TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenDistanceThenTree) {
+    SortingLayers::Define({"IzaSvega", "Zadnji", "Default", "ispred", "TextMeni", "UI"});
+    struct Side {
+        const char* layer;
+        int order;
+        float z;
+    };
+    struct Case {
+        Side red, green;  // green is made second (later in the tree)
+        Rgb top;
+    };
+    const Case cases[] = {
+        {{"Default", 0, 0}, {"Default", 0, 0}, {0, 255, 0}},    // tie: tree order
+        {{"ispred", 0, 0}, {"Default", 5, 0}, {255, 0, 0}},     // layer beats order
+        {{"Default", 2, 0}, {"Default", 1, 0}, {255, 0, 0}},    // order
+        {{"Default", 0, -1}, {"Default", 0, 2}, {255, 0, 0}},   // farther z first, nearer on top
+        {{"Unknown", 0, 0}, {"Zadnji", 0, 0}, {255, 0, 0}},     // unknown layer draws as Default
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto& r = AddSprite("red", SquareSvg("#ff0000"), {0, 0, c.red.z});
+        r.sortingLayer = c.red.layer;
+        r.sortingOrder = c.red.order;
+        auto& g = AddSprite("green", SquareSvg("#00ff00"), {0, 0, c.green.z});
+        g.sortingLayer = c.green.layer;
+        g.sortingOrder = c.green.order;
+        Shoot();
+        SCOPED_TRACE(std::string(c.red.layer) + "/" + c.green.layer);
+        ExpectNear(100, 100, c.top);
+    }
+}
+
+TEST_F(RenderTest, FlipsTurnsAndMirrorsAboutThePivot) {
+    struct Case {
+        const char* what;
+        bool flipX;
+        float angleZ;
+        Vec3 scale;
+        Rgb left, right;
+    };
+    const Rgb R{255, 0, 0}, G{0, 255, 0};
+    const Case cases[] = {
+        {"as drawn", false, 0, {1, 1, 1}, R, G},
+        {"flipX", true, 0, {1, 1, 1}, G, R},
+        {"half turn", false, 180, {1, 1, 1}, G, R},
+        {"negative x scale", false, 0, {-1, 1, 1}, G, R},
+        {"negative y scale", false, 0, {1, -1, 1}, R, G},
+        {"flip and mirror cancel", true, 0, {-1, 1, 1}, R, G},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& sr = AddSprite("halves", kHalves);
+        sr.flipX = c.flipX;
+        sr.gameObject().localEulerAngles = {0, 0, c.angleZ};
+        sr.gameObject().localScale = c.scale;
+        Shoot();
+        ExpectNear(70, 100, c.left);
+        ExpectNear(130, 100, c.right);
+    }
+    // A quarter turn counter-clockwise (world y up) puts the red half at the bottom.
+    engine->world().ClearSceneObjects();
+    SetUp();
+    AddSprite("halves", kHalves).gameObject().localEulerAngles = {0, 0, 90};
+    Shoot();
+    ExpectNear(100, 130, R);
+    ExpectNear(100, 70, G);
+    // Non-uniform scale stretches the square into a wide bar.
+    engine->world().ClearSceneObjects();
+    SetUp();
+    AddSprite("wide", SquareSvg("#ff0000")).gameObject().localScale = {1.8f, 0.4f, 1};
+    Shoot();
+    ExpectNear(15, 100, R);
+    ExpectNear(100, 70, {0, 0, 255});
+}
+
+TEST_F(RenderTest, SpriteIsRasterisedAgainOnlyWhenItGrowsClearly) {
+    auto& sr = AddSprite("square", SquareSvg("#ff0000"));
+    Shoot();
+    float first = sr.sprite->textureScale;
+    EXPECT_NEAR(first, 1.f, 0.01f);  // 100 SVG px shown as 100 screen px
+    cam->orthographicSize = 0.9f;   // 11% bigger: the texture is kept
+    Shoot();
+    EXPECT_EQ(sr.sprite->textureScale, first);
+    cam->orthographicSize = 0.5f;   // twice as big: drawn again, sharp
+    Shoot();
+    EXPECT_NEAR(sr.sprite->textureScale, 2.f, 0.01f);
+    ExpectNear(100, 100, {255, 0, 0});
+}
+
+TEST_F(RenderTest, BrokenSvgDrawsNothingAndIsReportedOnce) {
+    std::vector<std::string> lines;
+    engine->log().sink = [&](const std::string& l) { lines.push_back(l); };
+    AddSprite("broken", "<svg this is not");
+    AddSprite("empty", "");
+    Shoot();
+    Shoot();
+    ExpectNear(100, 100, {0, 0, 255});
+    EXPECT_EQ(lines.size(), 1u);  // same path for both: one line
+}
+
+TEST_F(RenderTest, RectsLinesAndParticlesDraw) {
+    GameObject& o = engine->world().Create("panel");
+    auto& rr = o.Add<RectRenderer>();
+    rr.size = {1.2f, 1.2f};
+    rr.color = {1, 1, 1, 1};
+    rr.cornerRadius = 0.4f;
+    GameObject& l = engine->world().Create("line");
+    auto& lr = l.Add<LineRenderer>();
+    lr.points = {{-1, -0.9f, 0}, {1, -0.9f, 0}};
+    lr.width = 0.1f;
+    lr.color = {1, 0, 0, 1};
+    GameObject& p = engine->world().Create("sparks");
+    p.localPosition = {0.7f, 0.7f, 0};
+    auto& ps = p.Add<ParticleSystem>();
+    ps.emissionRate = 0;
+    ps.startSpeed = 0;
+    ps.startSize = 0.3f;
+    ps.startColor = {1, 0, 0, 1};
+    ps.Emit(1);
+    ASSERT_EQ(ps.particleCount(), 1);
+    Shoot();
+    ExpectNear(100, 100, {255, 255, 255});
+    ExpectNear(44, 44, {0, 0, 255});     // rounded corner left out
+    ExpectNear(44, 100, {255, 255, 255});  // straight edge kept
+    ExpectNear(170, 30, {255, 0, 0}, 40);  // the soft dot's middle
+    ExpectNear(170, 8, {0, 0, 255}, 12);   // and its faded rim
+    ExpectNear(100, 190, {255, 0, 0});   // the line at y = -0.9
+    ExpectNear(100, 175, {0, 0, 255});
+}
+
+TEST_F(RenderTest, TextDrawsInEveryScriptWithoutMissingGlyphs) {
+    struct Case {
+        const char* family;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"latin", "Hello 123"},
+        {"latin", "Привет Γειά Tiếng Việt"},
+        {"thai", "น้ำ แมว 12"},
+        {"thai", "Ελληνικά и кириллица"},  // not in the Thai font: drawn by the fallback
+        {"arabic", ShapeArabic("قطة 12")},
+        {"arabic", "Ωmega Ж"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + ": " + c.text);
+        ASSERT_FALSE(sdl::FontFile(c.family, false).empty());
+        size_t i = 0;
+        std::string t = c.text;
+        while (i < t.size()) {  // every code point has a glyph along the fallback path
+            unsigned char b = static_cast<unsigned char>(t[i]);
+            int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            uint32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
+            for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+            i += n;
+            if (cp == 0xFEFF) continue;
+            EXPECT_TRUE(sdl::GlyphAvailable(c.family, false, cp)) << "U+" << std::hex << cp;
+        }
+        SetUp();
+        cam->background = {1, 1, 1, 1};
+        GameObject& o = engine->world().Create("label");
+        auto& tr = o.Add<TextRenderer>();
+        tr.text = c.text;
+        tr.font = c.family;
+        tr.characterSize = 0.3f;
+        tr.color = {0, 0, 0, 1};
+        Shoot();
+        int ink = Ink(0, 70, 200, 130, {255, 255, 255});
+        EXPECT_GT(ink, 60);                                   // something was written
+        EXPECT_EQ(Ink(0, 0, 200, 60, {255, 255, 255}), 0);    // and only on its line
+    }
+    // The fallback is chosen per run, only where the family's own font lacks the glyph.
+    auto runs = sdl::FontRuns("แมว Ωx", "thai", false);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(runs[0].first);
+    EXPECT_TRUE(runs[1].first);
+    EXPECT_EQ(runs[1].second, "Ωx");
+}
+
+TEST_F(RenderTest, TextAnchorsAndShrinksToMaxWidth) {
+    cam->background = {1, 1, 1, 1};
+    GameObject& o = engine->world().Create("label");
+    auto& tr = o.Add<TextRenderer>();
+    tr.text = "WWWWWWWWWWWWWWWW";
+    tr.characterSize = 0.4f;
+    tr.color = {0, 0, 0, 1};
+    tr.maxWidth = 1.0f;  // 100 px
+    Shoot();
+    EXPECT_GT(Ink(50, 80, 150, 120, {255, 255, 255}), 40);
+    EXPECT_EQ(Ink(0, 0, 48, 200, {255, 255, 255}), 0);
+    EXPECT_EQ(Ink(152, 0, 200, 200, {255, 255, 255}), 0);
+    tr.maxWidth = 0;
+    tr.text = "Hi";
+    tr.anchor = TextAnchor::Left;
+    Shoot();
+    EXPECT_EQ(Ink(0, 0, 99, 200, {255, 255, 255}), 0);
+    EXPECT_GT(Ink(100, 60, 200, 140, {255, 255, 255}), 20);
+    tr.anchor = TextAnchor::Right;
+    Shoot();
+    EXPECT_EQ(Ink(101, 0, 200, 200, {255, 255, 255}), 0);
+    EXPECT_GT(Ink(0, 60, 100, 140, {255, 255, 255}), 20);
+}
+
+}  // namespace

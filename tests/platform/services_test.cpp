@@ -1,0 +1,213 @@
+// The desktop services: the simulated advert flow through the hub's messages, the
+// links handed to xdg-open, and the services the desktop does not have.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "platform/script.h"
+#include "platform/services.h"
+
+using namespace purrlo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> gHubMessages;
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gHubMessages.clear();
+        engine = std::make_unique<Engine>(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 1);
+        engine->trace().sink = [this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); };
+    }
+    bool Traced(const std::string& line) const {
+        return std::find(trace.begin(), trace.end(), line) != trace.end();
+    }
+    bool LogMentions(const std::string& text) const {
+        return std::any_of(trace.begin(), trace.end(),
+                           [&](const std::string& l) { return l.rfind("log ", 0) == 0 && l.find(text) != std::string::npos; });
+    }
+    std::unique_ptr<Engine> engine;
+    std::vector<std::string> trace;
+};
+
+// Stands in for the hub: records the advert messages it is sent.
+class RecordingHub : public ScriptOf<RecordingHub> {
+public:
+    static void Messages(MessageTable& t) {
+        t.On("ChartboostPrikazan", &RecordingHub::Prikazan);
+        t.On("ChartboostSklonjen", &RecordingHub::Sklonjen);
+        t.On("UgasiZvukZaVideoReklame", &RecordingHub::Ugasi);
+        t.On("UpaliZvukZaVideoReklame", &RecordingHub::Upali);
+        t.On("OdgledaoVideoReklame", &RecordingHub::Odgledao);
+    }
+    void Prikazan(const std::string&) { gHubMessages.push_back("ChartboostPrikazan"); }
+    void Sklonjen(const std::string&) { gHubMessages.push_back("ChartboostSklonjen"); }
+    void Ugasi(const std::string&) { gHubMessages.push_back("UgasiZvukZaVideoReklame"); }
+    void Upali(const std::string&) { gHubMessages.push_back("UpaliZvukZaVideoReklame"); }
+    void Odgledao(const std::string&) { gHubMessages.push_back("OdgledaoVideoReklame"); }
+};
+
+TEST_F(ServicesTest, SimulatedRewardedVideoShowsACardAndReportsToTheHub) {
+    SceneRegistry::Register(9101, "services_test_a", [](Engine& e) {
+        GameObject& hub = e.world().Create("Komunikacija");
+        hub.Add<RecordingHub>();
+        e.world().DontDestroyOnLoad(&hub);
+        e.world().Create("Camera").Add<Camera>();
+    });
+    SceneRegistry::Register(9102, "services_test_b", [](Engine& e) {
+        auto& cam = e.world().Create("HudCamera").Add<Camera>();
+        cam.cullingMask = 1u << 5;  // draws only its own layer
+        cam.depth = 3;
+    });
+    engine->LoadSceneNow(9101);
+    engine->services() = MakeDesktopServices(engine->trace(), engine->log(), true);
+    AdvertService& ads = *engine->services().ads;
+    ASSERT_TRUE(ads.RewardedVideoAvailable());
+
+    int watched = 0;
+    ads.ShowRewardedVideo([&] { ++watched; });
+    EXPECT_TRUE(Traced("service ads ShowRewardedVideo"));
+    EXPECT_EQ(gHubMessages, (std::vector<std::string>{"ChartboostPrikazan", "UgasiZvukZaVideoReklame"}));
+    GameObject* card = engine->world().Find("SimulatedAdvertCard");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->parent(), nullptr);
+    ASSERT_TRUE(card->Get<RectRenderer>());
+    ASSERT_TRUE(card->Get<TextRenderer>());
+    EXPECT_EQ(card->Get<TextRenderer>()->text, "Simulated advert");
+
+    // Unscaled time counts: a paused game still sees the advert end.
+    engine->time().SetTimeScale(0);
+    for (int i = 0; i < 60; ++i) engine->Frame(1.f / 60);
+    ads.ShowRewardedVideo([&] { watched += 100; });  // a second request while showing is ignored
+    engine->LoadSceneNow(9102);  // the card stays over a scene change
+    card = engine->world().Find("SimulatedAdvertCard");
+    ASSERT_TRUE(card);
+    engine->Frame(1.f / 60);
+    Camera* hud = engine->cameras().back();
+    EXPECT_TRUE(hud->cullingMask & (1u << card->layer));  // the camera that draws last sees the card
+    EXPECT_NEAR(card->position().x, hud->gameObject().position().x, 1e-4);
+    EXPECT_GE(card->Get<RectRenderer>()->size.y, 2 * hud->orthographicSize);
+
+    for (int i = 0; i < 300 && !watched; ++i) engine->Frame(1.f / 60);
+    EXPECT_NEAR(engine->time().realtimeSinceStartup(), 3.0, 0.02);
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(gHubMessages, (std::vector<std::string>{"ChartboostPrikazan", "UgasiZvukZaVideoReklame",
+                                                      "OdgledaoVideoReklame", "UpaliZvukZaVideoReklame",
+                                                      "ChartboostSklonjen"}));
+    engine->Frame(1.f / 60);
+    EXPECT_EQ(engine->world().Find("SimulatedAdvertCard"), nullptr);
+    for (int i = 0; i < 400; ++i) engine->Frame(1.f / 60);
+    EXPECT_EQ(watched, 1);
+
+    // Without a hub the flow still ends and reports the watched video.
+    engine->world().Destroy(engine->world().Find("Komunikacija"));
+    engine->Frame(0.01f);
+    gHubMessages.clear();
+    ads.ShowRewardedVideo([&] { ++watched; });
+    for (int i = 0; i < 200; ++i) engine->Frame(1.f / 60);
+    EXPECT_EQ(watched, 2);
+    EXPECT_TRUE(gHubMessages.empty());
+}
+
+TEST_F(ServicesTest, TheDesktopHasNoAdvertsRecordingOrNotifications) {
+    engine->services() = MakeDesktopServices(engine->trace(), engine->log(), false);
+    Services& s = engine->services();
+    bool fired = false;
+    s.video->onReady = [&](bool) { fired = true; };
+    int watched = 0;
+
+    EXPECT_FALSE(s.ads->RewardedVideoAvailable());
+    s.ads->ShowRewardedVideo([&] { ++watched; });
+    s.ads->ShowNative();
+    s.ads->ShowPrivacyDialog();
+    EXPECT_FALSE(s.video->IsSupported());
+    EXPECT_FALSE(s.video->IsRecordingSupported());
+    s.video->StartRecording();
+    EXPECT_FALSE(s.video->IsRecording());
+    s.video->SetMetadata("title", "Purrlo");
+    s.video->ShowShareDialog();
+    s.hooks->CheckInternet();
+    s.hooks->SetFloatingHead(true);
+    s.hooks->ClearScheduledNotifications();
+    s.hooks->ScheduleNotification(120, "Mjau!");
+    s.hooks->SubmitScore("Flappy", 12);
+    s.hooks->AnalyticsEvent("Popoio Potion");
+    for (int i = 0; i < 300; ++i) engine->Frame(1.f / 60);
+
+    EXPECT_EQ(watched, 0);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(engine->world().Find("SimulatedAdvertCard"), nullptr);
+    for (const char* line : {
+             "service ads ShowRewardedVideo", "service ads ShowNative", "service ads ShowPrivacyDialog",
+             "service video StartRecording", "service video SetMetadata \"title\" \"Purrlo\"",
+             "service video ShowShareDialog", "service hooks CheckInternet", "service hooks SetFloatingHead true",
+             "service hooks ClearScheduledNotifications", "service hooks ScheduleNotification 120 \"Mjau!\"",
+             "service hooks SubmitScore \"Flappy\" 12", "service hooks AnalyticsEvent \"Popoio Potion\"",
+         })
+        EXPECT_TRUE(Traced(line)) << line;
+    EXPECT_TRUE(LogMentions("no advert network on the desktop"));
+    EXPECT_TRUE(LogMentions("recording is not available on this build"));
+    EXPECT_TRUE(LogMentions("not available on the desktop"));
+    EXPECT_TRUE(LogMentions("no internet check"));
+}
+
+TEST(Links, OnlyWebAndMailLinksAreOpenable) {
+    struct Case { const char* url; bool ok; } cases[] = {
+        {"https://example.com/purrlo", true}, {"http://example.com", true}, {"HTTPS://EXAMPLE.COM", true},
+        {"mailto:hello@example.com?subject=Purrlo", true}, {"https://x.test/?a=1;rm -rf ~", false},
+        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"-e https://x", false},
+        {"", false}, {"https://x.test/\nsecond", false}, {"market://details?id=x", false}, {"httpsx://y", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.url), c.ok) << c.url;
+}
+
+TEST_F(ServicesTest, LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild) {
+    std::string tmpl = (fs::temp_directory_path() / "purrlo-links-XXXXXX").string();
+    std::string dir = mkdtemp(tmpl.data());
+    {
+        std::ofstream script(dir + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << dir << "/args.tmp\"\nmv \"" << dir
+               << "/args.tmp\" \"" << dir << "/args\"\n";
+    }
+    fs::permissions(dir + "/xdg-open", fs::perms::owner_all);
+    std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (dir + ":" + savedPath).c_str(), 1);
+
+    // Headless: traced and logged, nothing started.
+    auto headless = MakeDesktopServices(engine->trace(), engine->log(), false, false);
+    headless.hooks->OpenLink("RateLink", "https://example.com/rate");
+    EXPECT_TRUE(Traced("service hooks OpenLink \"RateLink\" \"https://example.com/rate\""));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(dir + "/args"));
+
+    auto window = MakeDesktopServices(engine->trace(), engine->log(), false, true);
+    window.hooks->OpenLink("MailUS", "file:///etc/passwd");
+    EXPECT_TRUE(LogMentions("refused"));
+    const std::string url = "https://example.com/share?text=a$(id)&b=`x`;c";
+    window.hooks->OpenLink("Share", url);
+    for (int i = 0; i < 200 && !fs::exists(dir + "/args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setenv("PATH", savedPath.c_str(), 1);
+
+    std::ifstream in(dir + "/args");
+    std::string count, arg;
+    std::getline(in, count);
+    std::getline(in, arg);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(arg, url);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The sound synthesiser: pitch of the voices, melodies, filters, normalisation,
+// reproducibility and the rejection of malformed descriptions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/audio.h"
+
+using namespace purrlo;
+
+namespace {
+
+// Sign changes per second over [from, to) seconds.
+double CrossingRate(const AudioClip& c, double from, double to) {
+    size_t a = static_cast<size_t>(from * kSampleRate), b = std::min(c.samples.size(), static_cast<size_t>(to * kSampleRate));
+    int n = 0;
+    for (size_t i = a + 1; i < b; ++i)
+        if ((c.samples[i - 1] < 0) != (c.samples[i] < 0)) ++n;
+    return n / (static_cast<double>(b - a) / kSampleRate);
+}
+
+float Peak(const AudioClip& c) {
+    float p = 0;
+    for (float s : c.samples) p = std::max(p, std::fabs(s));
+    return p;
+}
+
+TEST(Synth, EveryWaveSoundsAtItsPitch) {
+    for (const char* wave : {"sine", "square", "saw", "triangle"}) {
+        SCOPED_TRACE(wave);
+        auto clip = SynthesizeClip(std::string("<sound><voice wave='") + wave + "' from='440' dur='1'/></sound>", "t");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->length(), 1.0f, 1e-3f);
+        EXPECT_NEAR(CrossingRate(*clip, 0.1, 0.9), 880, 12);
+    }
+}
+
+TEST(Synth, GlidesAndMelodiesChangePitchOverTime) {
+    auto glide = SynthesizeClip("<sound><voice from='200' to='800' dur='1' glide='linear'/></sound>", "g");
+    ASSERT_NE(glide, nullptr);
+    EXPECT_NEAR(CrossingRate(*glide, 0.0, 0.1), 2 * 230, 20);
+    EXPECT_NEAR(CrossingRate(*glide, 0.9, 1.0), 2 * 770, 20);
+
+    // Both forms of a melody: child notes and the compact text, with a rest between.
+    for (const char* song : {"<sound><notes legato='1'><note pitch='A4' dur='0.5'/><rest dur='0.25'/>"
+                             "<note pitch='A5' dur='0.5'/></notes></sound>",
+                             "<sound><notes legato='1'>A4:0.5 r:0.25 880:0.5</notes></sound>"}) {
+        SCOPED_TRACE(song);
+        auto clip = SynthesizeClip(song, "song");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->length(), 1.25f, 1e-3f);
+        EXPECT_NEAR(CrossingRate(*clip, 0.05, 0.45), 880, 15);
+        EXPECT_LT(Peak(AudioClip{"", {clip->samples.begin() + kSampleRate * 0.55, clip->samples.begin() + kSampleRate * 0.7}}), 1e-4f);
+        EXPECT_NEAR(CrossingRate(*clip, 0.8, 1.2), 1760, 20);
+    }
+    // Note names: C4 is middle C.
+    auto c4 = SynthesizeClip("<sound><notes legato='1'>C4:1</notes></sound>", "c4");
+    ASSERT_NE(c4, nullptr);
+    EXPECT_NEAR(CrossingRate(*c4, 0.1, 0.9), 2 * 261.63, 6);
+}
+
+TEST(Synth, FiltersShapeNoiseAndTremoloPulsesIt) {
+    auto white = SynthesizeClip("<sound><noise color='white' dur='1'/></sound>", "w");
+    auto low = SynthesizeClip("<sound><noise color='white' dur='1' lowpass='300'/></sound>", "w");
+    auto high = SynthesizeClip("<sound><noise color='brown' dur='1' highpass='4000'/></sound>", "b");
+    auto brown = SynthesizeClip("<sound><noise color='brown' dur='1'/></sound>", "b");
+    ASSERT_TRUE(white && low && high && brown);
+    EXPECT_GT(CrossingRate(*white, 0, 1), 15000);
+    EXPECT_LT(CrossingRate(*low, 0, 1), 1500);
+    EXPECT_LT(CrossingRate(*brown, 0, 1), CrossingRate(*high, 0, 1) / 4);
+    // A purr: a low rumble whose loudness beats 25 times a second.
+    auto purr = SynthesizeClip("<sound><noise color='brown' dur='1' lowpass='200' tremolo='25:1'/></sound>", "purr");
+    ASSERT_NE(purr, nullptr);
+    int beats = 0;
+    bool loud = false;
+    const int win = kSampleRate / 200;
+    for (size_t i = 0; i + win < purr->samples.size(); i += win) {
+        float e = 0;
+        for (int k = 0; k < win; ++k) e = std::max(e, std::fabs(purr->samples[i + k]));
+        bool now = e > 0.25f * Peak(*purr);
+        if (now && !loud) ++beats;
+        loud = now;
+    }
+    EXPECT_NEAR(beats, 25, 3);
+}
+
+TEST(Synth, PeakIsTheSoundsGainAndRenderingIsReproducible) {
+    const std::string desc =
+        "<sound name='chord' gain='0.7'><voice from='300' dur='0.5' gain='3'/><voice from='450' dur='0.5' gain='3'/>"
+        "<noise color='pink' at='0.2' dur='0.3' gain='2' formant='700:1200'/></sound>";
+    auto a = SynthesizeClip(desc, "chord");
+    auto b = SynthesizeClip(desc, "chord");
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(Peak(*a), 0.7f, 1e-4f);
+    EXPECT_EQ(a->samples, b->samples);
+    EXPECT_EQ(a->name, "chord");
+    auto sized = SynthesizeClip("<sound length='2'><voice from='300' dur='0.5' repeat='3' every='0.6'/></sound>", "r");
+    ASSERT_NE(sized, nullptr);
+    EXPECT_NEAR(sized->length(), 2.0f, 1e-3f);
+    EXPECT_GT(std::fabs(sized->samples[static_cast<size_t>(1.45 * kSampleRate)]) + std::fabs(sized->samples[static_cast<size_t>(1.451 * kSampleRate)]), 0.f);
+    EXPECT_EQ(sized->samples[static_cast<size_t>(1.9 * kSampleRate)], 0.f);
+}
+
+TEST(Synth, MalformedDescriptionsGiveNoClip) {
+    const char* bad[] = {
+        "",
+        "<sound><voice from='440' dur='1'>",           // not XML
+        "<sund><voice from='440' dur='1'/></sund>",     // wrong root
+        "<sound/>",                                     // nothing to play
+        "<sound><voice wave='piano' from='440' dur='1'/></sound>",
+        "<sound><voice from='44o' dur='1'/></sound>",
+        "<sound><voice from='440'/></sound>",           // no duration
+        "<sound><voice from='440' dur='-1'/></sound>",
+        "<sound><voice from='440' dur='1e9'/></sound>",
+        "<sound><noise color='purple' dur='1'/></sound>",
+        "<sound><drum dur='1'/></sound>",
+        "<sound><notes>H4:0.5</notes></sound>",
+        "<sound><notes>A4</notes></sound>",
+        "<sound><notes></notes></sound>",
+        "<sound><voice from='440' dur='1' vibrato='6'/></sound>",
+        "<sound gain='2'><voice from='440' dur='1'/></sound>",
+    };
+    for (const char* d : bad) EXPECT_EQ(SynthesizeClip(d, "bad"), nullptr) << d;
+}
+
+TEST(Synth, EveryShippedSoundDescriptionMakesAClip) {
+    namespace fs = std::filesystem;
+    int n = 0;
+    for (auto& e : fs::recursive_directory_iterator(fs::path(PURRLO_SOURCE_ASSETS) / "sounds")) {
+        if (e.path().extension() != ".xml") continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto clip = SynthesizeClip(text.str(), e.path().string());
+        ASSERT_NE(clip, nullptr) << e.path();
+        EXPECT_GT(Peak(*clip), 0.01f) << e.path();
+        EXPECT_LE(Peak(*clip), 1.0f) << e.path();
+        ++n;
+    }
+    EXPECT_GT(n, 0);
+}
+
+}  // namespace
