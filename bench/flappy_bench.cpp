@@ -4,6 +4,7 @@
 // flying (a crash restarts the scene).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/bodies.h"
 #include "platform/physics_box2d.h"
 #include "platform/services.h"
 
@@ -23,6 +25,9 @@ struct FlappyRun {
     FlappyRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
         engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
         engine.log().sink = [](const std::string&) {};
+        Begin();
+    }
+    void Begin() {
         engine.LoadSceneNow(2);
         engine.Frame(kFrame);
         engine.input().BeginFrame();
@@ -35,7 +40,7 @@ struct FlappyRun {
         Kontrola* k = engine.world().Find("Kontrola")->Get<Kontrola>();
         if (k->Kraj) {
             ++crashes;
-            engine.LoadSceneNow(2);
+            Begin();
             return;
         }
         GameObject* cat = k->Ptica.get();
@@ -56,23 +61,25 @@ struct FlappyRun {
     int crashes = 0;
 };
 
-void Report(benchmark::State& state, FlappyRun& run, double physicsBefore) {
-    auto* p = dynamic_cast<Box2DPhysics*>(run.engine.physics());
+using Clock = std::chrono::steady_clock;
+
+double PhysicsBusy(FlappyRun& run) { return Physics::Of(run.engine).busySeconds(); }
+
+// fps over the timed loop; physics_share = time in the physics step / whole frame time.
+void Report(benchmark::State& state, FlappyRun& run, double physicsBefore, Clock::time_point start) {
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (p) {
-        state.counters["physics_share"] = benchmark::Counter((p->busySeconds() - physicsBefore) /
-                                                                 static_cast<double>(state.iterations()),
-                                                             benchmark::Counter::kIsRate);
-    }
+    state.counters["physics_share"] = wall > 0 ? (PhysicsBusy(run) - physicsBefore) / wall : 0;
     state.counters["score"] = run.engine.world().Find("Kontrola")->Get<Kontrola>()->Predjeni;
     state.counters["crashes"] = run.crashes;
 }
 
 void BM_FlappyLogicWithPhysics(benchmark::State& state) {
     FlappyRun run;
-    double before = dynamic_cast<Box2DPhysics*>(run.engine.physics())->busySeconds();
+    const double before = PhysicsBusy(run);
+    const auto start = Clock::now();
     for (auto _ : state) run.Frame();
-    Report(state, run, before);
+    Report(state, run, before, start);
 }
 BENCHMARK(BM_FlappyLogicWithPhysics)->Unit(benchmark::kMicrosecond);
 
@@ -86,12 +93,13 @@ void BM_FlappySoftwareRender720x1280(benchmark::State& state) {
         return;
     }
     drawer->DrawFrame(run.engine);  // rasterise the art once, outside the measure
-    double before = dynamic_cast<Box2DPhysics*>(run.engine.physics())->busySeconds();
+    const double before = PhysicsBusy(run);
+    const auto start = Clock::now();
     for (auto _ : state) {
         run.Frame();
         drawer->DrawFrame(run.engine);
     }
-    Report(state, run, before);
+    Report(state, run, before, start);
 }
 BENCHMARK(BM_FlappySoftwareRender720x1280)->Unit(benchmark::kMicrosecond);
 

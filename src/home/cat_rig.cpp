@@ -101,7 +101,8 @@ CatRig BuildCat(Engine& engine, GameObject& parent) {
     b.Draw(b.Node(root, "Senka", {0, -0.38f, 0.1f}), "shadow.svg", -1);
     GameObject& body = b.Node(root, "Rig", {0, 0, 0});
 
-    // Back to front: tail, legs, body and outfit, arms, head.
+    // Back to front: tail, legs, body and outfit, head; the arms draw over the head
+    // so that a paw raised to an ear or an eye stays in sight.
     b.Limb(body, "Rep", {0.42f, 0.22f, 0.05f}, 0, "tail.svg", {0.40f, 0.55f, 0}, 0);
     GameObject& legL = b.Limb(body, "NogaL", {-0.3f, 0.2f, 0.02f}, 0, "leg.svg", {0, -0.3f, 0}, 1);
     GameObject& legR = b.Limb(body, "NogaR", {0.3f, 0.2f, 0.02f}, 0, "leg.svg", {0, -0.3f, 0}, 1);

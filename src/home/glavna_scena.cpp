@@ -471,6 +471,14 @@ void BuildGlavnaScene(Engine& e) {
         r.size = {40, 14};
         r.color = {0.08f, 0.08f, 0.2f, 1};
         r.sortingOrder = 500;
+        if (auto sp = Resources::LoadSprite("art/home/splash")) {
+            GameObject& slika = g.Objekat("SplashSlika", &s, {0, 0, -0.1f}, kUI);
+            auto& sr = slika.Add<SpriteRenderer>();
+            sr.sprite = sp;
+            float h = 2 * kHudPolaVisine;
+            sr.size = {sp->heightPx > 0 ? h * sp->widthPx / sp->heightPx : h, h};
+            sr.sortingOrder = 501;
+        }
         s.SetActive(false);
         ge.splash = &s;
     }

@@ -148,7 +148,8 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
         Dugme(kon, "DugmeSpavanje", {0, 4.3f, 0});
         Dugme(kon, "DugmePotion", {0, 3.0f, 0});
         GameObject& krevet = Obj(kon, "Krevet", {-1.6f, -3.7f, 0.5f}, kUI);
-        krevet.Add<TouchCollider>().size = {2.6f, 1.0f};
+        krevet.Add<TouchCollider>().size = {2.2f, 1.3f};
+        Slika(krevet, "art/home/bed", {2.2f, 1.32f}, {0.55f, 0.45f, 0.75f, 1}, 5);
         break;
     }
     case 6: Dugme(kon, "DugmeBackCarols", {0, 4.3f, 0}); break;
@@ -227,6 +228,7 @@ GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     zatamni.size = {40, 14};
     zatamni.color = {0.1f, 0.08f, 0.15f, 0.55f};
     zatamni.sortingOrder = 300;
+    o.Add<TouchCollider>().size = {40, 14};  // the room's buttons behind stay untouched
     GameObject& ploca = Obj(o, "Ploca", {0, 0.3f, -0.1f}, kUI);
     auto& pr = ploca.Add<RectRenderer>();
     pr.size = {5.8f, 4.4f};
@@ -238,10 +240,18 @@ GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     GameObject& u = Obj(ploca, "Uskoro", {0, 0.1f, -0.1f}, kUI);
     Tekst(u, opis, 0.34f, {0.4f, 0.3f, 0.25f, 1}, 302);
     GameObject& x = Obj(ploca, pe.dugme(), {0, -1.3f, -0.1f}, kUI);
-    Slika(x, "art/home/buttons/DuugmmeClose", {1.0f, 1.0f}, {0.9f, 0.45f, 0.35f, 1}, 303);
     x.Add<TouchCollider>().size = {1.0f, 1.0f};
-    GameObject& xt = Obj(x, "X", {0, 0, -0.1f}, kUI);
-    Tekst(xt, "OK", 0.36f, Color::White(), 304);
+    if (Resources::LoadSprite("art/home/buttons/DuugmmeClose")) {
+        Slika(x, "art/home/buttons/DuugmmeClose", {1.0f, 1.0f}, {}, 303);
+    } else {
+        auto& r = x.Add<RectRenderer>();
+        r.size = {1.0f, 1.0f};
+        r.cornerRadius = 0.3f;
+        r.color = {0.9f, 0.45f, 0.35f, 1};
+        r.sortingOrder = 303;
+        GameObject& xt = Obj(x, "X", {0, 0, -0.1f}, kUI);
+        Tekst(xt, "OK", 0.36f, Color::White(), 304);
+    }
     return &o;
 }
 

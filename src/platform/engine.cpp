@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -25,7 +26,7 @@ std::map<int, SceneEntry>& Scenes() {
 }
 
 void TraceParamChange(const std::string& name, const std::string& value) {
-    if (gCurrent) gCurrent->trace().Emit("param", name + " " + value);
+    if (gCurrent && gCurrent->trace().enabled()) gCurrent->trace().Emit("param", name + " " + value);
 }
 
 constexpr int kMaxFixedStepsPerFrame = 5;
@@ -68,7 +69,7 @@ Engine::Engine(std::unique_ptr<Store> store, std::unique_ptr<WallClock> clock, u
         else std::fprintf(stderr, "%s\n", line.c_str());
     };
     store_->onChange = [this](const std::string& key, const StoreValue& v) {
-        trace_.Emit("store", key + " " + FormatStoreValue(v));
+        if (trace_.enabled()) trace_.Emit("store", key + " " + FormatStoreValue(v));
     };
     Animator::onParamChange = &TraceParamChange;
 
@@ -142,7 +143,7 @@ void Engine::DeactivateScripts(GameObject& o) {
 
 void Engine::LoadScene(int number) {
     if (!SceneRegistry::Find(number)) {
-        log_.Write("LoadScene: scene " + std::to_string(number) + " is not in the game");
+        log_.Once("no-scene:" + std::to_string(number), "LoadScene: scene " + std::to_string(number) + " is not in the game");
         return;
     }
     pendingScene_ = number;
@@ -151,7 +152,7 @@ void Engine::LoadScene(int number) {
 void Engine::LoadScene(const std::string& name) {
     int n = SceneRegistry::NumberOf(name);
     if (n < 0) {
-        log_.Write("LoadScene: scene \"" + name + "\" is not in the game");
+        log_.Once("no-scene:" + name, "LoadScene: scene \"" + name + "\" is not in the game");
         return;
     }
     LoadScene(n);
@@ -164,7 +165,7 @@ void Engine::LoadSceneNow(int number) {
     }
     const SceneBuilder* found = SceneRegistry::Find(number);
     if (!found) {
-        log_.Write("LoadScene: scene " + std::to_string(number) + " is not in the game");
+        log_.Once("no-scene:" + std::to_string(number), "LoadScene: scene " + std::to_string(number) + " is not in the game");
         return;
     }
     SceneBuilder build = *found;
@@ -239,7 +240,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(float dt) {
-    if (dt < 0) dt = 0;
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a broken clock reading is no time at all
     gCurrent = this;
     inFrame_ = true;
     time_.BeginFrame(dt);

@@ -270,6 +270,7 @@ Result HeadlessRunner::RunLine(const std::string& line) {
     if (cmd == "wait") {
         float s;
         if (t.size() != 2 || !ParseFloat(t[1], s) || s < 0) return Bad("expected wait SECONDS");
+        if (s / dt_ > 1e8f) return Bad("wait is too long");
         Wait(s);
         return {};
     }

@@ -193,7 +193,7 @@ void GameObject::RemoveComponent(Component* c) {
 
 bool GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
     if (destroyed_) return false;
-    if (Engine* e = Engine::current(); e && e->IsWatched(name)) {
+    if (Engine* e = Engine::current(); e && e->trace().enabled() && e->IsWatched(name)) {
         std::string fields = name;
         fields += ' ';
         fields += message;

@@ -52,19 +52,17 @@ const std::map<std::string, std::vector<std::string>>& Listing(const std::string
     return listings.emplace(dir, std::move(entries)).first->second;
 }
 
-// The real name of `name` in `dir`: an exact match first, else the first entry that
-// differs only in letter case and passes `accept`.
-template <class Pred>
-std::optional<std::string> FindEntry(const std::string& dir, const std::string& name, Pred accept) {
+// The entries of `dir` named `name` without regard to case: the exact name first.
+std::vector<std::string> Candidates(const std::string& dir, const std::string& name) {
+    std::vector<std::string> out;
     const auto& listing = Listing(dir);
     auto it = listing.find(Lower(name));
-    if (it == listing.end()) return std::nullopt;
+    if (it == listing.end()) return out;
     const auto& names = it->second;
-    if (std::find(names.begin(), names.end(), name) != names.end() && accept(dir + "/" + name))
-        return dir + "/" + name;
+    if (std::find(names.begin(), names.end(), name) != names.end()) out.push_back(name);
     for (const auto& n : names)
-        if (accept(dir + "/" + n)) return dir + "/" + n;
-    return std::nullopt;
+        if (n != name) out.push_back(n);
+    return out;
 }
 
 // Splits a relative resource path; nullopt when it is absolute or climbs out of the root.
@@ -138,15 +136,23 @@ std::optional<std::string> Resources::Resolve(const std::string& path, std::init
     }
     std::string dir = C().root;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    for (size_t i = 0; i + 1 < parts->size(); ++i) {
-        auto next = FindEntry(dir, (*parts)[i], IsDir);
-        if (!next) return std::nullopt;
-        dir = *next;
+    return Find(dir, *parts, 0, exts);
+}
+
+// Walks down the folders; where two differ only in case ("Home" and "home"), both are tried.
+std::optional<std::string> Resources::Find(const std::string& dir, const std::vector<std::string>& parts, size_t i,
+                                           std::initializer_list<const char*> exts) {
+    if (i + 1 < parts.size()) {
+        for (const auto& n : Candidates(dir, parts[i]))
+            if (IsDir(dir + "/" + n))
+                if (auto f = Find(dir + "/" + n, parts, i + 1, exts)) return f;
+        return std::nullopt;
     }
-    const std::string& last = parts->back();
-    if (auto f = FindEntry(dir, last, IsFile)) return f;
+    for (const auto& n : Candidates(dir, parts[i]))
+        if (IsFile(dir + "/" + n)) return dir + "/" + n;
     for (const char* e : exts)
-        if (auto f = FindEntry(dir, last + e, IsFile)) return f;
+        for (const auto& n : Candidates(dir, parts[i] + e))
+            if (IsFile(dir + "/" + n)) return dir + "/" + n;
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -34,6 +35,8 @@ public:
 
 private:
     static Sprite LoadSpriteUncached(const std::string& path, float pixelsPerUnit);
+    static std::optional<std::string> Find(const std::string& dir, const std::vector<std::string>& parts, size_t i,
+                                           std::initializer_list<const char*> exts);
 };
 
 // Reports a problem with a resource or a data file once per key: to the current

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "platform/store.h"
@@ -90,46 +91,49 @@ public:
         auto it = values_.find(key);
         if (it != values_.end() && SameStoreValue(it->second, value)) return;
         values_[key] = value;
-        if (!rewriteAll_ && Begin()) {
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (auto* i = std::get_if<int>(&value)) {
-                sqlite3_bind_int(upsert_, 2, kInt);
-                sqlite3_bind_int64(upsert_, 3, *i);
-            } else if (auto* f = std::get_if<float>(&value)) {
-                sqlite3_bind_int(upsert_, 2, kFloat);
-                sqlite3_bind_double(upsert_, 3, *f);
-            } else {
-                const auto& s = std::get<std::string>(value);
-                sqlite3_bind_int(upsert_, 2, kString);
-                sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-            }
-            Run(upsert_, "write");
-        }
+        dirty_.insert(key);
+        if (!failed_ && Begin()) failed_ = !Upsert(key, value);
         if (onChange) onChange(key, value);
     }
 
     void DeleteKey(const std::string& key) override {
         if (!values_.erase(key)) return;
-        if (!rewriteAll_ && Begin()) {
-            sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            Run(erase_, "delete");
-        }
+        dirty_.insert(key);
+        if (!failed_ && Begin()) failed_ = !Erase(key);
     }
 
     void DeleteAll() override {
         values_.clear();
-        if (!rewriteAll_ && Begin()) Run(eraseAll_, "delete");
+        dirty_.clear();
+        clearAll_ = true;
+        if (!failed_ && Begin()) failed_ = !Run(eraseAll_, "delete");
     }
 
     void Flush() override {
-        if (rewriteAll_) RewriteAll();
+        if (failed_) {
+            // Something of this frame did not reach the file: drop the half-done
+            // transaction and write every key touched since the last good commit again.
+            Rollback();
+            if (!Begin()) return;
+            bool ok = !clearAll_ || Run(eraseAll_, "delete");
+            for (auto k = dirty_.begin(); ok && k != dirty_.end(); ++k) {
+                auto v = values_.find(*k);
+                ok = v == values_.end() ? Erase(*k) : Upsert(*k, v->second);
+            }
+            if (!ok) {
+                Rollback();
+                return;
+            }
+        }
         if (!inTransaction_) return;
         inTransaction_ = false;
-        if (!Run(commit_, "commit")) {
-            // A failed commit may leave the transaction open or rolled back; either way
-            // the file no longer matches the map, so the next flush writes it whole.
-            if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rollback");
-            rewriteAll_ = true;
+        if (Run(commit_, "commit")) {
+            dirty_.clear();
+            clearAll_ = false;
+            failed_ = false;
+        } else {
+            Rollback();
+            failed_ = true;
         }
     }
 
@@ -143,54 +147,52 @@ private:
 
     bool Begin() {
         if (inTransaction_) return true;
-        if (!Run(begin_, "begin")) return false;
+        if (!Run(begin_, "begin")) {
+            failed_ = true;  // the map keeps the values; a later flush writes them
+            return false;
+        }
         inTransaction_ = true;
         return true;
     }
 
+    void Rollback() {
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rollback");
+        inTransaction_ = false;
+    }
+
+    bool Upsert(const std::string& key, const StoreValue& value) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (auto* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kInt);
+            sqlite3_bind_int64(upsert_, 3, *i);
+        } else if (auto* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kFloat);
+            sqlite3_bind_double(upsert_, 3, *f);
+        } else {
+            const auto& s = std::get<std::string>(value);
+            sqlite3_bind_int(upsert_, 2, kString);
+            sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        return Run(upsert_, "write");
+    }
+
+    bool Erase(const std::string& key) {
+        sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Run(erase_, "delete");
+    }
+
+    // Steps a statement once; the first failure of the run is logged.
     bool Run(sqlite3_stmt* s, const char* what) {
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
         if (!failureLogged_ && log_) {
-            log_(std::string("settings store: ") + what + " failed: " + sqlite3_errmsg(db_));
+            log_(std::string("settings store: ") + what + " failed: " + sqlite3_errmsg(db_) +
+                 "; the settings are kept and written again at the next frame");
             failureLogged_ = true;
         }
-        if (s != commit_ && s != begin_ && s != rollback_) rewriteAll_ = true;
         return false;
-    }
-
-    // Brings the file back in line with the map after a failed write.
-    void RewriteAll() {
-        if (inTransaction_) {
-            if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rollback");
-            inTransaction_ = false;
-        }
-        rewriteAll_ = false;
-        if (!Begin()) { rewriteAll_ = true; return; }
-        bool ok = Run(eraseAll_, "delete");
-        for (auto& [key, value] : values_) {
-            if (!ok) break;
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (auto* i = std::get_if<int>(&value)) {
-                sqlite3_bind_int(upsert_, 2, kInt);
-                sqlite3_bind_int64(upsert_, 3, *i);
-            } else if (auto* f = std::get_if<float>(&value)) {
-                sqlite3_bind_int(upsert_, 2, kFloat);
-                sqlite3_bind_double(upsert_, 3, *f);
-            } else {
-                const auto& s = std::get<std::string>(value);
-                sqlite3_bind_int(upsert_, 2, kString);
-                sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-            }
-            ok = Run(upsert_, "write");
-        }
-        if (!ok) {
-            if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rollback");
-            inTransaction_ = false;
-            rewriteAll_ = true;
-        }
     }
 
     sqlite3* db_;
@@ -202,8 +204,10 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    std::set<std::string> dirty_;  // keys written since the last good commit
+    bool clearAll_ = false;         // DeleteAll since the last good commit
     bool inTransaction_ = false;
-    bool rewriteAll_ = false;
+    bool failed_ = false;           // a write of the open transaction failed
     bool failureLogged_ = false;
 };
 
@@ -225,7 +229,7 @@ OpenResult TryOpen(const std::string& path, const LogFn& log, std::unique_ptr<Sq
         return (rc & 0xff) == SQLITE_CANTOPEN && !fs::exists(path, ec) ? OpenResult::Unavailable
                                                                         : OpenResult::Damaged;
     }
-    sqlite3_busy_timeout(db, 200);
+    sqlite3_busy_timeout(db, 50);  // another copy of the game writing: wait a little, never a frame's worth
     store = std::make_unique<SqliteStore>(db, log);
     auto fail = [&](OpenResult r) {
         store.reset();  // closes db

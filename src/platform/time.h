@@ -8,7 +8,7 @@ public:
     float unscaledDeltaTime() const { return delta_; }
     float fixedDeltaTime = 0.02f;          // the physics step
     float timeScale() const { return scale_; }
-    void SetTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
+    void SetTimeScale(float s) { scale_ = s > 0 ? s : 0; }  // negative or NaN: stopped
     float timeSinceLevelLoad() const { return sinceLoad_; }  // scaled
     float time() const { return scaledTotal_; }               // scaled, since app start
     double realtimeSinceStartup() const { return real_; }

@@ -9,6 +9,7 @@
 #include "shell/AchCounter.h"
 #include "shell/FakeLoader.h"
 #include "shell/GooglePlay.h"
+#include "shell/PustiAnimaciju.h"
 #include "shell/Komunikacija.h"
 #include "shell/mikrofonEkran.h"
 #include "shell/prvaScena.h"
@@ -27,6 +28,16 @@ constexpr Color kKrem{1.0f, 0.97f, 0.9f, 1};
 constexpr const char* kClickButtonClip = R"(<clip name="click_Button" length="0.15" loop="false">
   <track path="" property="scale">
     <key t="0" v="1 1 1"/> <key t="0.15" v="0.88 0.88 1"/>
+  </track>
+</clip>)";
+
+// The loader's cat breathes and blinks now and then.
+constexpr const char* kMackaClip = R"(<clip name="disanje" length="3.2" loop="true">
+  <track path="" property="scale">
+    <key t="0" v="1 1 1"/> <key t="1.6" v="1.025 1.03 1"/> <key t="3.2" v="1 1 1"/>
+  </track>
+  <track path="Kapci" property="active">
+    <key t="0" v="0"/> <key t="2.75" v="1"/> <key t="2.9" v="0"/>
   </track>
 </clip>)";
 
@@ -140,7 +151,12 @@ void BuildLoaderScene(Engine& e) {
     GameObject& bg = SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI);
     bg.Get<SpriteRenderer>()->size = {14, 14};
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
-    SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
+    {
+        GameObject& lice = SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
+        SpriteObj(lice, "Kapci", "art/loader/cat_face_blink", {0, 0, -0.01f}, 3, kLayerUI).SetActive(false);
+        lice.Add<Animation>().AddClip(ParseClip(kMackaClip, "disanje (loader)"));
+        lice.Add<PustiAnimaciju>().klip = "disanje";
+    }
 
     // The bar counts in units of its group: 13 when full; the group scales it to
     // the screen.

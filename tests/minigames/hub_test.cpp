@@ -4,6 +4,7 @@
 
 #include "home/minigames_hub/miniGamesEkran.h"
 #include "home/pet_home.h"
+#include "minigames/common/KrajIgrice.h"
 #include "minigames/flappy/Kontrola.h"
 #include "shell/Komunikacija.h"
 
@@ -202,25 +203,36 @@ TEST(MiniGamesHub, OtherAppButtonsOnlyReportAnEvent) {
 }
 
 // A whole visit: the pet home's mini-games button, the hub, a game of Flappy Kitty
-// with a pause and a crash, the end screen, and back into the hub.
-TEST(MiniGamesHub, ReplayOfAFlappyGameFromThePetHomeBackIntoTheHub) {
+// with a pause and a crash, the end screen, and back into the hub. Played twice, it
+// gives the same trace.
+std::vector<std::string> ReplayFlappyVisit() {
+    KrajIgrice::BrojSmrti = 1;  // as at the start of the app
     Hub h;
     h.Run("tap @MoreGamesDugme\nwait 0.45");
-    ASSERT_TRUE(h.active("MiniGamesEkran"));
+    EXPECT_TRUE(h.active("MiniGamesEkran"));
     h.Run("tap @2Igra\nframes 1");
-    ASSERT_EQ(h.scene(), 2);
+    EXPECT_EQ(h.scene(), 2);
     EXPECT_TRUE(M::UsaoUMiniIgricu);
     h.Run("press 360 760\nrelease 360 760\nwait 0.3\npress 360 760\nrelease 360 760\n"
           "tap @PauzaDugme\nwait 0.5\ntap @Resume\nwait 4");
-    Kontrola& k = *h.game.Find("Kontrola")->Get<Kontrola>();
-    EXPECT_TRUE(k.Kraj) << "no more taps: the cat comes down";
+    Kontrola* k = h.game.Find("Kontrola") ? h.game.Find("Kontrola")->Get<Kontrola>() : nullptr;
+    EXPECT_TRUE(k && k->Kraj) << "no more taps: the cat comes down";
     EXPECT_TRUE(M::PoceoDaIgraMiniIgricu);
     EXPECT_TRUE(h.game.TraceContains("msg Komunikacija SkorZaFlappy 0"));
     EXPECT_TRUE(h.game.TraceContains("msg brojacAchivement PovecajFlappy"));
     h.Run("tap @Quit\nframes 3");
-    ASSERT_EQ(h.scene(), 1);
-    EXPECT_TRUE(h.active("MiniGamesEkran"));
+    EXPECT_EQ(h.scene(), 1);
+    EXPECT_TRUE(h.active("MiniGamesEkran")) << "back from the game: the hub";
     EXPECT_EQ(h.game.engine().time().timeScale(), 1);
+    return h.game.Events();
+}
+
+TEST(MiniGamesHub, ReplayOfAFlappyGameFromThePetHomeBackIntoTheHub) {
+    const auto first = ReplayFlappyVisit();
+    const auto second = ReplayFlappyVisit();
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        ASSERT_EQ(first[i], second[i]) << "first difference at event " << i;
+    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace

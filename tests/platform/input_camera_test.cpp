@@ -1,6 +1,7 @@
 // Touch phases, the primary pointer, and rays from orthographic and perspective cameras.
 #include <gtest/gtest.h>
 
+#include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "support/headless_game.h"

@@ -307,6 +307,7 @@ TEST_F(RenderTest, TextDrawsInEveryScriptWithoutMissingGlyphs) {
         {"thai", "Ελληνικά и кириллица"},  // not in the Thai font: drawn by the fallback
         {"arabic", ShapeArabic("قطة 12")},
         {"arabic", "Ωmega Ж"},
+        {"latin", "Thai แมว in Latin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.family) + ": " + c.text);
@@ -335,12 +336,12 @@ TEST_F(RenderTest, TextDrawsInEveryScriptWithoutMissingGlyphs) {
         EXPECT_GT(ink, 60);                                   // something was written
         EXPECT_EQ(Ink(0, 0, 200, 60, {255, 255, 255}), 0);    // and only on its line
     }
-    // The fallback is chosen per run, only where the family's own font lacks the glyph.
-    auto runs = sdl::FontRuns("แมว Ωx", "thai", false);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_FALSE(runs[0].first);
-    EXPECT_TRUE(runs[1].first);
-    EXPECT_EQ(runs[1].second, "Ωx");
+    // The fallback is chosen per run, only where the family's own font lacks the glyph;
+    // spaces stay with the run before them.
+    using Runs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(sdl::FontRuns("แมว 12 Ωx", "thai", false), (Runs{{"thai", "แมว 12 "}, {"latin", "Ωx"}}));
+    EXPECT_EQ(sdl::FontRuns("Cat แมว", "latin", false), (Runs{{"latin", "Cat "}, {"thai", "แมว"}}));
+    EXPECT_EQ(sdl::FontRuns(ShapeArabic("قطة") + " ok", "latin", false).front().first, "arabic");
 }
 
 TEST_F(RenderTest, TextAnchorsAndShrinksToMaxWidth) {
@@ -365,6 +366,47 @@ TEST_F(RenderTest, TextAnchorsAndShrinksToMaxWidth) {
     Shoot();
     EXPECT_EQ(Ink(101, 0, 200, 200, {255, 255, 255}), 0);
     EXPECT_GT(Ink(0, 60, 100, 140, {255, 255, 255}), 20);
+}
+
+TEST_F(RenderTest, CamerasDrawByDepthEachWithItsLayersAndProjection) {
+    // An overlay camera (drawn later, not clearing) sees only layer 5.
+    GameObject& c2 = engine->world().Create("UI Camera");
+    c2.localPosition = {0, 0, -10};
+    auto& ui = c2.Add<Camera>();
+    ui.orthographicSize = 1;
+    ui.depth = 1;
+    ui.clearBackground = false;
+    ui.cullingMask = 1u << 5;
+    cam->cullingMask = ~(1u << 5);
+    auto& back = AddSprite("back", SquareSvg("#ff0000"));
+    back.gameObject().localScale = {2, 2, 1};
+    auto& front = AddSprite("front", SquareSvg("#00ff00"), {0.5f, 0, 0});
+    front.gameObject().layer = 5;
+    front.sortingOrder = -10;  // order only counts within one camera
+    Shoot();
+    ExpectNear(40, 100, {255, 0, 0});
+    ExpectNear(150, 100, {0, 255, 0});
+    ui.depth = -1;  // now drawn first, and the main camera clears over it
+    Shoot();
+    ExpectNear(150, 100, {255, 0, 0});
+
+    // Perspective: 90 degrees at 1 unit shows 100 px per unit; twice as far, half the size.
+    SetUp();
+    cam->orthographic = false;
+    cam->fieldOfView = 90;
+    cam->gameObject().localPosition = {0, 0, -1};
+    AddSprite("near", SquareSvg("#ff0000"));
+    Shoot();
+    ExpectNear(55, 100, {255, 0, 0});
+    SetUp();
+    cam->orthographic = false;
+    cam->fieldOfView = 90;
+    cam->gameObject().localPosition = {0, 0, -1};
+    AddSprite("far", SquareSvg("#ff0000"), {0, 0, 1});
+    AddSprite("behind", SquareSvg("#00ff00"), {0, 0, -2});  // behind the camera: not drawn
+    Shoot();
+    ExpectNear(100, 100, {255, 0, 0});
+    ExpectNear(70, 100, {0, 0, 255});
 }
 
 }  // namespace

@@ -163,4 +163,16 @@ TEST_F(ResourcesTest, ControllersBringTheirClipsFromTheirFolder) {
     EXPECT_EQ(Resources::LoadClip("anim/cat/idle"), c->clips.at("idle"));
 }
 
+TEST_F(ResourcesTest, SoundsAreSynthesisedOnceFromTheirDescriptions) {
+    // Two folders that differ only in case: the file is found in either.
+    Put("sounds/Home/Click.xml",
+        "<sound name='click' length='0.1' gain='0.5'><voice wave='sine' from='440' to='440' at='0' dur='0.1'/></sound>");
+    Put("sounds/home/broken.xml", "<sound");
+    ClipRef click = Resources::LoadSound("sounds/home/click");
+    ASSERT_TRUE(click);
+    EXPECT_NEAR(click->length(), 0.1f, 0.01f);
+    EXPECT_EQ(Resources::LoadSound("SOUNDS/home/click.xml"), click);
+    EXPECT_EQ(Resources::LoadSound("sounds/home/broken"), nullptr);
+}
+
 }  // namespace

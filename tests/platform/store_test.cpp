@@ -256,6 +256,32 @@ TEST(SqliteStore, EarlierBadFilesAreNotOverwritten) {
     ASSERT_EQ(log.lines.size(), 1u);
 }
 
+// A write that cannot get through (here: a second copy of the game holds the file)
+// is kept and written at a later flush, without undoing the other copy's writes.
+TEST(SqliteStore, BlockedWritesAreRetriedAtTheNextFlush) {
+    TempDir dir;
+    const std::string path = dir / "settings.db";
+    auto first = OpenSqliteStore(path, nullptr);
+    Logged log;
+    auto second = OpenSqliteStore(path, log.fn());
+    first->SetInt("rate", 5);        // holds the write lock until its flush
+    second->SetInt("jezik", 3);      // busy
+    second->DeleteKey("nothing");
+    EXPECT_EQ(second->GetInt("jezik"), 3);
+    ASSERT_EQ(log.lines.size(), 1u);
+    second->Flush();                 // still busy: kept for later
+    first->Flush();
+    second->SetString("odelo", "x");
+    second->Flush();
+    EXPECT_EQ(log.lines.size(), 1u);  // one line for the whole run
+    first.reset();
+    second.reset();
+    auto reopened = OpenSqliteStore(path, nullptr);
+    EXPECT_EQ(reopened->GetInt("rate"), 5);
+    EXPECT_EQ(reopened->GetInt("jezik"), 3);
+    EXPECT_EQ(reopened->GetString("odelo"), "x");
+}
+
 TEST(SqliteStore, UnusableFolderFallsBackToMemory) {
     TempDir dir;
     WriteAll(dir / "notafolder", "a file where the data folder should be");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -27,6 +28,17 @@ std::string RunPurrlo(const std::filesystem::path& dataDir, const std::filesyste
 
 bool Has(const std::string& trace, const std::string& part) { return trace.find(part) != std::string::npos; }
 
+// Whether the run wrote `key` to the store (a "store KEY VALUE" event, not a print).
+bool Wrote(const std::string& trace, const std::string& key) {
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        std::string time, kind, k;
+        if (f >> time >> kind >> k && kind == "store" && k == key) return true;
+    }
+    return false;
+}
+
 TEST(TwoLaunches, SecondLaunchOnlyCountsTheLaunch) {
     const auto dir = std::filesystem::temp_directory_path() / ("purrlo-shell-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -43,8 +55,8 @@ TEST(TwoLaunches, SecondLaunchOnlyCountsTheLaunch) {
     const std::string second = RunPurrlo(dir / "data", script);
     EXPECT_TRUE(Has(second, "store rate 2")) << second;
     EXPECT_TRUE(Has(second, "print store PrviPut \"sad\"")) << second;
-    for (const char* part : {"store PrviPut", "store jezik", "store EnergijaSpavacaSoba", "store naocare"})
-        EXPECT_FALSE(Has(second, std::string(" ") + part + " ")) << part << "\n" << second;
+    for (const char* key : {"PrviPut", "jezik", "EnergijaSpavacaSoba", "StaroVremeKuhinja", "naocare", "kolicinaPotoins"})
+        EXPECT_FALSE(Wrote(second, key)) << key << "\n" << second;
     std::filesystem::remove_all(dir);
 }
 

@@ -39,6 +39,23 @@ def star(cx, cy, r1, r2, n=5, rot=-90):
     return "M" + " L".join(pts) + " Z"
 
 
+# Letters and digits as strokes, so that no drawing depends on the fonts installed.
+GLYPHS = {
+    "1": "M-4,-8 L2,-12 V12", "2": "M-7,-6 C-7,-14 7,-14 7,-6 C7,0 -7,6 -7,12 H7",
+    "3": "M-7,-11 H6 L-1,-1 C9,-1 9,12 -1,12 C-5,12 -7,10 -7,8",
+    "4": "M4,12 V-12 L-8,5 H8", "5": "M6,-12 H-6 L-7,-1 C2,-4 8,0 7,6 C6,13 -4,14 -7,9",
+    "6": "M5,-12 C-6,-8 -8,2 -7,6 C-6,14 7,14 7,5 C7,-2 -4,-3 -7,3",
+    "A": "M-8,12 L0,-12 L8,12 M-5,4 H5", "Z": "M-8,-11 H8 L-8,11 H8",
+}
+
+
+def glyph(ch, x, y, size, color="#ffffff", width=None):
+    k = size / 24
+    w = width or 3.2 / k
+    return (f'<path d="{GLYPHS[ch]}" transform="translate({x},{y}) scale({k})" fill="none" '
+            f'stroke="{color}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
 def heart(cx, cy, s):
     return (f"M{cx},{cy + 0.35 * s} C{cx - 0.1 * s},{cy - 0.1 * s} {cx - 0.55 * s},{cy - 0.05 * s} "
             f"{cx - 0.5 * s},{cy + 0.3 * s} C{cx - 0.45 * s},{cy + 0.6 * s} {cx - 0.1 * s},{cy + 0.8 * s} "
@@ -118,11 +135,11 @@ def play_room():
     shelf = ('<rect x="380" y="330" width="260" height="24" rx="6" fill="#c98b5a" stroke="#4a2a1a" stroke-width="4"/>'
              '<rect x="400" y="270" width="56" height="60" rx="6" fill="#5aa9e6" stroke="#4a2a1a" stroke-width="4"/>'
              '<rect x="466" y="286" width="44" height="44" rx="6" fill="#ffd23f" stroke="#4a2a1a" stroke-width="4"/>'
-             '<text x="488" y="318" font-family="sans-serif" font-weight="bold" font-size="28" text-anchor="middle" fill="#4a2a1a">A</text>'
+             + glyph("A", 488, 308, 28, "#4a2a1a", 4 * 24 / 28) +
              '<rect x="520" y="262" width="50" height="68" rx="6" fill="#ef476f" stroke="#4a2a1a" stroke-width="4"/>'
              '<circle cx="606" cy="306" r="24" fill="#b388eb" stroke="#4a2a1a" stroke-width="4"/>')
     shelf2 = shelf.replace('x="380"', 'x="1280"').replace('x="400"', 'x="1300"').replace('x="466"', 'x="1366"') \
-        .replace('x="488"', 'x="1388"').replace('x="520"', 'x="1420"').replace('cx="606"', 'cx="1506"')
+        .replace('translate(488,', 'translate(1388,').replace('x="520"', 'x="1420"').replace('cx="606"', 'cx="1506"')
     tree = ('<rect x="240" y="380" width="46" height="330" fill="#d9b48f" stroke="#4a2a1a" stroke-width="5"/>'
             '<rect x="180" y="360" width="170" height="36" rx="14" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>'
             '<rect x="160" y="520" width="200" height="36" rx="14" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>'
@@ -320,7 +337,7 @@ G["DugmeKupatilo"] = ('<path d="M-34,0 H34 V6 C34,24 22,30 10,30 H-10 C-22,30 -3
                       '<path d="M-26,0 V-22 a10,10 0 0 1 20,0" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>'
                       '<circle cx="8" cy="-10" r="6" fill="#ffffff" opacity="0.8"/><circle cx="22" cy="-18" r="8" fill="#ffffff" opacity="0.8"/>')
 G["DugmeSpavacaSoba"] = ('<circle cx="-2" cy="2" r="28" fill="#fff6b0"/><circle cx="12" cy="-8" r="24" fill="#6c78e6"/>'
-                         '<text x="18" y="26" font-family="sans-serif" font-weight="bold" font-size="26" fill="#ffffff">z</text>')
+                         + glyph("Z", 24, 18, 18, "#ffffff", 5))
 BOTTOM = {"DugmeSobaIgra": "#f7b267", "DugmeDressUp": "#ff8fc1", "DugmeKuhinja": "#7ec8a9",
           "DugmeKupatilo": "#5aa9e6", "DugmeSpavacaSoba": "#6c78e6"}
 
@@ -379,7 +396,7 @@ SIDE = {
 }
 for i in range(1, 7):
     SIDE[f"DugmePesma{i}"] = (f'<ellipse cx="-10" cy="16" rx="12" ry="9" fill="#ffffff"/><path d="M1,16 V-24 q14,8 18,20" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>'
-                              f'<text x="20" y="28" font-family="sans-serif" font-weight="bold" font-size="26" text-anchor="middle" fill="#ffffff">{i}</text>',
+                              + glyph(str(i), 22, 18, 22, "#ffffff", 5),
                               ["#ef476f", "#f7b267", "#ffd23f", "#7ec8a9", "#5aa9e6", "#b388eb"][i - 1])
 
 
@@ -472,9 +489,9 @@ def draw_props():
     save("stink_line.svg", svg(60, 160,
          '<path d="M30,150 C0,120 60,100 30,70 C0,40 60,24 30,6" fill="none" stroke="#8bc34a" stroke-width="10" stroke-linecap="round" opacity="0.9"/>'))
     save("sleep_z.svg", svg(140, 140,
-         '<text x="10" y="130" font-family="sans-serif" font-weight="bold" font-size="56" fill="#ffffff" stroke="#3f438a" stroke-width="4">Z</text>'
-         '<text x="62" y="82" font-family="sans-serif" font-weight="bold" font-size="42" fill="#ffffff" stroke="#3f438a" stroke-width="3">z</text>'
-         '<text x="102" y="40" font-family="sans-serif" font-weight="bold" font-size="30" fill="#ffffff" stroke="#3f438a" stroke-width="3">z</text>'))
+         glyph("Z", 34, 102, 50, "#3f438a", 9) + glyph("Z", 34, 102, 50, "#ffffff", 4.5)
+         + glyph("Z", 82, 60, 34, "#3f438a", 12) + glyph("Z", 82, 60, 34, "#ffffff", 6)
+         + glyph("Z", 116, 24, 22, "#3f438a", 16) + glyph("Z", 116, 24, 22, "#ffffff", 8)))
     save("listening.svg", svg(140, 120,
          '<path d="M40,90 C20,90 14,60 24,40 C34,16 70,12 82,36 C92,56 70,66 66,80 C62,96 52,100 40,90 Z" fill="#f6a95e" stroke="#4a2a1a" stroke-width="5"/>'
          '<path d="M44,48 C50,36 66,38 66,52" fill="none" stroke="#4a2a1a" stroke-width="4" stroke-linecap="round"/>'

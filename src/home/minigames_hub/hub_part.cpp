@@ -99,8 +99,8 @@ GameObject* BuildMiniGamesHub(Engine& e) {
         GameObject& opis = Deo(karta, "Opis", {0.9f, -0.36f, -0.05f});
         Tekst(opis, k.opis, 0.3f, {0.45f, 0.32f, 0.22f, 1}, 12, false).maxWidth = 3.6f;
         if (k.zakljucana) {
-            GameObject& katanac = Deo(karta, "Katanac", {2.45f, 0.5f, -0.1f});
-            Slika(katanac, "art/hub/lock", {0.7f, 0.8f}, 13);
+            GameObject& katanac = Deo(karta, "Katanac", {2.55f, 0.6f, -0.1f});
+            Slika(katanac, "art/hub/lock", {0.5f, 0.57f}, 13);
             katanac.SetActive(false);
             hub.UIbox.push_back(&dodir);
             hub.UIsprites.push_back(&slika);

@@ -1,6 +1,7 @@
 // Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
 // scrolling background layers that follow the camera, water, the HUD and the common
 // pause and end screens.
+#include "home/helpers/KriviSe.h"
 #include "l10n/XMLMini.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy/CollTrigger.h"
@@ -73,6 +74,7 @@ void BuildFlappy(Engine& e) {
     auto& mahanje = slika.Add<Animation>();
     mahanje.AddClip(Resources::LoadClip("anim/flappy/cat_flap"));
     slika.Add<PustiPetlju>().klip = "cat_flap";
+    slika.Add<KriviSe>();  // noses up when rising, down when falling
     k.Ptica = &ptica;
     k.MajmunCol = &col;
     k.MajmunSlika = &slika;

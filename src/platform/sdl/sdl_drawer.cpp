@@ -164,6 +164,9 @@ private:
               float visible = 1) {
         float W = w * f.sx(), H = h * f.sy();
         if (!(W > 0.01f) || !(H > 0.01f) || !std::isfinite(W) || !std::isfinite(H) || visible <= 0) return;
+        // Within half a pixel of the texture's own size: draw it 1:1, which spares the
+        // software renderer a scaled (and filtered) copy.
+        if (std::fabs(W * visible - texW * visible) < 0.5f && std::fabs(H - texH) < 0.5f) W = static_cast<float>(texW), H = static_cast<float>(texH);
         float angle = std::atan2(f.ax.y, f.ax.x) * 57.29578f;
         bool mirrored = f.ax.x * f.ay.y - f.ax.y * f.ay.x > 0;
         float py = mirrored ? 1 - pivot.y : pivot.y;

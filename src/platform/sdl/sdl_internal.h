@@ -46,9 +46,10 @@ private:
 // Font files and glyph look-up (exposed for the tests).
 // The file of a family ("latin", "arabic", "thai"; unknown names are "latin").
 std::string FontFile(const std::string& family, bool bold);
-// Splits UTF-8 text into runs drawn with the family's own font or, for characters it
-// lacks, with Noto Sans. Each run: (uses fallback, text).
-std::vector<std::pair<bool, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold);
+// Splits UTF-8 text into runs by the family whose font draws them: the family's own
+// where it has the glyph, else Noto Sans ("latin"); "latin" text borrows the Arabic
+// and Thai fonts for their letters. Each run: (family, text).
+std::vector<std::pair<std::string, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold);
 // True when the font drawing a code point of `family` has a glyph for it (after fallback).
 bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint);
 

@@ -140,26 +140,43 @@ std::string FontFile(const std::string& family, bool bold) {
     return it == files.end() ? std::string() : it->second;
 }
 
-bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint) {
-    std::lock_guard<std::mutex> lock(F().mutex);
-    TTF_Font* own = OpenFont(family, bold, 16);
-    if (Provided(own, codepoint)) return true;
-    return Provided(OpenFont("latin", bold, 16), codepoint);
+namespace {
+
+// Fonts to try for a family, in order: its own, then Noto Sans (Latin, Greek, Cyrillic,
+// Vietnamese); plain "latin" text that holds Arabic or Thai letters borrows those fonts.
+std::vector<std::string> Chain(const std::string& family) {
+    if (family == "arabic" || family == "thai") return {family, "latin"};
+    return {"latin", "arabic", "thai"};
 }
 
-std::vector<std::pair<bool, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold) {
+// The family drawing `cp`: the first in the chain that has it, else the family's own.
+const std::string& FamilyFor(const std::vector<std::string>& chain, const std::vector<TTF_Font*>& fonts, uint32_t cp) {
+    for (size_t k = 0; k < chain.size(); ++k)
+        if (Provided(fonts[k], cp)) return chain[k];
+    return chain[0];
+}
+
+}  // namespace
+
+bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint) {
     std::lock_guard<std::mutex> lock(F().mutex);
-    std::vector<std::pair<bool, std::string>> runs;
-    TTF_Font* own = OpenFont(family, bold, 16);
-    TTF_Font* latin = family == "arabic" || family == "thai" ? OpenFont("latin", bold, 16) : nullptr;
+    for (const std::string& f : Chain(family))
+        if (Provided(OpenFont(f, bold, 16), codepoint)) return true;
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> FontRuns(const std::string& text, const std::string& family, bool bold) {
+    std::lock_guard<std::mutex> lock(F().mutex);
+    std::vector<std::pair<std::string, std::string>> runs;
+    auto chain = Chain(family);
+    std::vector<TTF_Font*> fonts;
+    for (const std::string& f : chain) fonts.push_back(OpenFont(f, bold, 16));
     size_t i = 0;
     while (i < text.size()) {
         size_t start = i;
         uint32_t cp = NextCodepoint(text, i);
-        bool fallback = false;
-        if (!Neutral(cp) && latin && !Provided(own, cp) && Provided(latin, cp)) fallback = true;
-        if (Neutral(cp) && !runs.empty()) fallback = runs.back().first;
-        if (runs.empty() || runs.back().first != fallback) runs.emplace_back(fallback, std::string());
+        const std::string& use = Neutral(cp) && !runs.empty() ? runs.back().first : FamilyFor(chain, fonts, cp);
+        if (runs.empty() || runs.back().first != use) runs.emplace_back(use, std::string());
         runs.back().second.append(text, start, i - start);
     }
     return runs;
@@ -201,15 +218,20 @@ SDL_Surface* RenderLine(const std::string& line, const std::string& family, bool
     auto runs = FontRuns(line, family, bold);
     std::lock_guard<std::mutex> lock(F().mutex);
     TTF_Font* own = OpenFont(family, bold, pt);
-    TTF_Font* latin = OpenFont("latin", bold, std::max(1, static_cast<int>(std::lround(pt * HeightPerPt(family, bold) /
-                                                                                        HeightPerPt("latin", bold)))));
-    if (!own) own = latin;
+    // Borrowed fonts are sized to the same line height as the family's own.
+    auto fontOf = [&](const std::string& fam) {
+        if (fam == family) return own;
+        int p = std::max(1, static_cast<int>(std::lround(pt * HeightPerPt(family, bold) / HeightPerPt(fam, bold))));
+        TTF_Font* f = OpenFont(fam, bold, p);
+        return f ? f : own;
+    };
+    if (!own) own = OpenFont("latin", bold, pt);
     if (!own) return nullptr;
     std::vector<SDL_Surface*> parts;
     std::vector<int> ascents;
     int width = 0, ascent = 0, descent = 0;
-    for (auto& [fallback, text] : runs) {
-        TTF_Font* f = fallback && latin ? latin : own;
+    for (auto& [fam, text] : runs) {
+        TTF_Font* f = fontOf(fam);
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) continue;
         SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
