@@ -148,7 +148,8 @@ double SecondsSinceProcessStart() {
 }
 
 // Engine, the loader scene (its art read and rasterised from scratch) and the first
-// frame on screen.
+// frame on screen. The process-start figure is only meaningful when this benchmark
+// runs alone (--benchmark_filter=FirstFrame).
 void BM_FirstFrameOfTheLoader(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {

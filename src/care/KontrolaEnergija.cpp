@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "home/KontrolaMacke.h"
+#include "home/glavniEkran.h"
 #include "home/kontrolaEkrana.h"
 #include "shell/Komunikacija.h"
 #include "platform/engine.h"
@@ -345,6 +346,7 @@ void KontrolaEnergija::LancPrioriteta() {
 
 void KontrolaEnergija::DugmeNazad() {
     if (!input().backPressed()) return;
+    if (glavniEkran::nazadObradjen == time().frameCount()) return;  // it closed a screen
     if (Komunikacija::Chartboost) {  // an advert covers the screen: Back closes it
         Send("Komunikacija", "SkloniChartboost");
         return;

@@ -1,6 +1,7 @@
 #include "home/ProstaSoba.h"
 
 #include "home/KontrolaMacke.h"
+#include "home/glavniEkran.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -60,6 +61,7 @@ void PrivremeniEkran::Zatvori() {
 void PrivremeniEkran::Update() {
     auto& in = input();
     if (in.backPressed()) {
+        glavniEkran::nazadObradjen = time().frameCount();
         // Closed after this frame's scripts ran, so the same Back press does not
         // also reach the quit rule of the needs model.
         Invoke("zatvori", 0.f, [this] { Zatvori(); });

@@ -15,9 +15,10 @@ class xmlParser;
 inline constexpr Vec3 kGlavnaKamera{0, 1.25f, -9.323821f};
 inline constexpr float kGlavnaKameraFov = 42;
 
-// The pet-home sound list: sounds 0..33 (assets/sounds/home/NN.xml); these loop.
+// The pet-home sound list: sounds 0..33 (assets/sounds/home/NN.xml); these loop
+// (19, the tap water, runs while the tap is held).
 inline constexpr int kBrojZvukova = 34;
-inline constexpr bool ZvukJeLoop(int n) { return n == 6 || n == 10 || n == 12 || n == 14; }
+inline constexpr bool ZvukJeLoop(int n) { return n == 6 || n == 10 || n == 12 || n == 14 || n == 19; }
 
 // Screen numbers for the two dialogs that are not in the switcher's list.
 inline constexpr int kEkranOdgledaoVideo = 10;

@@ -3,6 +3,7 @@
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "platform/engine.h"
+#include "platform/flags.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -17,6 +18,8 @@ constexpr Color kCrvena{1, 0, 0, 1};
 constexpr Color kCrna{0, 0, 0, 1};
 const char* const kNaziviKlipova[] = {"My cat Purrlo", "Purrlo plays with me", "Look at my kitty",
                                       "Purrlo's day at home", "Fun with Purrlo"};
+
+const bool kFlagRegistered = (Flags::Register("DaLiSnimaKamkorde", &glavniEkran::DaLiSnimaKamkorde), true);
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 GameObject* Na(const std::vector<ObjectRef>& lista, int i) {
@@ -326,6 +329,7 @@ void glavniEkran::Update() {
     }
 
     if (in.backPressed()) {
+        if (M::AktivanSettingsEkran || M::MuzickaSoba || M::klavirSoba) nazadObradjen = time().frameCount();
         if (M::AktivanSettingsEkran) {
             // The settings overlay goes away whatever room it was opened from.
             Send("KontrolaEkrana", "UpaliEkran", 5);

@@ -45,6 +45,9 @@ public:
     static inline GlavniDodaci dodaci;
     // A gameplay video is being recorded (survives the scene reload).
     static inline bool DaLiSnimaKamkorde = false;
+    // The frame whose Back key closed a screen here: the same press must not also
+    // reach the needs model's quit rule once that screen's flag is cleared.
+    static inline long nazadObradjen = -1;
 
     // Rooms.
     int trenutnaSoba = 0;

@@ -1,8 +1,13 @@
 #include "home/kontrolaEkrana.h"
 
 #include "home/KontrolaMacke.h"
+#include "platform/flags.h"
 
 namespace purrlo {
+
+namespace {
+const bool kFlagRegistered = (Flags::Register("izIgrica", &kontrolaEkrana::izIgrica), true);
+}  // namespace
 
 void kontrolaEkrana::Messages(MessageTable& t) {
     t.On("UpaliEkran", &kontrolaEkrana::UpaliEkran);

@@ -33,6 +33,8 @@ AudioSource::AudioSource(const AudioSource& other) : ComponentOf<AudioSource>(ot
     pitch = other.pitch;
     mixerGroup = other.mixerGroup;
     playOnAwake = other.playOnAwake;
+    playingClip_ = other.playingClip_;
+    playingGroup_ = other.playingGroup_;
     playing_ = other.playing_;
     position_ = other.position_;
     recent_ = other.recent_;
@@ -51,6 +53,8 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
     pitch = other.pitch;
     mixerGroup = other.mixerGroup;
     playOnAwake = other.playOnAwake;
+    playingClip_ = other.playingClip_;
+    playingGroup_ = other.playingGroup_;
     playing_ = other.playing_;
     position_ = other.position_;
     recent_ = other.recent_;
@@ -63,6 +67,8 @@ AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
 void AudioSource::Play() {
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     position_ = 0;
+    playingClip_ = clip;
+    playingGroup_ = mixerGroup;
     playing_ = clip != nullptr && !clip->samples.empty();
 }
 
@@ -70,6 +76,7 @@ void AudioSource::Stop() {
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     playing_ = false;
     position_ = 0;
+    playingClip_.reset();
 }
 
 void AudioSource::Pause() {
@@ -131,7 +138,7 @@ void Mixer::Render(float* out, int frames) {
     std::fill(out, out + frames, 0.f);
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
-        const AudioClip* clip = s->clip.get();
+        const AudioClip* clip = s->playingClip_.get();
         if (!clip || clip->samples.empty()) {
             s->playing_ = false;
             continue;
@@ -139,7 +146,7 @@ void Mixer::Render(float* out, int frames) {
         const std::vector<float>& data = clip->samples;
         const double size = static_cast<double>(data.size());
         float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
-        if (!s->mixerGroup.empty()) gain *= std::pow(10.f, GetGroupDb(s->mixerGroup + "Volume") / 20.f);
+        if (!s->playingGroup_.empty()) gain *= std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
         double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
         double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;

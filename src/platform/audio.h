@@ -61,7 +61,10 @@ public:
     // The last `out.size()` samples this emitter sent to the mixer (like GetOutputData).
     void GetOutputData(std::vector<float>& out) const;
 
-    // Mixer side.
+    // Mixer side. The clip and group being played are taken at Play() under the mixer
+    // lock, so the game may reassign `clip` while the audio thread is reading samples.
+    ClipRef playingClip_;
+    std::string playingGroup_;
     bool playing_ = false;
     double position_ = 0;
     std::vector<float> recent_ = std::vector<float>(1024, 0.f);

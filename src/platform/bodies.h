@@ -13,6 +13,10 @@
 //   both colliders' objects (and of their bodies' objects): OnTriggerEnter/Exit when
 //   either collider is a trigger, OnCollisionEnter/Exit otherwise.
 // - A collider's `enabled` switches it; a hidden object takes part in nothing.
+// - Box2D's rule holds: contacts (triggers too) need a dynamic body on one side, so a
+//   kinematic or static body meets only dynamic ones.
+// - The world, and its gravity, live as long as the engine: a scene that needs its own
+//   gravity sets it when it starts.
 #include <optional>
 
 #include "platform/math.h"

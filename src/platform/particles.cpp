@@ -85,7 +85,7 @@ void ParticleSystem::Emit(int count) {
         p.velocity = dir * startSpeed;
         p.lifetime = startLifetime > 0 ? startLifetime : 0.0001f;
         p.size = startSize;
-        p.color = startColor;
+        p.color = p.birthColor = startColor;
         particles.push_back(p);
     }
 }
@@ -123,7 +123,7 @@ void ParticleSystem::Simulate(float dt) {
         if (!dead) {
             p.velocity = p.velocity + gravity * dt;
             p.position = p.position + p.velocity * dt;
-            p.color = Color::Lerp(startColor, endColor, p.age / p.lifetime);
+            p.color = Color::Lerp(p.birthColor, endColor, p.age / p.lifetime);
             for (GameObject* t : targets_)
                 if (Touches(*t, p.position, collisionRadius)) {
                     hits_.push_back({ObjectRef(t), p.position, p.velocity});

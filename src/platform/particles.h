@@ -13,6 +13,7 @@ struct Particle {
     Vec3 position, velocity;
     float age = 0, lifetime = 1, size = 0.1f;
     Color color;
+    Color birthColor;  // the start colour when it was emitted (it fades from this one)
 };
 
 // A particle's hit on an object, as reported after the step.

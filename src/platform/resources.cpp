@@ -26,7 +26,7 @@ std::string Lower(std::string s) {
 
 struct Cache {
     std::string root = PURRLO_SOURCE_ASSETS;
-    // Folder (real path) -> lower-case entry name -> real entry names (sorted, exact first).
+    // Folder (real path) -> lower-case entry name -> real entry names, sorted.
     std::unordered_map<std::string, std::map<std::string, std::vector<std::string>>> listings;
     std::map<std::string, Sprite> sprites;  // key: resolved path + '\n' + pixels per unit
     std::map<std::string, Sprite> spriteRequests;  // key: asked path + '\n' + pixels per unit

@@ -46,8 +46,15 @@ private:
     std::map<std::string, StoreValue> values_;
 };
 
-// SQLite-backed store in one file (WAL). A damaged, empty or unreadable file is
-// moved aside (".bad-<n>"), the store starts empty and says so once in the log.
+// SQLite-backed store in one file (WAL, synchronous=NORMAL, one table of key, type,
+// value). Reads come from memory; writes go into one open transaction that Flush()
+// commits (the engine flushes once a frame; closing commits too), so a killed process
+// loses at most the frame it was in. A write the file refuses (busy, disk full) stays
+// in memory and is written again at the next flush; the first failure is logged.
+// A damaged, empty (an existing zero-byte file) or unreadable file is moved aside to
+// "<path>.bad-<n>" (with its -wal and -shm), the store starts empty and says so in one
+// log line. The folder is created when missing; when no file can be used at all the
+// settings live in memory for the run (one log line) and the game goes on.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path, std::function<void(const std::string&)> log);
 
 // Whether a write of `b` over `a` changes nothing (a NaN float equals a NaN).

@@ -1,5 +1,7 @@
 #include "shell/Komunikacija.h"
 
+#include <vector>
+
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -73,13 +75,39 @@ void Komunikacija::Start() {
 }
 
 void Komunikacija::LateUpdate() {
-    // The blocker must cover whatever the current scene shows: keep it right in
-    // front of the scene's main camera while it is up.
     GameObject* blok = blokadazbogChartboost.get();
-    if (!blok || !blok->activeSelf()) return;
-    if (Camera* cam = engine().mainCamera()) {
-        Vec3 p = cam->gameObject().position();
-        blok->SetPosition({p.x, p.y, p.z + cam->nearClip + 0.5f});
+    if (blok && blok->activeSelf()) PostaviBlokadu(*blok);
+}
+
+void Komunikacija::PostaviBlokadu(GameObject& blok) {
+    // The blocker must take the touches every camera of the current scene picks and
+    // cover what they draw: one pane right in front of each camera, on a layer that
+    // camera sees. Only the top camera's pane is tinted, so the dimming is not doubled.
+    const std::vector<Camera*> kamere = engine().cameras();
+    Camera* gornja = nullptr;
+    for (Camera* c : kamere)
+        if (!gornja || c->depth >= gornja->depth) gornja = c;
+    for (size_t i = 0; i < kamere.size() || i < static_cast<size_t>(blok.childCount()); ++i) {
+        if (i >= static_cast<size_t>(blok.childCount())) {
+            GameObject& pane = blok.AddChild("BlokadaKamere" + std::to_string(i));
+            pane.Add<RectRenderer>().size = {kBlokadaVelicina, kBlokadaVelicina};
+            pane.Add<TouchCollider>().size = {kBlokadaVelicina, kBlokadaVelicina};
+        }
+        GameObject* pane = blok.child(static_cast<int>(i));
+        Camera* cam = i < kamere.size() ? kamere[i] : nullptr;
+        if (!cam || cam->cullingMask == 0) {
+            pane->SetActive(false);
+            continue;
+        }
+        pane->SetActive(true);
+        int layer = 0;
+        while (!((cam->cullingMask >> layer) & 1u)) ++layer;
+        pane->layer = layer;
+        const Vec3 p = cam->gameObject().position();
+        pane->SetPosition({p.x, p.y, p.z + cam->nearClip + 0.5f});
+        auto* r = pane->Get<RectRenderer>();
+        r->color = cam == gornja ? Color{0, 0, 0, 0.35f} : Color::Clear();
+        r->sortingOrder = 32000;
     }
 }
 
@@ -101,7 +129,7 @@ void Komunikacija::ChartboostPrikazan(const std::string&) {
     Chartboost = true;
     if (auto* b = blokadazbogChartboost.get()) {
         b->SetActive(true);
-        LateUpdate();  // in place before the next frame's touches are picked
+        PostaviBlokadu(*b);  // in place before the next frame's touches are picked
     }
 }
 

@@ -73,7 +73,10 @@ public:
     // Readiness event of the gameplay-video recording service.
     void SnimaloSpremno(bool spremno);
 
+    static constexpr float kBlokadaVelicina = 60;  // world units, wider than any view
+
 private:
+    void PostaviBlokadu(GameObject& blok);
     bool handlerPostavljen_ = false;
 };
 

@@ -101,7 +101,7 @@ void BuildLoaderScene(Engine& e) {
     hudObj.localPosition = {0, 0, -10};
     auto& hud = hudObj.Add<Camera>();
     hud.depth = 0;
-    hud.cullingMask = LayerBit(kLayerUI) | LayerBit(kLayerBlokada);
+    hud.cullingMask = LayerBit(kLayerUI);
     hud.background = kToplaPozadina;
     GameObject& mainObj = w.Create("Main Camera");
     mainObj.tag = "MainCamera";
@@ -109,7 +109,7 @@ void BuildLoaderScene(Engine& e) {
     auto& mainCam = mainObj.Add<Camera>();
     mainCam.depth = 1;
     mainCam.clearBackground = false;
-    mainCam.cullingMask = ~LayerBit(kLayerUI);  // the blocker too: it must take the dialog's touches
+    mainCam.cullingMask = ~LayerBit(kLayerUI);
 
     // The hub and its neighbours are made once; a later entry finds them alive.
     GameObject* hubObj = Persistent(e, scene0::kHub);
@@ -118,13 +118,7 @@ void BuildLoaderScene(Engine& e) {
         hubObj = &w.Create(scene0::kHub);
         auto& hubScript = hubObj->Add<Komunikacija>();
         GameObject& blok = hubObj->AddChild(scene0::kBlokada);
-        blok.SetActive(false);
-        blok.layer = kLayerBlokada;
-        auto& dim = blok.Add<RectRenderer>();
-        dim.size = {60, 60};
-        dim.color = {0, 0, 0, 0.35f};
-        dim.sortingOrder = 32000;
-        blok.Add<TouchCollider>().size = {60, 60};
+        blok.SetActive(false);  // its panes are made for the cameras of the scene it shows in
         hubScript.blokadazbogChartboost = &blok;
     }
     if (!Persistent(e, scene0::kBrojac)) {

@@ -4,7 +4,5 @@
 namespace purrlo {
 inline constexpr int kLayerDefault = 0;
 inline constexpr int kLayerUI = 5;
-// The advert blocker: every camera that picks touches must see it.
-inline constexpr int kLayerBlokada = 31;
 inline constexpr unsigned LayerBit(int layer) { return 1u << layer; }
 }  // namespace purrlo

@@ -127,7 +127,9 @@ TEST(Cat, UnwillingCatDeclinesAndTwoSecondsLaterSaysWhy) {
         EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 22 play"));
         h.game.Wait(1.6f);
         EXPECT_EQ(h.anim(), c.why);
-        if (c.shown) EXPECT_TRUE(h.active(c.shown)) << c.shown;
+        if (c.shown) {
+            EXPECT_TRUE(h.active(c.shown)) << c.shown;
+        }
         h.game.Wait(3);
         EXPECT_TRUE(h.cat().jednomPustiDaNecedaSeIgra);
         EXPECT_FALSE(h.active("OblacicGladnaMacka"));
@@ -148,9 +150,10 @@ TEST_P(FoodDistance, MouthFollowsTheFoodAndOnlyCloseFoodIsEaten) {
     auto [d, eaten] = GetParam();
     PetHome h;
     h.Open({.food = 50});
-    h.Tap("DugmeKuhinja");
+    h.AddFood("HranaPrviSlotT1", 0);
+    h.game.Frames(1);
     ASSERT_EQ(M::kolikoDaJede, 4);
-    h.Run("press @HranaPrviSlot1");
+    h.Run("press @HranaPrviSlotT1");
     EXPECT_EQ(h.anim(), 36);
     EXPECT_TRUE(M::PodigoHranu);
     h.Move(ScreenAtMouth(h, d));
@@ -158,7 +161,7 @@ TEST_P(FoodDistance, MouthFollowsTheFoodAndOnlyCloseFoodIsEaten) {
     h.Run("print param JedeFloat");
     float expected = 1 - std::min(2 * d, 1.f);
     EXPECT_NEAR(h.cat().OtvaranjeHrana, expected, 0.02f);
-    GameObject* food = h.game.Find("HranaPrviSlot1");
+    GameObject* food = h.game.Find("HranaPrviSlotT1");
     h.Release(ScreenAtMouth(h, d));
     EXPECT_EQ(!food->activeSelf(), eaten);
     if (eaten) {
@@ -183,10 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Distances, FoodDistance,
 TEST(Cat, FullCatTurnsAwayOnceAndTheFoodGoesHome) {
     PetHome h;
     h.Open({.food = 100});
-    h.Tap("DugmeKuhinja");
+    h.AddFood("HranaDrugiSlotT2", 1);
+    h.game.Frames(1);
     ASSERT_EQ(M::kolikoDaJede, 0);
     size_t from = h.game.TraceSize();
-    h.Run("press @HranaDrugiSlot2");
+    h.Run("press @HranaDrugiSlotT2");
     h.Move(ScreenAtMouth(h, 0.05f));
     h.game.Wait(0.1f);
     EXPECT_EQ(h.anim(), 12);
@@ -196,7 +200,7 @@ TEST(Cat, FullCatTurnsAwayOnceAndTheFoodGoesHome) {
     for (auto& e : h.game.Events(from)) sounds += e == "sound ZvuciSve 23 play";
     EXPECT_EQ(sounds, 1);
     h.Release(ScreenAtMouth(h, 0.f));
-    EXPECT_TRUE(h.game.Find("HranaDrugiSlot2"));
+    EXPECT_TRUE(h.game.Find("HranaDrugiSlotT2"));
     EXPECT_TRUE(h.cat().VratiHranu);
     EXPECT_FALSE(M::PojeoHranu);
     EXPECT_TRUE(h.cat().animacijaDaNeceDaJede);
@@ -205,13 +209,13 @@ TEST(Cat, FullCatTurnsAwayOnceAndTheFoodGoesHome) {
 TEST(Cat, ANewDragPutsTheFoodFlyingHomeBackOnItsPlate) {
     PetHome h;
     h.Open({.food = 50});
-    h.Tap("DugmeKuhinja");
-    h.Run("press @HranaPrviSlot1");
+    GameObject* first = &h.AddFood("HranaPrviSlotT1", 0);
+    h.AddFood("HranaDrugiSlotT2", 1);
+    h.Run("press @HranaPrviSlotT1");
     h.Move(ScreenAtMouth(h, 0.8f));
     h.Release(ScreenAtMouth(h, 0.8f));
     ASSERT_TRUE(h.cat().VratiHranu);
-    GameObject* first = h.game.Find("HranaPrviSlot1");
-    h.Run("press @HranaDrugiSlot2");
+    h.Run("press @HranaDrugiSlotT2");
     Vec3 p = first->position();
     EXPECT_NEAR(p.x, -0.45f, 1e-4);
     EXPECT_NEAR(p.y, 0.57f, 1e-4);
@@ -221,10 +225,11 @@ TEST(Cat, ANewDragPutsTheFoodFlyingHomeBackOnItsPlate) {
 TEST(Cat, ChiliTintsTheCatRedThenBackToWhite) {
     PetHome h;
     h.Open({.food = 50});
-    h.Tap("DugmeKuhinja");
+    GameObject& chili = h.AddFood("HranaTreciSlot777", 2);
     h.Run("press @HranaTreciSlot777");
     h.Move(ScreenAtMouth(h, 0.f));
     h.Release(ScreenAtMouth(h, 0.f));
+    EXPECT_FALSE(chili.activeSelf());  // eaten
     EXPECT_TRUE(h.active("efekatPapricica"));
     auto& mat = *h.cat().MackaMat;
     h.game.Wait(2.45f);
@@ -286,7 +291,7 @@ TEST(Cat, EveryFlagIsRegisteredForPrint) {
     PetHome h;
     h.Open();
     for (const char* f : {"DaliHoceDaSeIgra", "kolikoDaJede", "SobaZaIgruiKadJeMazis", "PoceoDaIgraMiniIgricu",
-                          "paliMiniGamesizLevoMenija", "tutorijalUklj"}) {
+                          "paliMiniGamesizLevoMenija", "tutorijalUklj", "izIgrica", "DaLiSnimaKamkorde"}) {
         h.Run(std::string("print flag ") + f);
         EXPECT_FALSE(h.game.TraceContains(std::string("print flag ") + f + " missing")) << f;
     }

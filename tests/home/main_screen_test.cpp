@@ -75,8 +75,9 @@ TEST(MainScreen, RoomButtonsShowTheirRoomAndHighlight) {
         EXPECT_EQ(h.main().trenutnaSoba, c.room);
         EXPECT_EQ(h.main().prethodnaSoba, c.room);
         EXPECT_TRUE(h.active(c.highlight)) << c.button;
-        EXPECT_TRUE(h.active(("Pozadina" + std::to_string(c.room)).c_str()));
-        EXPECT_FALSE(h.active(c.room == 0 ? "Pozadina3" : "Pozadina0"));
+        auto& bg = h.main().SobePozadine;
+        for (int k = 0; k < int(bg.size()); ++k)
+            if (bg[k]) EXPECT_EQ(bg[k]->activeInHierarchy(), k == c.room) << c.button << " room " << k;
     }
     EXPECT_EQ(h.game.Store().GetString("KuhinjaDugme"), "sadsa");
     EXPECT_EQ(h.game.Store().GetString("KupatiloDugme"), "sadsa");
@@ -260,6 +261,22 @@ TEST(BackKey, WithAnOverlayOpenClosesItAndDoesNotQuit) {
     EXPECT_TRUE(h.game.engine().quitRequested);
     EXPECT_EQ(h.game.Store().GetString("StaroVremeKuhinja"), h.StampNow());
     EXPECT_EQ(h.game.Store().GetString("OstavljenDaSpava"), "ne");
+}
+
+TEST(BackKey, MusicAndPianoRoomsCloseToThePreviousRoomWithoutQuitting) {
+    for (const char* opener : {"PlayMusicDugme", "DugmeKlavirSoba"}) {
+        PetHome h;
+        h.Open();
+        h.Tap("DugmeKuhinja");
+        h.Tap(opener);
+        h.game.Wait(0.5f);
+        ASSERT_TRUE(M::MuzickaSoba || M::klavirSoba) << opener;
+        h.Run("key back");
+        h.game.Frames(1);
+        EXPECT_FALSE(h.game.engine().quitRequested) << opener;
+        EXPECT_EQ(h.main().trenutnaSoba, 3) << opener;
+        EXPECT_FALSE(M::MuzickaSoba || M::klavirSoba);
+    }
 }
 
 TEST(BackKey, SettingsFlagReturnsToThePreviousRoom) {

@@ -10,7 +10,9 @@
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
 #include "home/kontrolaEkrana.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/timestamp.h"
 #include "support/headless_game.h"
 
@@ -102,6 +104,17 @@ public:
         EXPECT_NE(o, nullptr) << name;
         auto p = o ? game.runner().ScreenPointOf(*o) : std::nullopt;
         return p ? *p : Vec2{};
+    }
+    // A food object of a plate (layer 0, picked by the cat) at its home position:
+    // slot 0, 1, 2 sit at x -0.45, 0, 0.45 (y 0.57, z -0.5).
+    GameObject& AddFood(const std::string& name, int slot) {
+        GameObject& o = game.engine().world().Create(name);
+        o.localPosition = {-0.45f + 0.45f * slot, 0.57f, -0.5f};
+        auto& c = o.Add<TouchCollider>();
+        c.shape = TouchCollider::Shape::Circle;
+        c.radius = 0.2f;
+        o.Add<RectRenderer>().size = {0.3f, 0.3f};
+        return o;
     }
     bool Run(const std::string& lines) { return game.Run(lines); }
     void Press(Vec2 p) { game.Run("press " + Num(p.x) + " " + Num(p.y)); }

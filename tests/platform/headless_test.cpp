@@ -38,9 +38,15 @@ private:
 };
 
 int gFlagValue = 0;
+bool gFlagBool = true;
+float gFlagFloat = 2;
+std::string gFlagText = "a\nb";
 
 const bool kScene = [] {
     Flags::Register("TestBrojac", &gFlagValue);
+    Flags::Register("TestDaLi", &gFlagBool);
+    Flags::Register("TestKoliko", &gFlagFloat);
+    Flags::Register("TestTekst", &gFlagText);
     SceneRegistry::Register(903, "buttons-test", [](Engine& e) {
         GameObject& cam = e.world().Create("Main Camera");
         cam.tag = "MainCamera";
@@ -97,7 +103,8 @@ TEST(Headless, PrintAnswersUseTheTraceFormats) {
         "print store Broj\nprint store Deo\nprint store Ime\nprint store Rec\nprint store Nema\n"
         "delete store Broj\nprint store Broj\n"
         "print scene\nprint active Bar\nprint active Nema\nprint text Natpis\nprint text Bar\n"
-        "print flag TestBrojac\nprint flag Nema\nprint param Nema"));
+        "print flag TestBrojac\nprint flag TestDaLi\nprint flag TestKoliko\nprint flag TestTekst\n"
+        "print flag Nema\nprint param Nema"));
     std::vector<std::string> prints;
     for (auto& l : game.Events(from))
         if (l.rfind("print ", 0) == 0) prints.push_back(l);
@@ -106,7 +113,8 @@ TEST(Headless, PrintAnswersUseTheTraceFormats) {
                           "print store Rec \"dva slova\"", "print store Nema missing", "print store Broj missing",
                           "print scene 903", "print active Bar true", "print active Nema missing",
                           "print text Natpis \"Zdravo \\\"mace\\\"\"", "print text Bar missing",
-                          "print flag TestBrojac 4", "print flag Nema missing", "print param Nema missing"}));
+                          "print flag TestBrojac 4", "print flag TestDaLi true", "print flag TestKoliko 2.0",
+                          "print flag TestTekst \"a\\nb\"", "print flag Nema missing", "print param Nema missing"}));
     EXPECT_TRUE(game.TraceContains(" store Broj -3"));  // writes are traced too
 }
 

@@ -100,6 +100,17 @@ TEST_F(ParticlesTest, ParticlesMoveFadeAndDie) {
     ps->Simulate(0.5f);
     EXPECT_EQ(ps->particleCount(), 0);
 
+    // Each particle keeps the start colour it was born with (the piano's two-colour notes).
+    ps->gravity = {};
+    ps->Emit(1);
+    ps->startColor = {0, 1, 0, 1};
+    ps->Emit(1);
+    ps->Simulate(0.5f);
+    ASSERT_EQ(ps->particleCount(), 2);
+    EXPECT_NEAR(ps->particles[0].color.r, 0.5f, 1e-5);
+    EXPECT_NEAR(ps->particles[1].color.g, 0.5f, 1e-5);
+    ps->Clear();
+
     // The cone: every particle leaves within the spread of the direction.
     ps->spreadDegrees = 30;
     ps->gravity = {};

@@ -133,7 +133,8 @@ TEST_F(PhysicsTest, BodiesDestroyedOrSwitchedOffInCallbacksAreSafe) {
     auto& rec = ball.Add<Recorder>();
     GameObject& first = Sensor("First", {0, 0.5f, 0}, {2, 0.2f});
     GameObject& second = Sensor("Second", {0, -0.2f, 0}, {2, 0.2f});
-    auto& secondRec = second.Add<Recorder>();
+    bool secondHeard = false;  // the recorder itself goes with its object
+    second.Add<Recorder>().onEnter = [&](GameObject&) { secondHeard = true; };
     rec.onEnter = [&](GameObject& other) {
         if (other.name != "First") return;
         engine.world().Destroy(&second);
@@ -144,7 +145,7 @@ TEST_F(PhysicsTest, BodiesDestroyedOrSwitchedOffInCallbacksAreSafe) {
     Frames(60);
     EXPECT_EQ(rec.events.front(), "enter First");
     for (auto& e : rec.events) EXPECT_NE(e, "enter Second");
-    EXPECT_TRUE(secondRec.events.empty());
+    EXPECT_FALSE(secondHeard);
     EXPECT_LT(physics().bodyCount(), before) << "the removed object's body is gone";
     (void)first;
 }

@@ -339,7 +339,7 @@ TEST_F(RenderTest, TextDrawsInEveryScriptWithoutMissingGlyphs) {
     // The fallback is chosen per run, only where the family's own font lacks the glyph;
     // spaces stay with the run before them.
     using Runs = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(sdl::FontRuns("แมว 12 Ωx", "thai", false), (Runs{{"thai", "แมว 12 "}, {"latin", "Ωx"}}));
+    EXPECT_EQ(sdl::FontRuns("แมว 12 Ωx", "thai", false), (Runs{{"thai", "แมว "}, {"latin", "12 Ωx"}}));  // Noto Sans Thai has no Latin digits
     EXPECT_EQ(sdl::FontRuns("Cat แมว", "latin", false), (Runs{{"latin", "Cat "}, {"thai", "แมว"}}));
     EXPECT_EQ(sdl::FontRuns(ShapeArabic("قطة") + " ok", "latin", false).front().first, "arabic");
 }
@@ -366,6 +366,14 @@ TEST_F(RenderTest, TextAnchorsAndShrinksToMaxWidth) {
     Shoot();
     EXPECT_EQ(Ink(101, 0, 200, 200, {255, 255, 255}), 0);
     EXPECT_GT(Ink(0, 60, 100, 140, {255, 255, 255}), 20);
+    // Several lines keep to the anchored side: the short top line starts at the left edge.
+    tr.anchor = TextAnchor::Left;
+    tr.characterSize = 0.3f;
+    tr.text = "i\nWWWW";
+    Shoot();
+    EXPECT_GT(Ink(100, 70, 112, 100, {255, 255, 255}), 5);
+    EXPECT_EQ(Ink(125, 70, 200, 98, {255, 255, 255}), 0);
+    EXPECT_GT(Ink(150, 102, 200, 130, {255, 255, 255}), 5);
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthEachWithItsLayersAndProjection) {

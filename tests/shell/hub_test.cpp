@@ -3,6 +3,7 @@
 
 #include "home/kontrolaEkrana.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "shell/AchCounter.h"
 #include "shell/Komunikacija.h"
 #include "shell/scene0.h"
@@ -86,6 +87,11 @@ TEST(Hub, AdvertBlockerAndSoundFollowTheAdvertService) {
     g.Frames(1);
     EXPECT_EQ(g.FindAny(scene0::kBlokada), blok);
     EXPECT_TRUE(blok->activeInHierarchy());
+    // Whatever camera the pet home picks touches with, the blocker is hit first.
+    const auto& screen = g.engine().screen();
+    for (Camera* cam : g.engine().cameras())
+        for (Vec2 at : {Vec2{screen.width / 2.f, screen.height / 2.f}, Vec2{40, 60}})
+            EXPECT_EQ(HitName(*cam, at, 50).rfind("BlokadaKamere", 0), 0u) << cam->gameObject().name;
     Send(g, "ChartboostSklonjen", std::string());
     Send(g, "UpaliZvukZaVideoReklame", std::string());
     EXPECT_FALSE(Komunikacija::Chartboost);
@@ -130,6 +136,11 @@ TEST(Hub, FloatingHeadAtStartFollowsKeepOnScreen) {
         EXPECT_TRUE(g.TraceHas(std::string("service hooks SetFloatingHead ") + (on ? "true" : "false")))
             << "KeepOnScreen " << value;
     }
+    ShellGame g;
+    g.Frames(1);
+    g.ClearTrace();
+    Send(g, "PodesiChatHead", std::string("upali"));  // neither command: nothing is switched
+    EXPECT_FALSE(g.TraceHas("SetFloatingHead"));
 }
 
 TEST(Hub, RecordingServiceReadinessIsRemembered) {

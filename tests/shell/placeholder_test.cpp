@@ -9,11 +9,27 @@ namespace purrlo::shelltest {
 namespace {
 
 constexpr int kFoodDropStandIn = 92;
+constexpr int kPetHomeStandIn = 95;
 const bool kRegistered = [] {
     SceneRegistry::Register(kFoodDropStandIn, "stand-in food drop",
                             [](Engine& e) { BuildPlaceholderScene(e, 3, "Food Drop"); });
+    SceneRegistry::Register(kPetHomeStandIn, "stand-in pet home",
+                            [](Engine& e) { BuildPlaceholderScene(e, 1, "Pet home"); });
     return true;
 }();
+
+TEST(Placeholder, PetHomeStandInOpensEveryMiniGame) {
+    for (int n = 2; n <= 8; ++n) {
+        ShellGame g(nullptr, kPetHomeStandIn);
+        g.Run("tap @DugmeIgra" + std::to_string(n));
+        g.Frames(2);
+        EXPECT_EQ(g.engine().currentScene(), n);
+    }
+    ShellGame g(nullptr, kPetHomeStandIn);
+    g.Run("key back");
+    g.Frames(2);
+    EXPECT_EQ(g.engine().currentScene(), kPetHomeStandIn) << "Back does not leave the pet home";
+}
 
 TEST(Placeholder, BackReturnsToThePetHomeThroughTheGamesHub) {
     // A bare pet home, so that nothing there consumes the flag before we read it.

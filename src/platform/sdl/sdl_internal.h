@@ -32,8 +32,9 @@ public:
     TextDrawer& operator=(const TextDrawer&) = delete;
     // The image of `text` in `family` at a line height of `linePx` pixels, shrunk to at
     // most `maxWidthPx` wide when that is > 0. Cached under `owner` until it changes.
+    // Lines are aligned within the block by `align`: -1 left, 0 centre, 1 right.
     TextImage Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                  int maxWidthPx);
+                  int maxWidthPx, int align = 0);
     // Drops cached images not asked for since the previous call.
     void EndFrame();
 

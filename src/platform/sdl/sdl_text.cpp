@@ -186,7 +186,7 @@ struct TextDrawer::Entry {
     const void* owner = nullptr;
     std::string text, family;
     bool bold = false;
-    int linePx = 0, maxWidthPx = 0;
+    int linePx = 0, maxWidthPx = 0, align = 0;
     TextImage image;
     bool used = true;
 };
@@ -263,7 +263,8 @@ SDL_Surface* RenderLine(const std::string& line, const std::string& family, bool
     return out;
 }
 
-SDL_Surface* RenderBlock(const std::string& text, const std::string& family, bool bold, int linePx, int& lineWidthMax) {
+SDL_Surface* RenderBlock(const std::string& text, const std::string& family, bool bold, int linePx, int align,
+                         int& lineWidthMax) {
     int pt = std::max(1, static_cast<int>(std::lround(linePx / HeightPerPt(family, bold))));
     std::vector<SDL_Surface*> lines;
     size_t start = 0;
@@ -288,8 +289,9 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
         if (!lines[k]) continue;
         if (out) {
             SDL_SetSurfaceBlendMode(lines[k], SDL_BLENDMODE_NONE);
-            // Lines are centred within the block here; the drawer anchors the block.
-            SDL_Rect dst{(width - lines[k]->w) / 2, static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2,
+            // Lines are aligned within the block here; the drawer anchors the block.
+            int x = align < 0 ? 0 : align > 0 ? width - lines[k]->w : (width - lines[k]->w) / 2;
+            SDL_Rect dst{x, static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2,
                          lines[k]->w, lines[k]->h};
             SDL_BlitSurface(lines[k], nullptr, out, &dst);
         }
@@ -301,7 +303,7 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
 }  // namespace
 
 TextImage TextDrawer::Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                          int maxWidthPx) {
+                          int maxWidthPx, int align) {
     linePx = std::clamp(linePx, 1, 2048);
     Entry* entry = nullptr;
     for (Entry* e : entries_)
@@ -310,7 +312,7 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
             break;
         }
     if (entry && entry->text == text && entry->family == family && entry->bold == bold && entry->linePx == linePx &&
-        entry->maxWidthPx == maxWidthPx) {
+        entry->maxWidthPx == maxWidthPx && entry->align == align) {
         entry->used = true;
         return entry->image;
     }
@@ -326,15 +328,16 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
     entry->bold = bold;
     entry->linePx = linePx;
     entry->maxWidthPx = maxWidthPx;
+    entry->align = align;
     entry->used = true;
     if (text.empty()) return entry->image;
     int widest = 0;
-    SDL_Surface* s = RenderBlock(text, family, bold, linePx, widest);
+    SDL_Surface* s = RenderBlock(text, family, bold, linePx, align, widest);
     if (s && maxWidthPx > 0 && s->w > maxWidthPx) {
         // Too wide: render again at the size that fits, so the shrunk text stays sharp.
         int smaller = std::max(1, static_cast<int>(std::floor(linePx * static_cast<float>(maxWidthPx) / s->w)));
         SDL_FreeSurface(s);
-        s = RenderBlock(text, family, bold, smaller, widest);
+        s = RenderBlock(text, family, bold, smaller, align, widest);
     }
     if (!s) return entry->image;
     entry->image.texture = SDL_CreateTextureFromSurface(renderer_, s);
