@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         };
     }
     for (auto& l : earlyLog) engine.log().Write(l);
-    engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds);
+    engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 
     if (opt.headless) {

@@ -65,8 +65,14 @@ bool Prikazi(GameObject& tanjir, int i) {
 }  // namespace hrana
 
 template <int Tanjir>
+GameObject& BiracHrane<Tanjir>::tanjir() const {
+    GameObject& o = this->gameObject();
+    return o.parent() ? *o.parent() : o;
+}
+
+template <int Tanjir>
 void BiracHrane<Tanjir>::OnEnable() {
-    GameObject& t = this->gameObject();
+    GameObject& t = tanjir();
     for (int i = 0; i < t.childCount(); ++i)
         if (i != hrana::kPreskocena) t.child(i)->SetActive(false);
     kojaHrana = hrana::Izvuci(this->random());
@@ -76,7 +82,7 @@ void BiracHrane<Tanjir>::OnEnable() {
 
 template <int Tanjir>
 void BiracHrane<Tanjir>::OnDisable() {
-    if (auto* d = Dopuna(this->gameObject())) d->Prekini();
+    if (auto* d = Dopuna(tanjir())) d->Prekini();
 }
 
 template <int Tanjir>
@@ -95,7 +101,7 @@ Sequence BiracHrane<Tanjir>::Popuni() {
         }
         co_await Wait(0.1f);
     }
-    hrana::Prikazi(this->gameObject(), kojaHrana);
+    hrana::Prikazi(tanjir(), kojaHrana);
 }
 
 template class BiracHrane<0>;
@@ -179,6 +185,12 @@ GameObject* NapraviKuhinju(Engine& e) {
                 // The place no picker touches holds the plate itself, under the food.
                 GameObject& tanjir = Dete(t, "Tanjir", {0, hrana::kNaTanjiru.y - 0.13f, -0.45f}, kLayerDefault);
                 Slika(tanjir, "art/care/plate", {0.46f, 0.2f}, {1, 1, 1, 1}, 955);
+                // The picker sits on the plate drawing, which is always shown with the
+                // plate: it fills the plate each time the plate shows, even when the
+                // tour has switched the plate's own scripts off.
+                if (p == 0) tanjir.Add<slotHranaRandom>();
+                else if (p == 1) tanjir.Add<slotHranaRandom1>();
+                else tanjir.Add<slotHranaRandom2>();
                 continue;
             }
             std::string ime = k == hrana::kPreskocena ? std::string("Tanjir")
@@ -207,9 +219,6 @@ GameObject* NapraviKuhinju(Engine& e) {
         ef.Add<UgasiPoklone>().vreme = 0.8f;
         ef.SetActive(false);
 
-        if (p == 0) t.Add<slotHranaRandom>();
-        else if (p == 1) t.Add<slotHranaRandom1>();
-        else t.Add<slotHranaRandom2>();
         auto& d = t.Add<kuhinjaHrana>();
         d.enabled = false;
         d.efekat = &ef;

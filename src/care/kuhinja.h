@@ -33,13 +33,15 @@ bool Prikazi(GameObject& tanjir, int i);
 }  // namespace hrana
 
 // Plate picker (`slotHranaRandom`, `slotHranaRandom1`, `slotHranaRandom2` for the
-// first, second and third plate): fills its plate each time it is shown.
+// first, second and third plate): fills its plate each time it is shown. It sits on
+// the plate's child 1 (the plate drawing) and works on the plate, its parent.
 template <int Tanjir>
 class BiracHrane : public ScriptOf<BiracHrane<Tanjir>> {
 public:
     int kojaHrana = 0;
     void OnEnable() override;
     void OnDisable() override;
+    GameObject& tanjir() const;
 
 private:
     Sequence Popuni();

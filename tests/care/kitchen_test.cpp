@@ -82,9 +82,9 @@ TEST(Kitchen, FirstDrawsThatMeetMoveToTheNextFood) {
         h.Tap("DugmeKuhinja");
         // The plates have drawn; put the case's draws in before they compare.
         GameObject* holder = AnyObject(h, "HolderHranaSve");
-        holder->child(0)->Get<slotHranaRandom>()->kojaHrana = c.draws[0];
-        holder->child(1)->Get<slotHranaRandom1>()->kojaHrana = c.draws[1];
-        holder->child(2)->Get<slotHranaRandom2>()->kojaHrana = c.draws[2];
+        holder->child(0)->GetInChildren<slotHranaRandom>()->kojaHrana = c.draws[0];
+        holder->child(1)->GetInChildren<slotHranaRandom1>()->kojaHrana = c.draws[1];
+        holder->child(2)->GetInChildren<slotHranaRandom2>()->kojaHrana = c.draws[2];
         PrveHrane::HranaPrva = c.draws[0];
         PrveHrane::HranaDruga = c.draws[1];
         PrveHrane::HranaTreca = c.draws[2];
@@ -109,7 +109,7 @@ TEST(Kitchen, ADrawBeyondThePlatesChildrenShowsNothing) {
     PetHome h;
     h.Open();
     h.Tap("DugmeKuhinja");
-    AnyObject(h, "HolderHranaSve")->child(2)->Get<slotHranaRandom2>()->kojaHrana = 40;
+    AnyObject(h, "HolderHranaSve")->child(2)->GetInChildren<slotHranaRandom2>()->kojaHrana = 40;
     h.game.Wait(0.5f);
     EXPECT_EQ(ShownFood(h, 2), -1);
     EXPECT_GE(ShownFood(h, 0), 0);
@@ -142,7 +142,7 @@ TEST(Kitchen, DISABLED_ChiliPassesAFullCatsRefusal) {
     PetHome h;
     h.Open({.food = 100});
     h.Tap("DugmeKuhinja");
-    AnyObject(h, "HolderHranaSve")->child(0)->Get<slotHranaRandom>()->kojaHrana = hrana::kPapricica;
+    AnyObject(h, "HolderHranaSve")->child(0)->GetInChildren<slotHranaRandom>()->kojaHrana = hrana::kPapricica;
     PrveHrane::HranaPrva = -1;  // no collision: the chili stays
     h.game.Wait(0.5f);
     ASSERT_TRUE(h.game.Find("HranaPrviSlot777"));

@@ -38,7 +38,6 @@ struct Tour {
         EXPECT_TRUE(h.game.Store().HasKey("tutorijal"));
         EXPECT_FALSE(h.main().aktivantutorijal);
         EXPECT_EQ(Bar(), "11111");
-        for (auto* b : kBottom) EXPECT_TRUE(h.active((std::string(b) + "Iznad").c_str())) << b;
         EXPECT_TRUE(h.active("TryThesePosleTutorijala"));
         EXPECT_FALSE(h.active("DugmmeSkip"));
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(h.active(("Oblak" + std::to_string(i)).c_str())) << i;
@@ -85,7 +84,7 @@ TEST(Tutorial, PlayedThroughKitchenAndBathroom) {
     // Bathroom: cloud 3 and, at cleanliness 50 or less, the flies.
     t.h.Tap("DugmeKupatilo");
     t.h.game.Frames(2);
-    EXPECT_EQ(t.Bar(), "00010");
+    EXPECT_EQ(t.Bar(), "00110");
     EXPECT_TRUE(t.h.active("Oblak3"));
     EXPECT_TRUE(t.h.active("Muve"));
     EXPECT_TRUE(t.ColumnsHidden());

@@ -316,16 +316,19 @@ TEST(MainScreen, StoredGlassesOutsideTheListShowNone) {
     }
 }
 
-TEST(MainScreen, FirstLaunchWithoutTheTourEndsItAtOnce) {
+TEST(MainScreen, WithoutATourInstalledAFirstLaunchEndsTheTourAtOnce) {
     PetHome h;
     h.Open();
     h.game.Store().DeleteKey("tutorijal");
-    h.game.Load(1);
-    h.game.Frames(2);
+    auto tour = glavniEkran::dodaci.proveriTutorijal;
+    glavniEkran::dodaci.proveriTutorijal = nullptr;
+    h.main().ProveriTutorijal(0);
+    glavniEkran::dodaci.proveriTutorijal = tour;
     EXPECT_TRUE(h.game.Store().HasKey("tutorijal"));
     EXPECT_TRUE(h.active("DugmeKuhinja"));
     EXPECT_TRUE(h.active("TryThesePosleTutorijala"));
     EXPECT_EQ(h.storeInt("EnergijaSobaDress"), 100);
+    EXPECT_EQ(h.main().prethodnaSoba, 0);
     h.Tap("TryThesePosleTutorijala");
     EXPECT_FALSE(h.active("TryThesePosleTutorijala"));
 }

@@ -96,6 +96,7 @@ TEST(Flappy, PolesMoveFromTheFourthPointInIndexOrder) {
         {13, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {14, {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
+    for (auto& c : f.k().Bombone) c->SetActive(false);  // as if every candy was taken
     int scored = 0;
     for (const Case& c : cases) {
         while (scored < c.points) {
@@ -105,6 +106,7 @@ TEST(Flappy, PolesMoveFromTheFourthPointInIndexOrder) {
         for (int i = 0; i < 10; ++i) {
             GameObject* b = f.Obj("Bandera" + std::to_string(i));
             EXPECT_FLOAT_EQ(b->localPosition.x, x0[i] + 35.f * c.jumps[i]) << "pole " << i << " after " << c.points;
+            EXPECT_EQ(f.k().Bombone[i]->activeSelf(), c.jumps[i] > 0) << "a moved pole gets its candy back";
             EXPECT_GE(b->localPosition.y, -0.6f);
             EXPECT_LE(b->localPosition.y, 3.0f);
         }
@@ -136,8 +138,7 @@ TEST(Flappy, OnePassageThroughAGapScoresOnceWithin15Seconds) {
     f.StartCoasting({gap.x - 0.8f, gap.y, 0});
     f.game.Wait(0.8f);
     EXPECT_EQ(f.k().Predjeni, 1);
-    EXPECT_FALSE(f.Active("Bandera0/Bombona") || f.Obj("Bandera0")->FindChild("Bombona")->activeSelf())
-        << "the candy is taken";
+    EXPECT_FALSE(f.Obj("Bandera0")->FindChild("Bombona")->activeSelf()) << "the candy is taken";
     EXPECT_TRUE(f.game.TraceContains("log PROSAO JE: Ptica"));
     // Back through the gap at once: no second point.
     f.cat().SetPosition({gap.x - 0.8f, gap.y, 0});
@@ -177,7 +178,9 @@ TEST(Flappy, TheEndKeepsTheBestAndReportsIt) {
         EXPECT_EQ(f.Text("ScoreText"), std::to_string(c.points));
         EXPECT_EQ(f.Text("Broj"), "");
         EXPECT_EQ(f.game.Store().HasKey("HighScoreFlappy"), c.stored >= 0 || c.written);
-        if (c.written) EXPECT_EQ(f.game.Store().GetInt("HighScoreFlappy"), c.best);
+        if (c.written) {
+            EXPECT_EQ(f.game.Store().GetInt("HighScoreFlappy"), c.best);
+        }
         EXPECT_TRUE(f.Active("KrajEkran"));
         EXPECT_FALSE(f.Active("HUD"));
         EXPECT_FALSE(f.Active("Voda"));

@@ -117,7 +117,9 @@ TEST(MiniGamesHub, BackAndCloseReturnToWhereTheHubWasOpenedFrom) {
         EXPECT_EQ(h.screens().trenutni(), c.screen);
         EXPECT_FALSE(h.active("MiniGamesEkran"));
         EXPECT_FALSE(M::paliMiniGamesizLevoMenija);
-        if (c.screen == 5) EXPECT_FALSE(M::aktivnidodatniekrani);
+        if (c.screen == 5) {
+            EXPECT_FALSE(M::aktivnidodatniekrani);
+        }
     }
 }
 

@@ -90,8 +90,9 @@ TEST_F(ResourcesTest, ResolvesPathsWithoutRegardToCase) {
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
     std::ofstream(base_ + "/secret.txt") << "outside";
     Put("Lokalizacija/Engleski.xml", "<x/>");
-    for (const char* p : {"../secret.txt", "../secret", "Lokalizacija/../../secret.txt", "/etc/passwd",
-                          (base_ + "/secret.txt").c_str(), "..\\secret.txt", "", "..", "."}) {
+    const std::string absolute = base_ + "/secret.txt";
+    for (const std::string p : {"../secret.txt", "../secret", "Lokalizacija/../../secret.txt", "/etc/passwd",
+                                absolute.c_str(), "..\\secret.txt", "", "..", "."}) {
         SCOPED_TRACE(p);
         EXPECT_FALSE(Resources::Resolve(p, {".txt"}).has_value());
         EXPECT_FALSE(Resources::LoadText(p).has_value());

@@ -169,3 +169,26 @@ save("mirror", svg(300, 420,
 save("star_bulb", svg(60, 60, '<circle cx="30" cy="30" r="16" fill="#fff6b0" stroke="#ffb000" stroke-width="4"/>'
     '<circle cx="24" cy="24" r="5" fill="#ffffff"/>'))
 save("potion_badge", svg(60, 60, '<circle cx="30" cy="30" r="26" fill="#fff5e6" stroke="#8a3fb8" stroke-width="5"/>'))
+
+
+def button(fill, icon):
+    return svg(128, 128,
+        '<circle cx="64" cy="66" r="54" fill="#000" opacity="0.18"/>'
+        f'<circle cx="64" cy="62" r="54" fill="{fill}" stroke="#4a2a1a" stroke-width="5"/>'
+        '<path d="M22,52 A44,44 0 0 1 106,52 Q64,38 22,52 Z" fill="#ffffff" opacity="0.25"/>'
+        f'<g transform="translate(64,64)">{icon}</g>')
+
+
+save("NaocareDuggme", button("#8ecae6",
+    '<circle cx="-18" cy="2" r="15" fill="#ffffff" stroke="#4a2a1a" stroke-width="5"/>'
+    '<circle cx="18" cy="2" r="15" fill="#ffffff" stroke="#4a2a1a" stroke-width="5"/>'
+    '<path d="M-3,0 Q0,-5 3,0 M-33,-2 L-40,-10 M33,-2 L40,-10" fill="none" stroke="#4a2a1a" stroke-width="5" stroke-linecap="round"/>'
+    '<path d="M-24,-4 L-16,-8 M12,-4 L20,-8" stroke="#8ecae6" stroke-width="4" stroke-linecap="round"/>'))
+save("SkinDuggme", button("#f4a6c8",
+    '<path d="M-16,-28 L-34,-16 L-26,0 L-18,-4 V28 H18 V-4 L26,0 L34,-16 L16,-28 Q0,-16 -16,-28 Z" '
+    'fill="#ffffff" stroke="#4a2a1a" stroke-width="5" stroke-linejoin="round"/>'
+    '<circle cx="0" cy="8" r="6" fill="#ef476f"/>'))
+save("halo", svg(400, 400,
+    '<circle cx="200" cy="200" r="190" fill="#ffffff" opacity="0.35"/>'
+    '<circle cx="200" cy="200" r="150" fill="#ffffff" opacity="0.35"/>'
+    '<circle cx="200" cy="200" r="110" fill="#ffffff" opacity="0.4"/>'))

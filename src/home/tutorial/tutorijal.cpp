@@ -29,10 +29,12 @@ void SakrijKolone(glavniEkran& ge) {
     SakrijSve(ge.rukaPokazivac);
 }
 
-// Only the bottom button `i` (and its highlight) of the bar is offered.
+// Bottom button `i` (and its highlight) is offered. The bar is laid out in its
+// five places, or the buttons offered during the tour would lie on top of each other.
 void PonudiDugme(glavniEkran& ge, int i) {
     Prikazi(ge.DugmiciDole, i, true);
     Prikazi(ge.DugmiciDoleIznad, i, true);
+    ge.PodesiDugmice();
 }
 
 }  // namespace
