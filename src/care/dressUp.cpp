@@ -42,11 +42,30 @@ void dressUp::Start() {
 void dressUp::OnEnable() {
     M::DaLiJeUDressUPSoba = true;
     M::DaLiJePromenioJednuKombinaciju = false;
+    PoravnajDugmice();
+}
+
+void dressUp::PoravnajDugmice() {
+    // The two buttons stand in the left column, wherever the main screen put it for
+    // this screen's shape (the play room's first button marks it).
+    World& w = *gameObject().world();
+    GameObject* kolona = w.FindIncludingInactive("PoljubacDugme");
+    if (!kolona) return;
+    float x = kolona->position().x;
+    for (const char* ime : {"NaocareDuggme", "SkinDuggme"})
+        if (GameObject* d = w.FindIncludingInactive(ime)) {
+            Vec3 p = d->position();
+            d->SetPosition({x, p.y, p.z});
+        }
+    sirina_ = engine().screen().width;
+    visina_ = engine().screen().height;
 }
 
 void dressUp::OnDisable() { M::DaLiJeUDressUPSoba = false; }
 
 void dressUp::LateUpdate() {
+    // After the main screen has laid its bars out again for a new screen shape.
+    if (engine().screen().width != sirina_ || engine().screen().height != visina_) PoravnajDugmice();
     // After every script moved its anchor this frame, so no line trails a frame behind.
     for (size_t i = 0; i < Linije.size() && i < Tacke.size(); ++i) {
         auto* l = Linije[i].get();

@@ -51,7 +51,9 @@ public:
 private:
     void Iskra(int i);
     void PosleIzmene();
+    void PoravnajDugmice();
     Sequence IzvestajTutorijala();
+    int sirina_ = 0, visina_ = 0;
 };
 
 // Swings an object gently from side to side around where it was put.

@@ -1,6 +1,7 @@
 // The bedroom and play room parts and their small scripts.
 #include "care/sobe.h"
 
+#include "care/UgasiSe.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "platform/animation.h"
@@ -140,6 +141,9 @@ GameObject* NapraviSobuZaIgru(Engine& e) {
             p.SetActive(false);
         }
         grupa->Add<Pokloni>();
+        // A present found stays a few seconds, then goes (it would follow the player
+        // into every other room).
+        grupa->Add<UgasiPoklone>().vreme = 4.f;
     }
     return &koren;
 }

@@ -10,23 +10,14 @@ void UcitajMiniJezik(Script& s, MiniPolja& p, const MiniOpis& opis) {
     const std::string jezik = s.store().GetString("jezik");
     const Fontovi f{p.Normalan, p.NormalanMat, p.thaiFont, p.ThaiMat, p.arapskiFont};
     for (auto& r : p.Tekstovi)
-        if (TextRenderer* t = r.get()) {
-            if (jezik == kTajlandski) PostaviFont(*t, f.tai, f.taiMat);
-            else PostaviFont(*t, f.obican, f.obicanMat);
-        }
+        if (TextRenderer* t = r.get()) PostaviFontPreOblikovanja(*t, f, jezik);
     Log* log = &s.engine().log();
     JezickiFajl fajl = UcitajJezickiFajl(opis.folder, jezik, opis.sufiks, log);
     if (!fajl.ucitan()) return;  // the scene's own texts stay
     p.aset = fajl.putanja;
     for (size_t k = 0; k < opis.unosi.size(); ++k) {
-        const int broj = opis.unosi[k];
-        if (broj >= static_cast<int>(fajl.unosi.size())) {
-            log->Once("l10n-short:" + fajl.putanja,
-                      "Fajl " + fajl.putanja + " nema unos " + std::to_string(broj) + " (mesto " + std::to_string(k) + ")");
-            return;
-        }
-        if (k < p.Tekstovi.size())
-            if (TextRenderer* t = p.Tekstovi[k].get()) t->text = fajl.unosi[broj].text;
+        TextRenderer* t = k < p.Tekstovi.size() ? p.Tekstovi[k].get() : nullptr;
+        if (!PostaviUnos(fajl, opis.unosi[k], static_cast<int>(k), t, false, *log)) return;
     }
     if (jezik == kArapski) SrediArapskiMini(p, opis);
 }

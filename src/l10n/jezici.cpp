@@ -9,6 +9,12 @@ namespace purrlo {
 
 std::string PutanjaMiniGames(const std::string& jezik) { return "MiniGames/" + jezik + "Interfejs"; }
 
+std::array<std::string, 19> ImenaLokRazvoja() {
+    std::array<std::string, 19> a;
+    for (size_t i = 0; i < a.size(); ++i) a[i] = kImenaLokRazvoj[i];
+    return a;
+}
+
 int IndeksJezika(std::string_view fajl) {
     for (size_t i = 0; i < kJezici.size(); ++i)
         if (fajl == kJezici[i].fajl) return static_cast<int>(i);
@@ -56,6 +62,31 @@ std::optional<std::string> TekstUnosa(const std::string& folder, const std::stri
     return (oblikuj && jezik == kArapski) ? ShapeArabic(t) : t;
 }
 
+bool PostaviUnos(const JezickiFajl& fajl, int broj, int mesto, TextRenderer* t, bool saVelicinom,
+                 Log& log) {
+    if (broj < 0 || broj >= static_cast<int>(fajl.unosi.size())) {
+        log.Once("l10n-short:" + fajl.putanja,
+                 "Fajl " + fajl.putanja + " nema unos " + std::to_string(broj) +
+                     (mesto >= 0 ? " (mesto " + std::to_string(mesto) + ")" : ""));
+        return false;
+    }
+    const LanguageEntry& unos = fajl.unosi[broj];
+    std::optional<float> velicina;
+    if (saVelicinom) {
+        velicina = unos.firstAttribute ? ParseScale(*unos.firstAttribute) : std::nullopt;
+        if (!velicina) {
+            log.Once("l10n-scale:" + fajl.putanja + ":" + std::to_string(broj),
+                     "Fajl " + fajl.putanja + ": unos " + std::to_string(broj) + " nema citljivu velicinu");
+            return false;
+        }
+    }
+    if (t) {
+        t->text = unos.text;
+        if (velicina) t->scale = *velicina;
+    }
+    return true;
+}
+
 std::string TekstPodsetnika(const Store& store, int broj, Log* log) {
     return TekstUnosa(kGrupaNotifikacije, store.GetString("jezik"), broj, true, log).value_or("");
 }
@@ -68,6 +99,11 @@ void PostaviFont(TextRenderer& t, const std::string& font, const std::shared_ptr
 void PostaviFontZaJezik(TextRenderer& t, const Fontovi& f, std::string_view jezik) {
     if (jezik == kTajlandski) PostaviFont(t, f.tai, f.taiMat);
     else if (jezik == kArapski) PostaviFont(t, f.arapski, f.obicanMat);
+    else PostaviFont(t, f.obican, f.obicanMat);
+}
+
+void PostaviFontPreOblikovanja(TextRenderer& t, const Fontovi& f, std::string_view jezik) {
+    if (jezik == kTajlandski) PostaviFont(t, f.tai, f.taiMat);
     else PostaviFont(t, f.obican, f.obicanMat);
 }
 

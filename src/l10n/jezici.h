@@ -39,6 +39,8 @@ inline constexpr std::array<const char*, 19> kImenaLokRazvoj{
     "Engleski", "Francuski", "Spanski", "Ruski", "Portugalski", "Nemacki", "Arapski",
     "Holandski", "Turski", "Danski", "Italijanski", "Vietnamski", "Malezijski",
     "Indonezanski", "Tajlandski", "Poljski", "Srpski", "Hrvatski", "Grcki"};
+// The same list as the loaders' editable ImenaLok field holds it.
+std::array<std::string, 19> ImenaLokRazvoja();
 
 inline constexpr const char* kEngleski = "Engleski";
 inline constexpr const char* kArapski = "Arapski";
@@ -74,6 +76,14 @@ struct JezickiFajl {
 JezickiFajl UcitajJezickiFajl(const std::string& folder, const std::string& jezik,
                               const std::string& sufiks, Log* log);
 
+// Puts entry `broj` of a loaded file into `t` (skipped when null): its text and, with
+// `saVelicinom`, the scale its first attribute gives. False, logged once, when the
+// entry is missing or its scale cannot be read; the loader stops there, since the
+// texts after it would be out of step with the file. `mesto` is the slot the entry
+// goes to, named in the log line (-1: none).
+bool PostaviUnos(const JezickiFajl& fajl, int broj, int mesto, TextRenderer* t, bool saVelicinom,
+                 Log& log);
+
 // Entry `broj` of a group's file for `jezik` (shaped when the language is Arabic and
 // `oblikuj` is set); nullopt when the file or the entry is missing.
 std::optional<std::string> TekstUnosa(const std::string& folder, const std::string& jezik,
@@ -96,6 +106,10 @@ void PostaviFont(TextRenderer& t, const std::string& font, const std::shared_ptr
 // Thai font and material for "Tajlandski", the Arabic font with the ordinary material
 // for "Arapski", else the ordinary font and material.
 void PostaviFontZaJezik(TextRenderer& t, const Fontovi& f, std::string_view jezik);
+
+// Thai font and material for "Tajlandski", else the ordinary ones: Arabic texts get
+// their font only once they are shaped, so an unshaped fallback stays readable.
+void PostaviFontPreOblikovanja(TextRenderer& t, const Fontovi& f, std::string_view jezik);
 
 // Replaces each of the first `n` texts (all when n < 0) by its shaped form.
 void OblikujTekstove(const std::vector<Ref<TextRenderer>>& tekstovi, int n = -1);

@@ -42,24 +42,8 @@ void xmlParser::PromeniJezik() {
                   "xmlParser: " + std::to_string(Tekstovi.size()) + " tekstova od " +
                       std::to_string(brojkeZaTekstove.size()));
     for (size_t k = 0; k < brojkeZaTekstove.size(); ++k) {
-        const int broj = brojkeZaTekstove[k];
-        if (broj >= static_cast<int>(fajl.unosi.size())) {
-            log->Once("l10n-short:" + fajl.putanja,
-                      "Fajl " + fajl.putanja + " nema unos " + std::to_string(broj) + " (mesto " + std::to_string(k) + ")");
-            return;
-        }
-        const LanguageEntry& unos = fajl.unosi[broj];
-        std::optional<float> s = unos.firstAttribute ? ParseScale(*unos.firstAttribute) : std::nullopt;
-        if (!s) {
-            log->Once("l10n-scale:" + fajl.putanja + ":" + std::to_string(broj),
-                      "Fajl " + fajl.putanja + ": unos " + std::to_string(broj) + " nema citljivu velicinu");
-            return;
-        }
-        if (k < Tekstovi.size())
-            if (TextRenderer* t = Tekstovi[k].get()) {
-                t->text = unos.text;
-                t->scale = *s;
-            }
+        TextRenderer* t = k < Tekstovi.size() ? Tekstovi[k].get() : nullptr;
+        if (!PostaviUnos(fajl, brojkeZaTekstove[k], static_cast<int>(k), t, true, *log)) return;
     }
     if (prikazan == kArapski) SrediArapskiObicni();
 }

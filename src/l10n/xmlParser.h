@@ -56,11 +56,7 @@ public:
         62, 56, 57, 30, 58, 5,  60, 61, 63,  //
         64, 64, 66, 65, 67, 68, 70, 71, 75};
     // Development keys: Z steps forward, X back through ImenaLok.
-    std::array<std::string, 19> ImenaLok = [] {
-        std::array<std::string, 19> a;
-        for (size_t i = 0; i < a.size(); ++i) a[i] = kImenaLokRazvoj[i];
-        return a;
-    }();
+    std::array<std::string, 19> ImenaLok = ImenaLokRazvoja();
     int brojPom = 0;
 
     static void Messages(MessageTable& t);

@@ -19,32 +19,14 @@ void xmlPrvaScena::PromeniJezik() {
     Log("Jezik je " + jezik);
     const Fontovi f{Normalan, NormalanMat, thaiFont, ThaiMat, arapskiFont};
     for (TextRenderer* t : {TextMic.get(), TextContinue.get()})
-        if (t) {
-            if (jezik == kTajlandski) PostaviFont(*t, f.tai, f.taiMat);
-            else PostaviFont(*t, f.obican, f.obicanMat);
-        }
+        if (t) PostaviFontPreOblikovanja(*t, f, jezik);
     ::purrlo::Log* log = &engine().log();
     JezickiFajl fajl = UcitajJezickiFajl(kGrupaLokalizacija, jezik, "", log);
     if (!fajl.ucitan()) return;  // the scene's own texts stay
     aset = fajl.putanja;
     const std::pair<TextRenderer*, int> mesta[] = {{TextMic.get(), 50}, {TextContinue.get(), 72}};
-    for (auto [t, broj] : mesta) {
-        if (broj >= static_cast<int>(fajl.unosi.size())) {
-            log->Once("l10n-short:" + fajl.putanja, "Fajl " + fajl.putanja + " nema unos " + std::to_string(broj));
-            return;
-        }
-        const LanguageEntry& unos = fajl.unosi[broj];
-        std::optional<float> s = unos.firstAttribute ? ParseScale(*unos.firstAttribute) : std::nullopt;
-        if (!s) {
-            log->Once("l10n-scale:" + fajl.putanja + ":" + std::to_string(broj),
-                      "Fajl " + fajl.putanja + ": unos " + std::to_string(broj) + " nema citljivu velicinu");
-            return;
-        }
-        if (t) {
-            t->text = unos.text;
-            t->scale = *s;
-        }
-    }
+    for (auto [t, broj] : mesta)
+        if (!PostaviUnos(fajl, broj, -1, t, true, *log)) return;
     if (jezik == kArapski) SrediArapski();
 }
 

@@ -21,11 +21,7 @@ public:
     std::shared_ptr<Material> ThaiMat;
     std::string arapskiFont = "arabic";
     std::string aset;  // the file last loaded
-    std::array<std::string, 19> ImenaLok = [] {
-        std::array<std::string, 19> a;
-        for (size_t i = 0; i < a.size(); ++i) a[i] = kImenaLokRazvoj[i];
-        return a;
-    }();
+    std::array<std::string, 19> ImenaLok = ImenaLokRazvoja();
     int brojPom = 0;
 
     static void Messages(MessageTable& t);

@@ -10,6 +10,7 @@
 
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "platform/trace.h"
 
 namespace purrlo {
 
@@ -85,23 +86,9 @@ void ApplyColor(Color& c, const float v[4], int n) {
     if (n > 3) c.a = v[3];
 }
 
-std::string FormatFloat(float v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
-    std::string s = buf;
-    // Up to three decimals, trailing zeros dropped, but always a point: a float
-    // parameter never reads like an int in the trace.
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s += '0';
-    }
-    if (s == "-0.0") s = "0.0";
-    return s;
-}
-
 std::string FormatParam(const std::variant<int, float, bool>& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) return FormatFloat(*f);
+    if (auto* f = std::get_if<float>(&v)) return FormatFloatForTrace(*f);
     return std::get<bool>(v) ? "true" : "false";
 }
 

@@ -18,6 +18,25 @@ float SoftClip(float x) {
     return x < 0 ? -y : y;
 }
 
+// Everything an emitter is, settings and playback alike, but not its component identity
+// (owner object), which the copy constructor and assignment handle themselves.
+// The caller holds the mixer lock.
+void CopyEmitterState(AudioSource& to, const AudioSource& from) {
+    to.clip = from.clip;
+    to.loop = from.loop;
+    to.mute = from.mute;
+    to.volume = from.volume;
+    to.pitch = from.pitch;
+    to.mixerGroup = from.mixerGroup;
+    to.playOnAwake = from.playOnAwake;
+    to.playingClip_ = from.playingClip_;
+    to.playingGroup_ = from.playingGroup_;
+    to.playing_ = from.playing_;
+    to.position_ = from.position_;
+    to.recent_ = from.recent_;
+    to.recentHead_ = from.recentHead_;
+}
+
 }  // namespace
 
 // ---- AudioSource ----
@@ -26,19 +45,7 @@ AudioSource::AudioSource() { Mixer::Instance().Register(this); }
 
 AudioSource::AudioSource(const AudioSource& other) : ComponentOf<AudioSource>(other) {
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
-    clip = other.clip;
-    loop = other.loop;
-    mute = other.mute;
-    volume = other.volume;
-    pitch = other.pitch;
-    mixerGroup = other.mixerGroup;
-    playOnAwake = other.playOnAwake;
-    playingClip_ = other.playingClip_;
-    playingGroup_ = other.playingGroup_;
-    playing_ = other.playing_;
-    position_ = other.position_;
-    recent_ = other.recent_;
-    recentHead_ = other.recentHead_;
+    CopyEmitterState(*this, other);
     Mixer::Instance().Register(this);
 }
 
@@ -46,19 +53,7 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
     if (this == &other) return *this;
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     Component::operator=(other);
-    clip = other.clip;
-    loop = other.loop;
-    mute = other.mute;
-    volume = other.volume;
-    pitch = other.pitch;
-    mixerGroup = other.mixerGroup;
-    playOnAwake = other.playOnAwake;
-    playingClip_ = other.playingClip_;
-    playingGroup_ = other.playingGroup_;
-    playing_ = other.playing_;
-    position_ = other.position_;
-    recent_ = other.recent_;
-    recentHead_ = other.recentHead_;
+    CopyEmitterState(*this, other);
     return *this;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/render.h"
+#include "platform/trace.h"
 
 namespace purrlo {
 
@@ -80,7 +81,6 @@ bool Unquote(const std::string& s, std::string& out) {
     return true;
 }
 
-std::string FormatFloatValue(float f) { return FormatMessageArg(MessageArg(f)); }
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(Engine& engine, ManualClock* clock, float frameSeconds)
@@ -245,7 +245,7 @@ Result HeadlessRunner::Print(const std::vector<std::string>& t) {
             }
             if (type == 0) answer = std::to_string(a->GetInteger(name));
             else if (type == 2) answer = a->GetBool(name) ? "true" : "false";
-            else answer = FormatFloatValue(a->GetFloat(name));
+            else answer = FormatFloatForTrace(a->GetFloat(name));
         });
     } else if (what == "screen") {
         GameObject* o = FindTarget(name);

@@ -1,8 +1,6 @@
 #include "platform/store.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/trace.h"
 
@@ -59,18 +57,7 @@ bool SameStoreValue(const StoreValue& a, const StoreValue& b) {
 
 std::string FormatStoreValue(const StoreValue& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) {
-        if (!std::isfinite(*f)) return std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf");
-        // Shortest text that reads back as the same float, always with a point.
-        char buf[48];
-        for (int prec = 1; prec <= 9; ++prec) {
-            std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(*f));
-            if (std::strtof(buf, nullptr) == *f) break;
-        }
-        std::string s = buf;
-        if (s.find_first_of(".e") == std::string::npos) s += ".0";
-        return s;
-    }
+    if (auto* f = std::get_if<float>(&v)) return FormatFloatForTrace(*f);
     return QuoteForTrace(std::get<std::string>(v));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/trace.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace purrlo {
@@ -18,6 +20,16 @@ void Trace::Emit(const std::string& kind, const std::string& fields) {
         line += fields;
     }
     sink(line);
+}
+
+std::string FormatFloatForTrace(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    std::string s(buf, res.ptr);
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
 }
 
 std::string QuoteForTrace(const std::string& s) {

@@ -19,4 +19,10 @@ public:
 // Quotes a string for the trace: double quotes, backslash escapes.
 std::string QuoteForTrace(const std::string& s);
 
+// A float as every trace field writes it (messages, store values, animator
+// parameters, print answers): the shortest text that reads back as the same float,
+// always with a point or an exponent ("0.5", "1.0", "0.33333334", "1e+20"), and
+// "nan", "inf", "-inf".
+std::string FormatFloatForTrace(float f);
+
 }  // namespace purrlo

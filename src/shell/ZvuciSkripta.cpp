@@ -25,14 +25,12 @@ void ZvuciSkripta::Awake() {
 void ZvuciSkripta::PustiZvuk(int zvuk) {
     auto* s = SoundAt(*this, kIme, Zvuci, zvuk);
     if (!s) return;
-    for (int i = 0; i < static_cast<int>(Zvuci.size()); ++i)
-        if (auto* o = Zvuci[i].get(); o && o != s && o->isPlaying()) StopSound(*this, kIme, *o, i);
+    StopPlayingSounds(*this, kIme, Zvuci, zvuk);
     PlaySoundFromStart(*this, kIme, *s, zvuk);
 }
 
 void ZvuciSkripta::PustiLoop(int zvuk) {
-    if (auto* s = SoundAt(*this, kIme, Zvuci, zvuk); s && !s->isPlaying())
-        PlaySoundFromStart(*this, kIme, *s, zvuk);
+    PlaySoundIfIdle(*this, kIme, Zvuci, zvuk);
 }
 
 void ZvuciSkripta::ZaustaviLoop(int zvuk) {
@@ -40,8 +38,7 @@ void ZvuciSkripta::ZaustaviLoop(int zvuk) {
 }
 
 void ZvuciSkripta::ZaustaviSveLoopove() {
-    for (int i = 0; i < static_cast<int>(Zvuci.size()); ++i)
-        if (auto* s = Zvuci[i].get(); s && s->isPlaying()) StopSound(*this, kIme, *s, i);
+    StopPlayingSounds(*this, kIme, Zvuci);
 }
 
 }  // namespace purrlo

@@ -17,8 +17,7 @@ void ZvuciSve::Messages(MessageTable& t) {
 }
 
 void ZvuciSve::PustiZvuk(int zvuk) {
-    if (auto* s = SoundAt(*this, kIme, Zvuci, zvuk); s && !s->isPlaying())
-        PlaySoundFromStart(*this, kIme, *s, zvuk);
+    PlaySoundIfIdle(*this, kIme, Zvuci, zvuk);
 }
 
 void ZvuciSve::PustiLoop(int zvuk) { PustiZvuk(zvuk); }
@@ -28,10 +27,7 @@ void ZvuciSve::ZaustaviLoop(int zvuk) {
 }
 
 void ZvuciSve::ZaustaviZvuk() {
-    for (int i = 0; i < static_cast<int>(Zvuci.size()); ++i) {
-        if (i == kNezaustavljiv) continue;
-        if (auto* s = Zvuci[i].get(); s && s->isPlaying()) StopSound(*this, kIme, *s, i);
-    }
+    StopPlayingSounds(*this, kIme, Zvuci, kNezaustavljiv);
 }
 
 void ZvuciSve::playGUGA() {

@@ -29,4 +29,16 @@ void StopSound(const Script& player, const char* playerName, AudioSource& s, int
     TraceSound(player, playerName, n, "stop");
 }
 
+void PlaySoundIfIdle(const Script& player, const char* playerName, const SoundList& list, int n) {
+    if (auto* s = SoundAt(player, playerName, list, n); s && !s->isPlaying())
+        PlaySoundFromStart(player, playerName, *s, n);
+}
+
+void StopPlayingSounds(const Script& player, const char* playerName, const SoundList& list, int keep) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        if (i == keep) continue;
+        if (auto* s = list[i].get(); s && s->isPlaying()) StopSound(player, playerName, *s, i);
+    }
+}
+
 }  // namespace purrlo

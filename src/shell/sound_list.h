@@ -23,4 +23,12 @@ void TraceSound(const Script& player, const char* playerName, int n, const char*
 void PlaySoundFromStart(const Script& player, const char* playerName, AudioSource& s, int n);
 void StopSound(const Script& player, const char* playerName, AudioSource& s, int n);
 
+// Starts `n` from its beginning unless it is already playing, so a loop asked for
+// every frame keeps running smoothly.
+void PlaySoundIfIdle(const Script& player, const char* playerName, const SoundList& list, int n);
+
+// Stops every playing sound of `list` (with its trace line) except number `keep`.
+void StopPlayingSounds(const Script& player, const char* playerName, const SoundList& list,
+                       int keep = -1);
+
 }  // namespace purrlo

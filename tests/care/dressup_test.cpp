@@ -135,3 +135,26 @@ TEST(DressUp, APressReleasedOffTheButtonChangesNothing) {
 
 }  // namespace
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+TEST(DressUp, ButtonsStandInTheLeftColumnOnAnyScreen) {
+    for (auto [w, hgt] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        GameOptions o = PetHome::MemoryOptions();
+        o.width = w;
+        o.height = hgt;
+        PetHome h(o);
+        h.Open();
+        h.Tap("DugmeDressUp");
+        h.game.Frames(1);
+        float x = AnyObject(h, "PoljubacDugme")->position().x;
+        EXPECT_NEAR(AnyObject(h, "NaocareDuggme")->position().x, x, 1e-4) << w;
+        EXPECT_NEAR(AnyObject(h, "SkinDuggme")->position().x, x, 1e-4) << w;
+        h.Tap("NaocareDuggme");
+        EXPECT_EQ(h.storeInt("naocare"), 0) << w;
+    }
+}
+
+}  // namespace
+}  // namespace purrlo::testing

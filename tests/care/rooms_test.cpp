@@ -111,6 +111,8 @@ TEST(Presents, TheGiftBoxOpensToOnePresent) {
         EXPECT_EQ(shown, 1) << g;
     }
     EXPECT_EQ(groups, 1);
+    h.game.Wait(4.1f);
+    for (int g = 0; g < 3; ++g) EXPECT_FALSE(h.active(("Poklon" + std::to_string(g)).c_str())) << g;
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(AnimatorTest, ReportsEveryRealParameterChange) {
     anim->SetTrigger("Skoci");
     anim->ResetTrigger("Skoci");
     anim->SetFloat("MackaAnimacija", 4.7f);  // kept an int
-    EXPECT_EQ(Changes(), (std::vector<std::string>{"MackaAnimacija=19", "JedeFloat=0.5", "JedeFloat=0.333", "JedeFloat=2.0",
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"MackaAnimacija=19", "JedeFloat=0.5", "JedeFloat=0.33333334", "JedeFloat=2.0",
                                                    "Spava=true", "Skoci=true", "Skoci=false", "MackaAnimacija=4"}));
     EXPECT_EQ(anim->GetInteger("MackaAnimacija"), 4);
 }
