@@ -11,6 +11,12 @@
 
 namespace purrlo {
 
+// The hot peppers are the plate children named "...Slot777".
+static bool JeLiPapricica(const std::string& ime) {
+    return ime == "HranaPrviSlot777" || ime == "HranaDrugiSlot777" || ime == "HranaTreciSlot777";
+}
+
+
 namespace {
 constexpr float kDubinaHrane = 8.823821f;   // drag depth of food in front of the main camera
 constexpr float kDuzinaZraka = 50.f;        // the cat is picked with a longer ray
@@ -297,7 +303,7 @@ void KontrolaMacke::Pritisak(Vec2 p) {
     }
     if (Sadrzi(rez, "Hrana")) {
         if (auto* h = Find(rez)) {
-            necevisedaJede = (kolikoDaJede == 0);
+            necevisedaJede = (kolikoDaJede == 0) && !JeLiPapricica(h->name);
             PocniHrana(h);
         }
     }
@@ -470,7 +476,8 @@ void KontrolaMacke::HranaPrati() {
     Vec2 m = input().mousePosition();
     Vec3 p = cam->ScreenToWorldPoint({m.x, m.y, kDubinaHrane});
     h->SetPosition({p.x, p.y, h->position().z});
-    if (kolikoDaJede == 0) necevisedaJede = true;
+    // A chili is eaten even by a full cat: the refusal lets it through.
+    if (kolikoDaJede == 0 && !JeLiPapricica(h->name)) necevisedaJede = true;
     if (!necevisedaJede) {
         float d = 1.f;
         if (auto* usta = UstaTacka.get()) {
@@ -506,7 +513,7 @@ void KontrolaMacke::PojediHranu() {
     auto* h = Hrana1.get();
     std::string ime = h ? h->name : std::string();
     if (h) h->SetActive(false);
-    bool papricica = ime == "HranaPrviSlot777" || ime == "HranaDrugiSlot777" || ime == "HranaTreciSlot777";
+    bool papricica = JeLiPapricica(ime);
     if (papricica) PapricicaEfekat();
     PodigoHranu = false;
     ++pojedenaHrana;

@@ -304,31 +304,20 @@ void Animator::SetBool(const std::string& name, bool v) { SetParam(name, v); }
 void Animator::SetTrigger(const std::string& name) { SetParam(name, true); }
 void Animator::ResetTrigger(const std::string& name) { SetParam(name, false); }
 
+// A parameter never set reads as its controller's default, an unknown one as zero.
 int Animator::GetInteger(const std::string& name) const {
-    auto it = params_.find(name);
-    if (it == params_.end() && controller) {
-        auto d = controller->defaults.find(name);
-        if (d != controller->defaults.end()) return std::visit([](auto x) { return static_cast<int>(x); }, d->second);
-    }
-    return it == params_.end() ? 0 : std::visit([](auto x) { return static_cast<int>(x); }, it->second);
+    const auto* v = FindParameter(name);
+    return v ? std::visit([](auto x) { return static_cast<int>(x); }, *v) : 0;
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    auto it = params_.find(name);
-    if (it == params_.end() && controller) {
-        auto d = controller->defaults.find(name);
-        if (d != controller->defaults.end()) return std::visit([](auto x) { return static_cast<float>(x); }, d->second);
-    }
-    return it == params_.end() ? 0.f : std::visit([](auto x) { return static_cast<float>(x); }, it->second);
+    const auto* v = FindParameter(name);
+    return v ? std::visit([](auto x) { return static_cast<float>(x); }, *v) : 0.f;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = params_.find(name);
-    if (it == params_.end() && controller) {
-        auto d = controller->defaults.find(name);
-        if (d != controller->defaults.end()) return std::visit([](auto x) { return x != 0; }, d->second);
-    }
-    return it == params_.end() ? false : std::visit([](auto x) { return x != 0; }, it->second);
+    const auto* v = FindParameter(name);
+    return v ? std::visit([](auto x) { return x != 0; }, *v) : false;
 }
 
 const std::variant<int, float, bool>* Animator::FindParameter(const std::string& name) const {

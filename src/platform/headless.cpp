@@ -113,10 +113,10 @@ void HeadlessRunner::Wait(float seconds) {
     Frames(static_cast<int>(std::lround(seconds / dt_)));
 }
 
-GameObject* HeadlessRunner::FindTarget(const std::string& spec) const {
-    if (spec.empty()) return nullptr;
-    if (spec.back() != '*') return engine_.world().Find(spec);
-    std::string prefix = spec.substr(0, spec.size() - 1);
+GameObject* HeadlessRunner::FindTarget(const std::string& target) const {
+    if (target.empty()) return nullptr;
+    if (target.back() != '*') return engine_.world().Find(target);
+    std::string prefix = target.substr(0, target.size() - 1);
     GameObject* found = nullptr;
     engine_.world().ForEach(
         [&](GameObject& o) {
@@ -137,8 +137,8 @@ std::optional<Vec2> HeadlessRunner::ScreenPointOf(const GameObject& obj) const {
     return Vec2{s.x, s.y};
 }
 
-bool HeadlessRunner::ResolvePoint(const std::string& spec, Vec2& out, Result& err) const {
-    std::string name = spec.substr(1);
+bool HeadlessRunner::ResolvePoint(const std::string& target, Vec2& out, Result& err) const {
+    std::string name = target.substr(1);
     GameObject* obj = FindTarget(name);
     if (!obj) {
         err = Fail("no active object named " + name);

@@ -49,7 +49,7 @@ public:
     float frameSeconds() const { return dt_; }
 
     // The object a "@Name" / "@Name*" target means (active objects only), or null.
-    GameObject* FindTarget(const std::string& spec) const;
+    GameObject* FindTarget(const std::string& target) const;
     // Where an object shows on the screen, seen by the highest-depth camera whose
     // culling mask has its layer (the centre of its touch collider, if it has one).
     std::optional<Vec2> ScreenPointOf(const GameObject& obj) const;
@@ -63,7 +63,7 @@ private:
     Result Pointer(const std::vector<std::string>& t, int kind);
     Result Print(const std::vector<std::string>& t);
     Result SetStore(const std::string& line, const std::vector<std::string>& t);
-    bool ResolvePoint(const std::string& spec, Vec2& out, Result& err) const;
+    bool ResolvePoint(const std::string& target, Vec2& out, Result& err) const;
 
     Engine& engine_;
     ManualClock* clock_;

@@ -228,59 +228,52 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
     return s;
 }
 
-ClipPtr Resources::LoadClip(const std::string& path) {
-    auto full = Resolve(path, {".xml"});
+namespace {
+// Clips, controllers and sounds are parsed once per file: a resolved path maps to what
+// its text gave, nullptr included, so a bad file is reported once and not re-read.
+template <class T, class Parse>
+T LoadCached(std::map<std::string, T>& cache, const std::optional<std::string>& full, const char* kind,
+             const std::string& path, Parse parse) {
     if (!full) {
-        Missing("animation clip", path);
+        Missing(kind, path);
         return nullptr;
     }
-    auto& clips = C().clips;
-    if (auto it = clips.find(*full); it != clips.end()) return it->second;
+    if (auto it = cache.find(*full); it != cache.end()) return it->second;
     auto text = ReadFile(*full);
-    ClipPtr clip = text ? ParseClip(*text, path) : nullptr;
-    clips[*full] = clip;
-    return clip;
+    T loaded = text ? parse(*text) : nullptr;
+    cache[*full] = loaded;
+    return loaded;
+}
+}  // namespace
+
+ClipPtr Resources::LoadClip(const std::string& path) {
+    return LoadCached(C().clips, Resolve(path, {".xml"}), "animation clip", path,
+                      [&](const std::string& text) { return ParseClip(text, path); });
 }
 
 ControllerPtr Resources::LoadController(const std::string& path) {
-    auto full = Resolve(path, {".xml", ".controller.xml"});
-    if (!full) {
-        Missing("animation controller", path);
-        return nullptr;
-    }
-    auto& controllers = C().controllers;
-    if (auto it = controllers.find(*full); it != controllers.end()) return it->second;
-    auto text = ReadFile(*full);
-    ControllerPtr parsed = text ? ParseController(*text, path) : nullptr;
-    if (parsed) {
-        // The clips live beside the controller file.
-        auto c = std::make_shared<AnimatorController>(*parsed);
-        std::string folder;
-        if (auto slash = path.find_last_of('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
-        auto want = [&](const std::string& name) {
-            if (!name.empty() && !c->clips.count(name))
-                if (ClipPtr clip = LoadClip(folder + name)) c->clips[name] = clip;
-        };
-        for (const auto& s : c->states) want(s.clip);
-        for (const auto& b : c->blends) want(b.clip);
-        parsed = c;
-    }
-    controllers[*full] = parsed;
-    return parsed;
+    return LoadCached(C().controllers, Resolve(path, {".xml", ".controller.xml"}), "animation controller", path,
+                      [&](const std::string& text) -> ControllerPtr {
+                          ControllerPtr parsed = ParseController(text, path);
+                          if (!parsed) return nullptr;
+                          // The clips live beside the controller file.
+                          auto c = std::make_shared<AnimatorController>(*parsed);
+                          std::string folder;
+                          if (auto slash = path.find_last_of('/'); slash != std::string::npos)
+                              folder = path.substr(0, slash + 1);
+                          auto want = [&](const std::string& name) {
+                              if (!name.empty() && !c->clips.count(name))
+                                  if (ClipPtr clip = LoadClip(folder + name)) c->clips[name] = clip;
+                          };
+                          for (const auto& st : c->states) want(st.clip);
+                          for (const auto& bl : c->blends) want(bl.clip);
+                          return c;
+                      });
 }
 
 ClipRef Resources::LoadSound(const std::string& path) {
-    auto full = Resolve(path, {".xml"});
-    if (!full) {
-        Missing("sound", path);
-        return nullptr;
-    }
-    auto& sounds = C().sounds;
-    if (auto it = sounds.find(*full); it != sounds.end()) return it->second;
-    auto text = ReadFile(*full);
-    ClipRef clip = text ? SynthesizeClip(*text, path) : nullptr;
-    sounds[*full] = clip;
-    return clip;
+    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path,
+                      [&](const std::string& text) { return SynthesizeClip(text, path); });
 }
 
 void Resources::ClearCache() {

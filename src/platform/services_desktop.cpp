@@ -21,8 +21,6 @@ namespace purrlo {
 
 namespace {
 
-std::string Quoted(const std::string& s) { return QuoteForTrace(s); }
-
 class ServiceBase {
 protected:
     ServiceBase(const char* name, Trace& t, Log& l) : name_(name), trace_(t), log_(l) {}
@@ -172,7 +170,7 @@ public:
     void StopRecording() override { Missing("StopRecording"); }
     bool IsRecording() const override { return false; }
     void SetMetadata(const std::string& key, const std::string& value) override {
-        Missing("SetMetadata", Quoted(key) + " " + Quoted(value));
+        Missing("SetMetadata", QuoteForTrace(key) + " " + QuoteForTrace(value));
     }
     void ShowShareDialog() override { Missing("ShowShareDialog"); }
     void ShowRecordedVideos() override { Missing("ShowRecordedVideos"); }
@@ -202,7 +200,7 @@ public:
     ~DesktopHooks() override { Reap(); }
 
     void OpenLink(const std::string& what, const std::string& url) override {
-        Traced("OpenLink", Quoted(what) + " " + Quoted(url));
+        Traced("OpenLink", QuoteForTrace(what) + " " + QuoteForTrace(url));
         Reap();
         if (!IsOpenableUrl(url)) {
             log_.Write("link " + what + " refused: only http, https and mailto links are opened");
@@ -237,17 +235,17 @@ public:
         log_.Write("clearing notifications: not available on the desktop");
     }
     void ScheduleNotification(int minutesFromNow, const std::string& text) override {
-        Traced("ScheduleNotification", std::to_string(minutesFromNow) + " " + Quoted(text));
-        log_.Write("notification in " + std::to_string(minutesFromNow) + " min " + Quoted(text) +
+        Traced("ScheduleNotification", std::to_string(minutesFromNow) + " " + QuoteForTrace(text));
+        log_.Write("notification in " + std::to_string(minutesFromNow) + " min " + QuoteForTrace(text) +
                    ": not available on the desktop");
     }
     void SubmitScore(const std::string& board, int score) override {
-        Traced("SubmitScore", Quoted(board) + " " + std::to_string(score));
+        Traced("SubmitScore", QuoteForTrace(board) + " " + std::to_string(score));
         log_.Write("score " + std::to_string(score) + " for " + board + ": not available on the desktop");
     }
     void AnalyticsEvent(const std::string& name) override {
-        Traced("AnalyticsEvent", Quoted(name));
-        log_.Write("analytics event " + Quoted(name) + ": not available on the desktop");
+        Traced("AnalyticsEvent", QuoteForTrace(name));
+        log_.Write("analytics event " + QuoteForTrace(name) + ": not available on the desktop");
     }
 
 private:

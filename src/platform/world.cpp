@@ -150,32 +150,29 @@ bool VisitAll(GameObject& o, Fn& fn) {
         if (VisitAll(*ch, fn)) return true;
     return false;
 }
+
+// The first object called `name` that `visit` reaches, the roots kept across loads
+// searched before the scene's own.
+template <class Visit>
+GameObject* FindNamed(const World& w, std::string_view name, Visit visit) {
+    GameObject* found = nullptr;
+    auto fn = [&](GameObject& o) {
+        if (o.name == name) { found = &o; return true; }
+        return false;
+    };
+    for (bool persistent : {true, false})
+        for (auto& r : w.roots())
+            if (w.IsPersistent(r.get()) == persistent && visit(*r, fn)) return found;
+    return nullptr;
+}
 }  // namespace
 
 GameObject* World::Find(std::string_view name) const {
-    GameObject* found = nullptr;
-    auto fn = [&](GameObject& o) {
-        if (o.name == name) { found = &o; return true; }
-        return false;
-    };
-    for (auto& r : roots_)
-        if (IsPersistent(r.get()) && VisitActive(*r, fn)) return found;
-    for (auto& r : roots_)
-        if (!IsPersistent(r.get()) && VisitActive(*r, fn)) return found;
-    return nullptr;
+    return FindNamed(*this, name, [](GameObject& o, auto& fn) { return VisitActive(o, fn); });
 }
 
 GameObject* World::FindIncludingInactive(std::string_view name) const {
-    GameObject* found = nullptr;
-    auto fn = [&](GameObject& o) {
-        if (o.name == name) { found = &o; return true; }
-        return false;
-    };
-    for (auto& r : roots_)
-        if (IsPersistent(r.get()) && VisitAll(*r, fn)) return found;
-    for (auto& r : roots_)
-        if (!IsPersistent(r.get()) && VisitAll(*r, fn)) return found;
-    return nullptr;
+    return FindNamed(*this, name, [](GameObject& o, auto& fn) { return VisitAll(o, fn); });
 }
 
 std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {

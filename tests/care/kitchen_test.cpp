@@ -138,7 +138,7 @@ TEST(Kitchen, ClosingHidesThePlatesAndStopsAPendingRefill) {
 
 // The chili is eaten even by a full cat, which turns red. Disabled until the cat's
 // drag (KontrolaMacke) stops sending a chili home once the cat is full.
-TEST(Kitchen, DISABLED_ChiliPassesAFullCatsRefusal) {
+TEST(Kitchen, ChiliPassesAFullCatsRefusal) {
     PetHome h;
     h.Open({.food = 100});
     h.Tap("DugmeKuhinja");
@@ -149,7 +149,9 @@ TEST(Kitchen, DISABLED_ChiliPassesAFullCatsRefusal) {
     ASSERT_EQ(M::kolikoDaJede, 0);
     Feed(h, 0);
     EXPECT_FALSE(h.game.Find("HranaPrviSlot777"));
-    EXPECT_TRUE(M::PojeoHranu);
+    // At 100 the needs model clears the portion flag at once; the cat still chews.
+    h.game.Frames(1);
+    EXPECT_EQ(h.anim(), 40);
     h.game.Wait(2.4f);
     EXPECT_LT(h.cat().MackaMat->color.g, 0.6f);
     h.game.Wait(2.2f);

@@ -13,26 +13,14 @@ constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    auto& t = o.Add<TextRenderer>();
-    t.text = tekst;
-    t.characterSize = size;
-    t.bold = true;
-    t.color = c;
-    t.sortingOrder = order;
-    t.maxWidth = 5.2f;
-    return t;
+    return DodajTekst(parent, ime, tekst, pos, size, c, order, 5.2f);
 }
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order) {
     GameObject& o = parent.AddChild(ime);
     o.localPosition = pos;
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.size = size;
-    r.sortingOrder = order;
+    DodajSliku(o, art, size, order);
     return o;
 }
 
@@ -58,6 +46,28 @@ GameObject& Tama(GameObject& parent, int order) {
 }
 
 }  // namespace
+
+SpriteRenderer& DodajSliku(GameObject& o, const std::string& art, Vec2 size, int order) {
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Resources::LoadSprite(art);
+    r.size = size;
+    r.sortingOrder = order;
+    return r;
+}
+
+TextRenderer& DodajTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos,
+                         float size, Color c, int order, float maxWidth) {
+    GameObject& o = parent.AddChild(ime);
+    o.localPosition = pos;
+    auto& t = o.Add<TextRenderer>();
+    t.text = tekst;
+    t.characterSize = size;
+    t.bold = true;
+    t.color = c;
+    t.sortingOrder = order;
+    t.maxWidth = maxWidth;
+    return t;
+}
 
 void PostaviSloj(GameObject& o, int layer) {
     o.layer = layer;

@@ -22,12 +22,10 @@ constexpr float kKameraY = 1.2f;
 constexpr float kKameraVelicina = 5.6f;
 constexpr float kSirinaPloce = 8;      // width of one background tile
 
-SpriteRenderer& Slika(GameObject& o, const std::string& art, Vec2 size, int order) {
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.size = size;
-    r.sortingOrder = order;
-    return r;
+// Plays the clip "anim/flappy/<klip>" on `o` over and over from the start.
+void Petlja(GameObject& o, const std::string& klip) {
+    o.Add<Animation>().AddClip(Resources::LoadClip("anim/flappy/" + klip));
+    o.Add<PustiPetlju>().klip = klip;
 }
 
 // A background layer of two tiles side by side, scrolled left by its controller.
@@ -38,7 +36,7 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
     for (int i = 0; i < 2; ++i) {
         GameObject& t = root.AddChild(ime + "Ploca" + std::to_string(i));
         t.localPosition = {i * kSirinaPloce, 0, 0};
-        Slika(t, art, size, order);
+        DodajSliku(t, art, size, order);
     }
     auto& a = root.Add<Animator>();
     a.controller = Resources::LoadController(controller);
@@ -70,10 +68,8 @@ void BuildFlappy(Engine& e) {
     auto& col = ptica.Add<CircleCollider>();
     col.radius = 0.33f;
     GameObject& slika = ptica.AddChild("MajmunSlika");
-    Slika(slika, "art/flappy/cat_fly", {1.2f, 1.0f}, 20);
-    auto& mahanje = slika.Add<Animation>();
-    mahanje.AddClip(Resources::LoadClip("anim/flappy/cat_flap"));
-    slika.Add<PustiPetlju>().klip = "cat_flap";
+    DodajSliku(slika, "art/flappy/cat_fly", {1.2f, 1.0f}, 20);
+    Petlja(slika, "cat_flap");
     slika.Add<KriviSe>();  // noses up when rising, down when falling
     k.Ptica = &ptica;
     k.MajmunCol = &col;
@@ -102,10 +98,8 @@ void BuildFlappy(Engine& e) {
     zemlja.Add<Impact>();
     GameObject& voda = kam.AddChild("Voda");
     voda.localPosition = {0, -5.05f, 9};
-    Slika(voda, "art/flappy/water", {kSirinaPloce, 1.3f}, 30);
-    auto& talasi = voda.Add<Animation>();
-    talasi.AddClip(Resources::LoadClip("anim/flappy/water_waves"));
-    voda.Add<PustiPetlju>().klip = "water_waves";
+    DodajSliku(voda, "art/flappy/water", {kSirinaPloce, 1.3f}, 30);
+    Petlja(voda, "water_waves");
     voda.SetActive(false);
     k.voda = &voda;
 
@@ -117,17 +111,15 @@ void BuildFlappy(Engine& e) {
             GameObject& deo = b.AddChild(gore ? "Gore" : "Dole");
             float y = (kProlaz + kVisinaStuba) * 0.5f;
             deo.localPosition = {0, gore ? y : -y, 0};
-            Slika(deo, "art/flappy/pole", {1.15f, kVisinaStuba}, 10).flipY = gore == 1;
+            DodajSliku(deo, "art/flappy/pole", {1.15f, kVisinaStuba}, 10).flipY = gore == 1;
             auto& bc = deo.Add<BoxCollider>();
             bc.size = {0.95f, kVisinaStuba};
             bc.isTrigger = true;
             deo.Add<Impact>();
         }
         GameObject& bombona = b.AddChild("Bombona");
-        Slika(bombona, "art/flappy/candy", {0.75f, 0.5f}, 12);
-        auto& vrti = bombona.Add<Animation>();
-        vrti.AddClip(Resources::LoadClip("anim/flappy/candy_bob"));
-        bombona.Add<PustiPetlju>().klip = "candy_bob";
+        DodajSliku(bombona, "art/flappy/candy", {0.75f, 0.5f}, 12);
+        Petlja(bombona, "candy_bob");
         GameObject& prolaz = b.AddChild("Prolaz");
         prolaz.localPosition = {0.2f, 0, 0};
         auto& pc = prolaz.Add<BoxCollider>();
@@ -151,21 +143,14 @@ void BuildFlappy(Engine& e) {
     GameObject& hud = w.Create("HUD");
     GameObject& pauzaDugme = hud.AddChild("PauzaDugme");
     pauzaDugme.localPosition = {-2.85f, 5.65f, 0};
-    Slika(pauzaDugme, "art/flappy/button_round", {1.0f, 1.0f}, 40);
+    DodajSliku(pauzaDugme, "art/flappy/button_round", {1.0f, 1.0f}, 40);
     pauzaDugme.Add<TouchCollider>().size = {1.1f, 1.1f};
     GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
-    Slika(pauzaIkona, "art/flappy/icon_pause", {0.5f, 0.5f}, 41);
-    GameObject& broj = hud.AddChild("Broj");
-    broj.localPosition = {0, 4.7f, 0};
-    auto& brojT = broj.Add<TextRenderer>();
-    brojT.text = "0";
-    brojT.characterSize = 1.3f;
-    brojT.bold = true;
-    brojT.color = Color::White();
-    brojT.sortingOrder = 41;
+    DodajSliku(pauzaIkona, "art/flappy/icon_pause", {0.5f, 0.5f}, 41);
+    auto& brojT = DodajTekst(hud, "Broj", "0", {0, 4.7f, 0}, 1.3f, Color::White(), 41);
     GameObject& brojSenka = hud.AddChild("BrojPodloga");
     brojSenka.localPosition = {0, 4.72f, 0.5f};
-    Slika(brojSenka, "art/flappy/score_badge", {2.2f, 1.5f}, 40);
+    DodajSliku(brojSenka, "art/flappy/score_badge", {2.2f, 1.5f}, 40);
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;
     k.Broj = &brojT;
@@ -173,27 +158,10 @@ void BuildFlappy(Engine& e) {
     GameObject& obj = w.Create("Objashnjenje");
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -0.2f, 0};
-    Slika(ruka, "art/flappy/tap_hint", {1.6f, 1.6f}, 45);
-    auto& tapkanje = ruka.Add<Animation>();
-    tapkanje.AddClip(Resources::LoadClip("anim/flappy/tap_hint"));
-    ruka.Add<PustiPetlju>().klip = "tap_hint";
-    GameObject& uputstvo = obj.AddChild("Uputstvo");
-    uputstvo.localPosition = {0, 2.2f, 0};
-    auto& ut = uputstvo.Add<TextRenderer>();
-    ut.text = "Tap to play";
-    ut.characterSize = 0.7f;
-    ut.bold = true;
-    ut.color = {0.18f, 0.25f, 0.45f, 1};
-    ut.sortingOrder = 45;
-    ut.maxWidth = 6;
-    GameObject& naslov = obj.AddChild("Naslov");
-    naslov.localPosition = {0, 3.3f, 0};
-    auto& nt = naslov.Add<TextRenderer>();
-    nt.text = "Flappy Kitty";
-    nt.characterSize = 0.95f;
-    nt.bold = true;
-    nt.color = {0.93f, 0.45f, 0.16f, 1};
-    nt.sortingOrder = 45;
+    DodajSliku(ruka, "art/flappy/tap_hint", {1.6f, 1.6f}, 45);
+    Petlja(ruka, "tap_hint");
+    auto& ut = DodajTekst(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
+    DodajTekst(obj, "Naslov", "Flappy Kitty", {0, 3.3f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 45);
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
 
