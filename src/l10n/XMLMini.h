@@ -90,32 +90,32 @@ public:
 // MasterMind pause and end panels (scene 7).
 class XMLMastermind2 : public MiniLoaderOf<XMLMastermind2> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kMastermind2, 5};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kMastermind2, 5};
 };
 // Food Drop (scene 3).
 class XMLFood : public MiniLoaderOf<XMLFood> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kFood, 5};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kFood, 5};
 };
 // Cat vs. Dog (scene 4).
 class XMLWatchOut : public MiniLoaderOf<XMLWatchOut> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kWatchOut, 8};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kWatchOut, 8};
 };
 // Jumping Kitty (scene 6): every text object is shaped.
 class XMLJump : public MiniLoaderOf<XMLJump> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kJump, -1};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kJump, -1};
 };
 // Cat vs. Spikes (scene 5).
 class XMLSpikes : public MiniLoaderOf<XMLSpikes> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kSpikes, 5};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kSpikes, 5};
 };
 // A mini-game screen with five texts (the common pause and game-over texts plus 53).
 class XMLMini : public MiniLoaderOf<XMLMini> {
 public:
-    static constexpr MiniOpis kOpis{"MiniGames/", "Interfejs", mini_unosi::kMini, 5};
+    static constexpr MiniOpis kOpis{kGrupaMiniGames, kSufiksMiniGames, mini_unosi::kMini, 5};
 };
 
 }  // namespace purrlo

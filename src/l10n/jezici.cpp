@@ -7,8 +7,6 @@
 
 namespace purrlo {
 
-std::string PutanjaMiniGames(const std::string& jezik) { return "MiniGames/" + jezik + "Interfejs"; }
-
 std::array<std::string, 19> ImenaLokRazvoja() {
     std::array<std::string, 19> a;
     for (size_t i = 0; i < a.size(); ++i) a[i] = kImenaLokRazvoj[i];

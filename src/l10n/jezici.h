@@ -51,7 +51,8 @@ inline constexpr const char* kGrupaLokalizacija = "Lokalizacija/";
 inline constexpr const char* kGrupaIksOksMastermind = "LokIksOksMasterMind/";
 inline constexpr const char* kGrupaNotifikacije = "Notifikacije/";
 // Mini-game files are "MiniGames/" + language + "Interfejs".
-std::string PutanjaMiniGames(const std::string& jezik);
+inline constexpr const char* kGrupaMiniGames = "MiniGames/";
+inline constexpr const char* kSufiksMiniGames = "Interfejs";
 
 // Index 0-18 of a file name in kJezici, or -1. The stored "jezik" is only ever used
 // to build a resource path when it is one of these names, so a damaged or hostile

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -56,6 +58,31 @@ struct Engine::Lists {
     struct PendingWake { ObjectRef owner; Script* script; };
     std::vector<PendingWake> pendingWake;  // scripts added while a scene builder ran
     std::vector<GameObject*> stack;
+    // What each concrete component type is to the frame loop, found once per type:
+    // a dynamic_cast walk over every component each frame was most of a frame's cost.
+    enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles };
+    std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* lastType = nullptr;
+    Kind lastKind = kOther;
+    Kind KindOf(Component* c) {
+        const std::type_info* t = &typeid(*c);
+        if (t == lastType) return lastKind;
+        auto it = kinds.find(t);
+        Kind k;
+        if (it != kinds.end()) {
+            k = it->second;
+        } else {
+            if (dynamic_cast<Script*>(c)) k = kScript;
+            else if (dynamic_cast<Animator*>(c)) k = kAnimator;
+            else if (dynamic_cast<Animation*>(c)) k = kAnimation;
+            else if (dynamic_cast<ParticleSystem*>(c)) k = kParticles;
+            else k = kOther;
+            kinds.emplace(t, k);
+        }
+        lastType = t;
+        lastKind = k;
+        return k;
+    }
 };
 
 Engine::Engine(std::unique_ptr<Store> store, std::unique_ptr<WallClock> clock, uint64_t seed)
@@ -208,12 +235,13 @@ void Engine::CollectFrameLists() {
             bool active = parentActive && o.activeSelf();
             for (auto& c : o.components()) {
                 Component* comp = c.get();
-                if (auto* s = dynamic_cast<Script*>(comp)) {
-                    l.scripts.push_back(s);
+                const Lists::Kind k = l.KindOf(comp);
+                if (k == Lists::kScript) {
+                    l.scripts.push_back(static_cast<Script*>(comp));
                 } else if (active && comp->enabled) {
-                    if (auto* a = dynamic_cast<Animator*>(comp)) l.animators.push_back(a);
-                    else if (auto* an = dynamic_cast<Animation*>(comp)) l.animations.push_back(an);
-                    else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) l.particles.push_back(p);
+                    if (k == Lists::kAnimator) l.animators.push_back(static_cast<Animator*>(comp));
+                    else if (k == Lists::kAnimation) l.animations.push_back(static_cast<Animation*>(comp));
+                    else if (k == Lists::kParticles) l.particles.push_back(static_cast<ParticleSystem*>(comp));
                 }
             }
             for (auto& ch : o.children()) Run(*ch, active, l);

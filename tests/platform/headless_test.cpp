@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
@@ -64,6 +65,9 @@ const bool kScene = [] {
         GameObject& label = e.world().Create("Natpis");
         label.Add<TextRenderer>().text = "Zdravo \"mace\"";
         e.world().Create("Bar").Add<ButtonBar>().camera = &c;
+        e.world().Create("Macka").Add<Animator>().controller = ParseController(
+            "<controller><param name='Otvorenost' type='float' default='0'/><state name='s'/></controller>",
+            "test");
     });
     return true;
 }();
@@ -116,6 +120,20 @@ TEST(Headless, PrintAnswersUseTheTraceFormats) {
                           "print flag TestBrojac 4", "print flag TestDaLi true", "print flag TestKoliko 2.0",
                           "print flag TestTekst \"a\\nb\"", "print flag Nema missing", "print param Nema missing"}));
     EXPECT_TRUE(game.TraceContains(" store Broj -3"));  // writes are traced too
+}
+
+TEST(Headless, AnimatorFloatsReadTheSameInTheTraceAndInPrint) {
+    HeadlessGame game(Memory());
+    game.Load(903);
+    Animator* a = game.Find("Macka")->Get<Animator>();
+    for (auto [value, text] : {std::pair{1.f / 3.f, "0.33333334"}, std::pair{2.f, "2.0"},
+                               std::pair{0.125f, "0.125"}, std::pair{-1e-5f, "-1e-05"}}) {
+        size_t from = game.TraceSize();
+        a->SetFloat("Otvorenost", value);
+        ASSERT_TRUE(game.Run("print param Otvorenost"));
+        EXPECT_EQ(game.Events(from), (std::vector<std::string>{std::string("param Otvorenost ") + text,
+                                                               std::string("print param Otvorenost ") + text}));
+    }
 }
 
 TEST(Headless, WaitsAndClockFollowTheFrameTime) {
