@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -19,13 +20,17 @@ namespace {
 enum class Prop { Position, Rotation, Scale, Color, Active, Sprite, Unknown };
 
 Prop PropOf(const std::string& p) {
-    if (p == "position") return Prop::Position;
-    if (p == "rotation") return Prop::Rotation;
-    if (p == "scale") return Prop::Scale;
-    if (p == "color") return Prop::Color;
-    if (p == "active") return Prop::Active;
-    if (p == "sprite") return Prop::Sprite;
-    return Prop::Unknown;
+    // Called for every track of every playing clip each frame: the first letter
+    // settles it before any string is compared.
+    if (p.empty()) return Prop::Unknown;
+    switch (p[0]) {
+    case 'p': return p == "position" ? Prop::Position : Prop::Unknown;
+    case 'r': return p == "rotation" ? Prop::Rotation : Prop::Unknown;
+    case 's': return p == "scale" ? Prop::Scale : p == "sprite" ? Prop::Sprite : Prop::Unknown;
+    case 'c': return p == "color" ? Prop::Color : Prop::Unknown;
+    case 'a': return p == "active" ? Prop::Active : Prop::Unknown;
+    default: return Prop::Unknown;
+    }
 }
 
 // Reads up to four numbers; returns how many, or -1 when the text is not numbers.
@@ -92,6 +97,17 @@ std::string FormatParam(const std::variant<int, float, bool>& v) {
     return std::get<bool>(v) ? "true" : "false";
 }
 
+// True when `sp` was loaded from `path` (named with or without ".svg") at the
+// default 100 pixels a unit, which is what a sprite track asks for.
+bool ShowsFile(const Sprite& sp, const std::string& path) {
+    if (!sp || sp->pixelsPerUnit != 100.f) return false;
+    const std::string& have = sp->path;
+    if (have == path) return true;
+    constexpr std::string_view kExt = ".svg";
+    return have.size() == path.size() + kExt.size() && have.compare(0, path.size(), path) == 0 &&
+           have.compare(path.size(), kExt.size(), kExt) == 0;
+}
+
 }  // namespace
 
 void AnimationClip::Sample(GameObject& root, float t) const {
@@ -143,6 +159,9 @@ void AnimationClip::Sample(GameObject& root, float t) const {
             const std::string& path = tr.keys[KeyAt(tr.keys, t)].text;
             if (path.empty()) {
                 s->sprite = nullptr;
+            } else if (ShowsFile(s->sprite, path)) {
+                // Already this file at the default scale: asking the resource cache
+                // again would only build its lookup key (an allocation) every frame.
             } else if (Sprite sp = Resources::LoadSprite(path)) {
                 if (sp != s->sprite) s->sprite = sp;
             }

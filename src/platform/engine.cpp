@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <map>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -61,26 +60,20 @@ struct Engine::Lists {
     // What each concrete component type is to the frame loop, found once per type:
     // a dynamic_cast walk over every component each frame was most of a frame's cost.
     enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles };
-    std::unordered_map<const std::type_info*, Kind> kinds;
-    const std::type_info* lastType = nullptr;
-    Kind lastKind = kOther;
+    // A game has a few dozen component types, so a flat list scanned by address
+    // beats hashing. Two addresses for one type only cost an extra entry.
+    struct TypeKind { const std::type_info* type; Kind kind; };
+    std::vector<TypeKind> kinds;
     Kind KindOf(Component* c) {
         const std::type_info* t = &typeid(*c);
-        if (t == lastType) return lastKind;
-        auto it = kinds.find(t);
-        Kind k;
-        if (it != kinds.end()) {
-            k = it->second;
-        } else {
-            if (dynamic_cast<Script*>(c)) k = kScript;
-            else if (dynamic_cast<Animator*>(c)) k = kAnimator;
-            else if (dynamic_cast<Animation*>(c)) k = kAnimation;
-            else if (dynamic_cast<ParticleSystem*>(c)) k = kParticles;
-            else k = kOther;
-            kinds.emplace(t, k);
-        }
-        lastType = t;
-        lastKind = k;
+        for (const TypeKind& tk : kinds)
+            if (tk.type == t) return tk.kind;
+        Kind k = kOther;
+        if (dynamic_cast<Script*>(c)) k = kScript;
+        else if (dynamic_cast<Animator*>(c)) k = kAnimator;
+        else if (dynamic_cast<Animation*>(c)) k = kAnimation;
+        else if (dynamic_cast<ParticleSystem*>(c)) k = kParticles;
+        kinds.push_back({t, k});
         return k;
     }
 };
