@@ -409,7 +409,7 @@ void BuildGlavnaScene(Engine& e) {
             g.Slika(o, "art/home/cloud", {3.2f, 1.6f}, {1, 1, 1, 0.95f}, 40);
             GameObject& t = g.Objekat("Tekst", &o, {0, 0, -0.1f}, kUI);
             auto& tr = g.Tekst(t, tekst, 0.28f, {0.2f, 0.15f, 0.3f, 1}, 41);
-            tr.maxWidth = 2.7f;
+            tr.maxWidth = 2.3f;  // the cloud drawing narrows toward its edges
             o.SetActive(false);
             ge.SobeTutorijali[i] = &o;
             return &tr;
