@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "care/KontrolaEnergija.h"
+#include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "home/Muve.h"
 #include "home/ProstaSoba.h"
@@ -42,19 +43,7 @@ struct Gradnja {
     }
     // A sprite from our art, or a flat placeholder of the same size when it is missing.
     Renderer& Slika(GameObject& o, const std::string& put, Vec2 velicina, Color zamena, int red = 0) {
-        if (auto s = Resources::LoadSprite(put)) {
-            auto& r = o.Add<SpriteRenderer>();
-            r.sprite = s;
-            r.size = velicina;
-            r.sortingOrder = red;
-            return r;
-        }
-        auto& r = o.Add<RectRenderer>();
-        r.size = velicina;
-        r.color = zamena;
-        r.cornerRadius = std::min(velicina.x, velicina.y) * 0.2f;
-        r.sortingOrder = red;
-        return r;
+        return care::Slika(o, put, velicina, zamena, red);
     }
     TextRenderer& Tekst(GameObject& o, const std::string& t, float visina, Color boja, int red = 5) {
         auto& r = o.Add<TextRenderer>();
