@@ -71,11 +71,7 @@ GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos) {
 
 GameObject& Naslov(GameObject& st, int soba, const char* tekst, Color boja) {
     GameObject& n = Dete(st, "NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI);
-    auto& tr = n.Add<TextRenderer>();
-    tr.text = tekst;
-    tr.characterSize = 0.36f;
-    tr.color = boja;
-    tr.sortingOrder = 15;
+    AddText(n, tekst, 0.36f, boja, 15);
     return n;
 }
 

@@ -46,12 +46,7 @@ struct Gradnja {
         return care::Slika(o, put, velicina, zamena, red);
     }
     TextRenderer& Tekst(GameObject& o, const std::string& t, float visina, Color boja, int red = 5) {
-        auto& r = o.Add<TextRenderer>();
-        r.text = t;
-        r.characterSize = visina;
-        r.color = boja;
-        r.sortingOrder = red;
-        return r;
+        return AddText(o, t, visina, boja, red);
     }
     void Sudar(GameObject& o, Vec2 velicina) {
         auto& c = o.Add<TouchCollider>();

@@ -62,11 +62,7 @@ TextRenderer& Text(GameObject& parent, const std::string& name, const std::strin
     GameObject& o = parent.AddChild(name);
     o.layer = layer;
     o.localPosition = pos;
-    auto& t = o.Add<TextRenderer>();
-    t.text = text;
-    t.characterSize = size;
-    t.color = color;
-    t.sortingOrder = order;
+    auto& t = AddText(o, text, size, color, order);
     t.maxWidth = maxWidth;
     t.bold = bold;
     return t;

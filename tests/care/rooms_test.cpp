@@ -80,7 +80,9 @@ TEST(Presents, AGroupShowsExactlyOneOfItsPresents) {
             int shown = 0;
             for (int k = 0; k < c.children; ++k) shown += g.child(k)->activeSelf();
             EXPECT_EQ(shown, c.children ? 1 : 0) << c.children;
-            if (c.children == 1) EXPECT_TRUE(g.child(0)->activeSelf());
+            if (c.children == 1) {
+                EXPECT_TRUE(g.child(0)->activeSelf());
+            }
             g.SetActive(false);
         }
         if (c.children) {

@@ -77,7 +77,9 @@ TEST(MainScreen, RoomButtonsShowTheirRoomAndHighlight) {
         EXPECT_TRUE(h.active(c.highlight)) << c.button;
         auto& bg = h.main().SobePozadine;
         for (int k = 0; k < int(bg.size()); ++k)
-            if (bg[k]) EXPECT_EQ(bg[k]->activeInHierarchy(), k == c.room) << c.button << " room " << k;
+            if (bg[k]) {
+                EXPECT_EQ(bg[k]->activeInHierarchy(), k == c.room) << c.button << " room " << k;
+            }
     }
     EXPECT_EQ(h.game.Store().GetString("KuhinjaDugme"), "sadsa");
     EXPECT_EQ(h.game.Store().GetString("KupatiloDugme"), "sadsa");

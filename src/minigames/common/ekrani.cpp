@@ -59,12 +59,8 @@ TextRenderer& DodajTekst(GameObject& parent, const std::string& ime, const std::
                          float size, Color c, int order, float maxWidth) {
     GameObject& o = parent.AddChild(ime);
     o.localPosition = pos;
-    auto& t = o.Add<TextRenderer>();
-    t.text = tekst;
-    t.characterSize = size;
+    auto& t = AddText(o, tekst, size, c, order);
     t.bold = true;
-    t.color = c;
-    t.sortingOrder = order;
     t.maxWidth = maxWidth;
     return t;
 }
