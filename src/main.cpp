@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -125,6 +127,31 @@ std::string AssetsRoot() {
     return PURRLO_SOURCE_ASSETS;
 }
 
+// Where the settings store's lines go: held until the engine's log exists, then
+// written as they come. Detached before the engine (and its log) go away.
+struct StoreLog {
+    std::vector<std::string> early;
+    Log* log = nullptr;
+    bool detached = false;
+    void Say(const std::string& line) {
+        if (log) log->Write(line);
+        else if (detached) std::fprintf(stderr, "%s\n", line.c_str());
+        else early.push_back(line);
+    }
+    struct Attach {
+        Attach(StoreLog& s, Log& l) : s_(s) {
+            s_.log = &l;
+            for (auto& line : s_.early) l.Write(line);
+            s_.early.clear();
+        }
+        ~Attach() {
+            s_.log = nullptr;
+            s_.detached = true;
+        }
+        StoreLog& s_;
+    };
+};
+
 // The system clock moved to a chosen start (the window build with --clock).
 class ShiftedClock : public WallClock {
 public:
@@ -153,9 +180,11 @@ int main(int argc, char** argv) {
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    std::vector<std::string> earlyLog;  // store messages before the engine exists
-    if (ec) earlyLog.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
-    auto store = OpenSqliteStore(dataDir + "/settings.db", [&earlyLog](const std::string& l) { earlyLog.push_back(l); });
+    // The store speaks before the engine exists (at open) and all through the run
+    // (a write the disk refuses): early lines wait, later ones go to the log at once.
+    auto storeLog = std::make_shared<StoreLog>();
+    if (ec) storeLog->early.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
+    auto store = OpenSqliteStore(dataDir + "/settings.db", [storeLog](const std::string& l) { storeLog->Say(l); });
 
     ManualClock* manual = nullptr;
     std::unique_ptr<WallClock> clock;
@@ -187,7 +216,7 @@ int main(int argc, char** argv) {
             std::fputc('\n', stdout);
         };
     }
-    for (auto& l : earlyLog) engine.log().Write(l);
+    StoreLog::Attach attach(*storeLog, engine.log());
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 

@@ -15,6 +15,7 @@
 #include "platform/store.h"
 #include "platform/world.h"
 #include "shell/scene_layers.h"
+#include "shell/stored_outfit.h"
 
 namespace purrlo {
 
@@ -30,7 +31,7 @@ void dressUp::Messages(MessageTable& t) {
 }
 
 void dressUp::Start() {
-    BrojTrenutnoOdelo = store().GetInt("odelo");
+    BrojTrenutnoOdelo = SacuvanoOdelo(store());
     BrojTrenutneNaocare = store().HasKey("naocare") ? store().GetInt("naocare", -1) : -1;
     // A stored pair that does not exist counts as none: the next press starts the cycle.
     if (BrojTrenutneNaocare < -1 || BrojTrenutneNaocare >= static_cast<int>(Naocare.size())) {
@@ -122,7 +123,7 @@ void dressUp::PromeniNaocare() {
 
 void dressUp::PromeniOdelo() {
     Iskra(1);
-    int n = store().GetInt("odelo") + 1;
+    int n = SacuvanoOdelo(store()) + 1;
     // Past the last outfit (or from a stored number that is none of ours) back to 0.
     if (n < 0 || n >= kBrojOdela) n = 0;
     BrojTrenutnoOdelo = n;
