@@ -34,12 +34,14 @@ struct Options {
     std::string dataDir;
     int scene = 0;
     bool simulatedAds = false;
+    bool traceLines = false;  // each trace line written out at once
 };
 
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: purrlo [--headless] [--script FILE|-] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n");
+                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n"
+                 "              [--trace-lines]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -96,6 +98,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (v != "simulated") { error = "--ads knows only \"simulated\""; return false; }
             o.simulatedAds = true;
+        } else if (a == "--trace-lines") {
+            o.traceLines = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -209,8 +213,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (opt.headless) {
         // The trace is the headless run's output; fully buffered, flushed at the end.
+        // --trace-lines writes each line at once, for a tool that watches the run live.
         static char buffer[1 << 16];
-        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        std::setvbuf(stdout, buffer, opt.traceLines ? _IOLBF : _IOFBF, sizeof buffer);
         engine.trace().sink = [](const std::string& line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
