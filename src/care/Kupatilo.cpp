@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/shared_flags.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "platform/audio.h"
@@ -11,12 +12,12 @@
 #include "platform/particles.h"
 #include "platform/scene_parts.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 
 constexpr const char* kPenaTag = "penatag";

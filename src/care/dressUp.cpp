@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
@@ -14,12 +15,12 @@
 #include "platform/scene_parts.h"
 #include "platform/store.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 constexpr float kDuzinaZraka = 30;
 }  // namespace

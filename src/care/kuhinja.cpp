@@ -4,20 +4,20 @@
 
 #include <string>
 
+#include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
-#include "home/KontrolaMacke.h"
 #include "home/tutorial/tutorijal.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/scene_parts.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 
 bool TutorijalGotov(const Script& s) { return s.store().HasKey("tutorijal"); }

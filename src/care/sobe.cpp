@@ -1,20 +1,20 @@
 // The bedroom and play room parts and their small scripts.
 #include "care/sobe.h"
 
+#include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
-#include "home/KontrolaMacke.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/scene_parts.h"
 #include "platform/store.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 }  // namespace
 

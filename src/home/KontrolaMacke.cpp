@@ -4,7 +4,6 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -24,40 +23,8 @@ constexpr float kKorakVracanja = 0.05f;     // food flying home, units per frame
 constexpr Color kCrvena{1, 0, 0, 1};
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
-const bool kFlagsRegistered = (KontrolaMacke::RegisterFlags(), true);
 }  // namespace
 
-void KontrolaMacke::RegisterFlags() {
-    Flags::Register("DaliHoceDaSeIgra", &DaliHoceDaSeIgra);
-    Flags::Register("DaLiHoceDaSpava", &DaLiHoceDaSpava);
-    Flags::Register("SpavaJojSe", &SpavaJojSe);
-    Flags::Register("GladnaMacka", &GladnaMacka);
-    Flags::Register("TraziDaSeKupa", &TraziDaSeKupa);
-    Flags::Register("hoceDaseIgra", &hoceDaseIgra);
-    Flags::Register("HoceDaSePreslvlaci", &HoceDaSePreslvlaci);
-    Flags::Register("kolikoDaJede", &kolikoDaJede);
-    Flags::Register("DaliSpava", &DaliSpava);
-    Flags::Register("PojeoHranu", &PojeoHranu);
-    Flags::Register("PodigoHranu", &PodigoHranu);
-    Flags::Register("DaLiJeOkupana", &DaLiJeOkupana);
-    Flags::Register("ImaPenu", &ImaPenu);
-    Flags::Register("SobaZaIgruiKadJeMazis", &SobaZaIgruiKadJeMazis);
-    Flags::Register("hocedaIgraMiniIgrice", &hocedaIgraMiniIgrice);
-    Flags::Register("GlavnaSoba", &GlavnaSoba);
-    Flags::Register("Kuhinja", &Kuhinja);
-    Flags::Register("DaLiJeUKupatilo", &DaLiJeUKupatilo);
-    Flags::Register("DaLiJeUDressUPSoba", &DaLiJeUDressUPSoba);
-    Flags::Register("DaLiJePromenioJednuKombinaciju", &DaLiJePromenioJednuKombinaciju);
-    Flags::Register("MuzickaSoba", &MuzickaSoba);
-    Flags::Register("klavirSoba", &klavirSoba);
-    Flags::Register("AktivanSettingsEkran", &AktivanSettingsEkran);
-    Flags::Register("aktivnidodatniekrani", &aktivnidodatniekrani);
-    Flags::Register("paliMiniGamesizLevoMenija", &paliMiniGamesizLevoMenija);
-    Flags::Register("zoviLeaderBoard", &zoviLeaderBoard);
-    Flags::Register("UsaoUMiniIgricu", &UsaoUMiniIgricu);
-    Flags::Register("PoceoDaIgraMiniIgricu", &PoceoDaIgraMiniIgricu);
-}
 
 void KontrolaMacke::Messages(MessageTable& t) {
     t.On("PremiumAnimacije", &KontrolaMacke::PremiumAnimacije);

@@ -1,14 +1,13 @@
 #include "home/ProstaSoba.h"
 
-#include "home/KontrolaMacke.h"
-#include "home/glavniEkran.h"
+#include "game/shared_flags.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 
 namespace purrlo {
 
-using M = KontrolaMacke;
+using M = CatFlags;
 
 void ProstaSoba::Messages(MessageTable& t) { t.On("PodesiBrojPotiona", &ProstaSoba::PodesiBrojPotiona); }
 
@@ -61,7 +60,7 @@ void PrivremeniEkran::Zatvori() {
 void PrivremeniEkran::Update() {
     auto& in = input();
     if (in.backPressed()) {
-        glavniEkran::nazadObradjen = time().frameCount();
+        MainScreenFlags::nazadObradjen = time().frameCount();
         // Closed after this frame's scripts ran, so the same Back press does not
         // also reach the quit rule of the needs model.
         Invoke("zatvori", 0.f, [this] { Zatvori(); });

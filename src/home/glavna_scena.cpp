@@ -23,7 +23,7 @@
 #include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "shell/ZvuciSve.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 

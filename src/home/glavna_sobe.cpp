@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 

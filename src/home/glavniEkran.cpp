@@ -19,7 +19,6 @@ constexpr Color kCrna{0, 0, 0, 1};
 const char* const kNaziviKlipova[] = {"My cat Purrlo", "Purrlo plays with me", "Look at my kitty",
                                       "Purrlo's day at home", "Fun with Purrlo"};
 
-const bool kFlagRegistered = (Flags::Register("DaLiSnimaKamkorde", &glavniEkran::DaLiSnimaKamkorde), true);
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 GameObject* Na(const std::vector<ObjectRef>& lista, int i) {

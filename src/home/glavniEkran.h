@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared_flags.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -40,14 +41,12 @@ struct GlavniDodaci {
     std::function<bool(const glavniEkran&)> snima;
 };
 
-class glavniEkran : public ScriptOf<glavniEkran> {
+class glavniEkran : public ScriptOf<glavniEkran>, public MainScreenFlags {
 public:
     static inline GlavniDodaci dodaci;
-    // A gameplay video is being recorded (survives the scene reload).
-    static inline bool DaLiSnimaKamkorde = false;
-    // The frame whose Back key closed a screen here: the same press must not also
-    // reach the needs model's quit rule once that screen's flag is cleared.
-    static inline long nazadObradjen = -1;
+    // MainScreenFlags: DaLiSnimaKamkorde (a gameplay video is being recorded; survives
+    // the scene reload) and nazadObradjen (the frame whose Back key closed a screen here:
+    // the same press must not also reach the needs model's quit rule).
 
     // Rooms.
     int trenutnaSoba = 0;

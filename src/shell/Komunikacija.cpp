@@ -5,21 +5,11 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/render.h"
 #include "shell/links.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
-
-namespace {
-const bool kFlagsRegistered = [] {
-    Flags::Register("Chartboost", &Komunikacija::Chartboost);
-    Flags::Register("ImaNet", &Komunikacija::ImaNet);
-    Flags::Register("snimaloSpreman", &Komunikacija::snimaloSpreman);
-    return true;
-}();
-}  // namespace
 
 void Komunikacija::Messages(MessageTable& t) {
     t.On("ProverioNet", &Komunikacija::ProverioNet);

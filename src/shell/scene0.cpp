@@ -13,7 +13,7 @@
 #include "shell/Komunikacija.h"
 #include "shell/mikrofonEkran.h"
 #include "shell/prvaScena.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 

@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_parts.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 

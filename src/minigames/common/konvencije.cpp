@@ -1,14 +1,13 @@
 #include "minigames/common/konvencije.h"
 
-#include "home/kontrolaEkrana.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/time.h"
-#include "shell/Komunikacija.h"
 
 namespace purrlo::mini {
 
-bool ReklamaPrikazana() { return Komunikacija::Chartboost; }
+bool ReklamaPrikazana() { return HubFlags::Chartboost; }
 
 void SkloniReklamu(const Script& s) { s.Send("Komunikacija", "SkloniChartboost"); }
 
@@ -25,7 +24,7 @@ void Nastavi(Script& s, GameObject* hud, GameObject* pauseMenu) {
 }
 
 void IzadjiUKucu(const Script& s) {
-    kontrolaEkrana::izIgrica = true;
+    SwitcherFlags::izIgrica = true;
     s.LoadScene(1);
 }
 

@@ -8,7 +8,7 @@
 #include "minigames/flappy/Kontrola.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
