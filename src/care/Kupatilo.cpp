@@ -7,6 +7,7 @@
 #include "game/shared_flags.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
+#include "game/touch.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -140,8 +141,7 @@ void Kupatilo::Update() {
 }
 
 void Kupatilo::Pritisak(Vec2 p) {
-    Camera* cam = engine().mainCamera();
-    rez = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+    rez = HitAt(engine().mainCamera(), p, kDuzinaZraka);
     if (Sadrzi(rez, "Sundjer")) {
         PodigniSundjer();
     } else if (Sadrzi(rez, "Tus")) {

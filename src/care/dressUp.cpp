@@ -8,6 +8,7 @@
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
+#include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -22,7 +23,6 @@ namespace purrlo {
 namespace {
 using M = CatFlags;
 using namespace care;
-constexpr float kDuzinaZraka = 30;
 }  // namespace
 
 void dressUp::Messages(MessageTable& t) {
@@ -76,20 +76,19 @@ void dressUp::LateUpdate() {
 }
 
 void dressUp::Update() {
-    auto& in = input();
     Camera* cam = HudCamera.get();
     if (!cam) return;
-    if (in.GetMouseButtonDown()) {
-        rez = HitName(*cam, in.mousePosition(), kDuzinaZraka);
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez = t.hit;
         if (Sadrzi(rez, "Duggme")) {
             Zvuk(*this, 1);
-            if (GameObject* o = Find(rez))
-                if (auto* a = o->Get<Animation>()) a->Play("click_Button", 2);
+            PlayPressAnimation(Find(rez));
         }
     }
-    if (in.GetMouseButtonUp()) {
-        std::string ime = HitName(*cam, in.mousePosition(), kDuzinaZraka);
-        if (Sadrzi(rez, "Duggme") && ime == rez) {
+    if (t.up) {
+        const std::string& ime = t.clicked;
+        if (Sadrzi(ime, "Duggme")) {
             if (ime == "NaocareDuggme") {
                 Zvuk(*this, 0);
                 PromeniNaocare();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -18,7 +19,7 @@ static bool JeLiPapricica(const std::string& ime) {
 
 namespace {
 constexpr float kDubinaHrane = 8.823821f;   // drag depth of food in front of the main camera
-constexpr float kDuzinaZraka = 50.f;        // the cat is picked with a longer ray
+constexpr float kDuzinaZraka = kCatHitRay;  // the cat is picked with a longer ray
 constexpr float kKorakVracanja = 0.05f;     // food flying home, units per frame
 constexpr Color kCrvena{1, 0, 0, 1};
 
@@ -255,7 +256,7 @@ void KontrolaMacke::Pritisak(Vec2 p) {
     MozeSlushanje = false;
     Slusalac(false);
     auto* cam = MainCamera();
-    rez = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+    rez = HitAt(cam, p, kDuzinaZraka);
     if (DaliHoceDaSeIgra) {
         if (rez == "StomakKol") {
             if (mozeanimacija) {
@@ -291,7 +292,7 @@ void KontrolaMacke::Pustanje(Vec2 p) {
         KrajMazenja();
     } else {
         auto* cam = MainCamera();
-        std::string ime = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+        std::string ime = HitAt(cam, p, kDuzinaZraka);
         if (ime == rez) {
             if (DaliHoceDaSeIgra) {
                 if (ime == "NogaKol") {

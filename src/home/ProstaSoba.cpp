@@ -1,6 +1,7 @@
 #include "home/ProstaSoba.h"
 
 #include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -70,11 +71,8 @@ void PrivremeniEkran::Update() {
     for (auto* c : engine().cameras())
         if (c->cullingMask & (1u << gameObject().layer)) hud = c;
     if (!hud) return;
-    if (in.GetMouseButtonDown()) pritisnuto_ = HitName(*hud, in.mousePosition(), 30);
-    if (in.GetMouseButtonUp()) {
-        std::string ime = HitName(*hud, in.mousePosition(), 30);
-        if (!ime.empty() && ime == pritisnuto_ && ime == dugme()) Zatvori();
-    }
+    const Tap t = touch_.Step(*this, hud);
+    if (!t.clicked.empty() && t.clicked == dugme()) Zatvori();
 }
 
 }  // namespace purrlo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -62,6 +63,7 @@ public:
     ObjectRef MackaCela;
     Ref<Camera> HudCamera;
     std::string rez;
+    TapTracker touch_;
     bool Svetlo = false;                         // the lights are out
     Color Tamna{0.22f, 0.24f, 0.42f, 1};         // ambient while the lights are out
     Color ambijent = Color::White();             // the ambient light now

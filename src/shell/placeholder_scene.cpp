@@ -98,9 +98,9 @@ void PlaceholderRoom::Update() {
     }
     Camera* cam = camera.get();
     if (!cam) return;
-    if (input().GetMouseButtonDown()) dugme.Press(HitName(*cam, input().mousePosition(), 30));
-    if (!input().GetMouseButtonUp()) return;
-    const std::string klik = dugme.Release(HitName(*cam, input().mousePosition(), 30));
+    const Tap t = dugme.Step(*this, cam);
+    if (!t.up) return;
+    const std::string klik = t.clicked;
     dugme.Clear();
     if (klik.empty()) return;
     if (klik == kNazad) {

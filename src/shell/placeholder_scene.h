@@ -4,6 +4,7 @@
 // stand-in offers the mini-games instead, so every scene stays reachable.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/script.h"
 
@@ -20,7 +21,7 @@ class PlaceholderRoom : public ScriptOf<PlaceholderRoom> {
 public:
     int number = 0;
     Ref<Camera> camera;
-    ButtonPress dugme;
+    TapTracker dugme;
 
     void Update() override;
 

@@ -1,6 +1,7 @@
 #include "home/minigames_hub/miniGamesEkran.h"
 
 #include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/input.h"
@@ -107,8 +108,9 @@ void miniGamesEkran::Update() {
     if (!cam) return;
     GameObject* kolona = HolderSlider.get();
 
-    if (in.GetMouseButtonDown()) {
-        rez = HitName(*cam, in.mousePosition(), 30);
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez = t.hit;
         Vreme = time().realtimeSinceStartup();
         PocetnaSlider = kolona ? kolona->localPosition.y : 0;
         PocetnaMis = SvetY(*cam);
@@ -119,11 +121,10 @@ void miniGamesEkran::Update() {
         Vec3 p = kolona->localPosition;
         kolona->localPosition = Vec3::MoveTowards(p, {p.x, cilj, p.z}, kKorakKolone);
     }
-    if (in.GetMouseButtonUp()) {
+    if (t.up) {
         PoceoScroll = false;
-        const std::string pogodak = HitName(*cam, in.mousePosition(), 30);
         const bool brz = time().realtimeSinceStartup() - Vreme < kTap;
-        if (!rez.empty() && pogodak == rez && brz) Klik(rez);
+        if (!t.clicked.empty() && brz) Klik(t.clicked);
     }
 }
 
