@@ -8,9 +8,11 @@
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "game/touch.h"
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "platform/world.h"
 #include "game/scene_layers.h"
@@ -346,25 +348,25 @@ std::shared_ptr<AnimationClip> Puls(const char* ime, const std::string& put) {
 // A prop held by the finger: the pose object, its undo chain and its drawing.
 GameObject& Rekvizit(GameObject& roditelj, const std::string& ime, Vec3 pos, Vec3 rot, const std::string& slika,
                      Vec2 vel, Vec2 pomak, Vec2 dodir, const char* hint, bool okreni) {
-    GameObject& o = Dete(roditelj, ime, pos, kLayerDefault);
+    GameObject& o = kit::Child(roditelj, {ime, pos, kLayerDefault});
     o.localEulerAngles = rot;
     auto& tc = o.Add<TouchCollider>();
     tc.size = dodir;
-    GameObject& a = Dete(o, "Ispravka", {}, kLayerDefault);
-    GameObject& x = Dete(a, "X", {}, kLayerDefault);
-    GameObject& y = Dete(x, "Y", {}, kLayerDefault);
-    GameObject& s = Dete(y, "Slika", {}, kLayerDefault);
-    GameObject& d = Dete(s, "Crtez", {pomak.x, pomak.y, 0}, kLayerDefault);
-    Renderer& r = Slika(d, slika, vel, {0.9f, 0.9f, 0.3f, 1}, 985);
+    GameObject& a = kit::Child(o, {"Ispravka", {}, kLayerDefault});
+    GameObject& x = kit::Child(a, {"X", {}, kLayerDefault});
+    GameObject& y = kit::Child(x, {"Y", {}, kLayerDefault});
+    GameObject& s = kit::Child(y, {"Slika", {}, kLayerDefault});
+    GameObject& d = kit::Child(s, {"Crtez", {pomak.x, pomak.y, 0}, kLayerDefault});
+    Renderer& r = kit::AddSprite(d, {.art = slika, .size = vel, .fallback = {0.9f, 0.9f, 0.3f, 1}, .order = 985});
     if (auto* sr = dynamic_cast<SpriteRenderer*>(&r)) sr->flipY = okreni;
     o.Add<Animation>().AddClip(Puls(hint, "Ispravka/X/Y/Slika"));
     return o;
 }
 
 GameObject& Oznaka(GameObject& roditelj, const std::string& ime, Vec3 pos, const char* slika, Vec2 vel, float ugao) {
-    GameObject& h = Dete(roditelj, ime, pos, kLayerDefault);
+    GameObject& h = kit::Child(roditelj, {ime, pos, kLayerDefault});
     h.localEulerAngles = {0, 0, ugao};
-    Slika(h, slika, vel, {1, 0.9f, 0.4f, 0.6f}, 984);
+    kit::AddSprite(h, {.art = slika, .size = vel, .fallback = {1, 0.9f, 0.4f, 0.6f}, .order = 984});
     h.SetActive(false);
     return h;
 }
@@ -372,76 +374,57 @@ GameObject& Oznaka(GameObject& roditelj, const std::string& ime, Vec3 pos, const
 GameObject* NapraviKupatilo(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("KupatiloSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room4", {19.2f, 10.8f}, {0.72f, 0.9f, 0.98f, 1}, -100);
-    Dete(koren, "Kontrole", {}, kLayerUI);
-    GameObject& st = Dete(koren, "Stanje", {}, kLayerUI);
-    GameObject& naslov = Dete(st, "NaslovSobe4", {0, 4.75f, 0}, kLayerUI);
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
+    kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
+    GameObject& naslov = kit::Child(st, {"NaslovSobe4", {0, 4.75f, 0}, kLayerUI});
     auto& tr = naslov.Add<TextRenderer>();
     tr.text = "Bathroom";
     tr.characterSize = 0.36f;
     tr.color = {0.2f, 0.3f, 0.45f, 1};
     tr.sortingOrder = 15;
 
-    GameObject& soba = Dete(st, "KupatiloStvari", {}, kLayerDefault);
+    GameObject& soba = kit::Child(st, {"KupatiloStvari", {}, kLayerDefault});
     auto& k = st.Add<Kupatilo>();
     GameObject& sundjer = Rekvizit(soba, "Sundjer", {-1.15f, 0.1f, -1.5f}, {352, 289, 80}, "art/care/sponge",
                                    {0.62f, 0.44f}, {0, 0}, {0.7f, 0.55f}, "sundjer", false);
     GameObject& tus = Rekvizit(soba, "Tus", {1.15f, 0.6f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
                                {0, 0.1f}, {0.6f, 1.0f}, "Tus", true);
     // The head is at the bottom of the drawing: the water falls from there.
-    GameObject& voda = Dete(tus, "vodaTus", {0, -0.3f, -0.05f}, kLayerDefault);
-    auto& ps = voda.Add<ParticleSystem>();
-    ps.sprite = Resources::LoadSprite("art/care/drop");
-    ps.emissionRate = 90;
-    ps.startLifetime = 0.7f;
-    ps.startSpeed = 2.2f;
-    ps.startSize = 0.09f;
-    ps.direction = {0, -1, 0};
-    ps.spreadDegrees = 14;
-    ps.gravity = {0, -7, 0};
-    ps.emitBox = {0.12f, 0};
-    ps.startColor = {0.75f, 0.9f, 1, 0.95f};
-    ps.endColor = {0.6f, 0.85f, 1, 0.4f};
-    ps.maxParticles = 120;
-    ps.sortingOrder = 990;
+    GameObject& voda = kit::Child(tus, {"vodaTus", {0, -0.3f, -0.05f}, kLayerDefault});
+    auto& ps = kit::AddParticles(voda, {.sprite = "art/care/drop", .rate = 90, .lifetime = 0.7f, .speed = 2.2f,
+                                         .size = 0.09f, .startColor = {0.75f, 0.9f, 1, 0.95f},
+                                         .endColor = {0.6f, 0.85f, 1, 0.4f}, .maxParticles = 120,
+                                         .gravity = {0, -7, 0}, .direction = {0, -1, 0}, .spread = 14,
+                                         .box = {0.12f, 0}, .order = 990});
     ps.collidesWithTags = {kPenaTag, kPodTag};
     ps.collisionRadius = 0.14f;
     voda.SetActive(false);
 
-    GameObject& slavina = Dete(soba, "Slavina", {-1.7f, 2.7f, 1.5f}, kLayerDefault);
-    Slika(slavina, "art/care/tap", {0.8f, 0.6f}, {0.8f, 0.85f, 0.9f, 1}, -80);
+    GameObject& slavina = kit::Child(soba, {"Slavina", {-1.7f, 2.7f, 1.5f}, kLayerDefault});
+    kit::AddSprite(slavina, {.art = "art/care/tap", .size = {0.8f, 0.6f}, .fallback = {0.8f, 0.85f, 0.9f, 1}, .order = -80});
     slavina.Add<TouchCollider>().size = {0.8f, 0.6f};
 
     // Templates (hidden): foam, bubbles, splash.
-    GameObject& pena = Dete(st, "Pena", {}, kLayerDefault);
+    GameObject& pena = kit::Child(st, {"Pena", {}, kLayerDefault});
     pena.tag = kPenaTag;
-    Slika(pena, "art/care/foam", {1, 1}, {1, 1, 1, 1}, 975);
+    kit::AddSprite(pena, {.art = "art/care/foam", .size = {1, 1}, .fallback = {1, 1, 1, 1}, .order = 975});
     pena.Add<proveraKolizijePena>();
     pena.SetActive(false);
 
-    GameObject& meh = Dete(st, "Mehurici", {}, kLayerDefault);
-    auto& mp = meh.Add<ParticleSystem>();
-    mp.sprite = Resources::LoadSprite("art/care/bubble");
-    mp.emissionRate = 14;
-    mp.startLifetime = 1.4f;
-    mp.startSpeed = 0.7f;
-    mp.startSize = 0.16f;
-    mp.spreadDegrees = 40;
-    mp.emitBox = {0.4f, 0.2f};
-    mp.startColor = {1, 1, 1, 0.9f};
-    mp.maxParticles = 30;
-    mp.sortingOrder = 995;
+    GameObject& meh = kit::Child(st, {"Mehurici", {}, kLayerDefault});
+    kit::AddParticles(meh, kit::Bubbles());
     meh.Add<ugasiMehurice>().vreme = 1.6f;
     meh.Add<menjanjeBojeMehurica>();
     meh.SetActive(false);
 
-    GameObject& spl = Dete(st, "Prskanje", {}, kLayerDefault);
-    Slika(spl, "art/care/splash", {0.34f, 0.22f}, {0.6f, 0.85f, 1, 1}, 989);
+    GameObject& spl = kit::Child(st, {"Prskanje", {}, kLayerDefault});
+    kit::AddSprite(spl, {.art = "art/care/splash", .size = {0.34f, 0.22f}, .fallback = {0.6f, 0.85f, 1, 1}, .order = 989});
     spl.Add<ugasiMehurice>().vreme = 0.25f;  // splashes last a blink
     spl.SetActive(false);
 
-    GameObject& pod = Dete(soba, "PodKupatila", {0, -0.42f, 0.6f}, kLayerDefault);
+    GameObject& pod = kit::Child(soba, {"PodKupatila", {0, -0.42f, 0.6f}, kLayerDefault});
     pod.tag = kPodTag;
     auto& pc = pod.Add<proveraKolzije>();
     pc.splash = &spl;

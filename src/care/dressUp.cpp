@@ -9,10 +9,12 @@
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
 #include "game/touch.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "platform/store.h"
 #include "platform/world.h"
@@ -157,27 +159,14 @@ void Njihanje::Update() {
 
 namespace {
 
-GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos) {
-    GameObject& o = Dete(roditelj, ime, pos, kLayerUI);
-    Slika(o, "art/care/" + ime, {1.05f, 1.05f}, {0.98f, 0.78f, 0.35f, 1}, 10);
-    o.Add<TouchCollider>().size = {1.05f, 1.05f};
-    o.Add<Animation>().AddClip(Resources::LoadClip("anim/home/click_Button"));
-    return o;
-}
-
 GameObject& Iskre(GameObject& roditelj, const char* ime, Vec3 pos, Vec2 kutija, Color boja) {
-    GameObject& ef = Dete(roditelj, ime, pos, kLayerDefault);
-    auto& ps = ef.Add<ParticleSystem>();
-    ps.sprite = Resources::LoadSprite("art/home/sparkle");
-    ps.emissionRate = 45;
-    ps.startLifetime = 0.8f;
-    ps.startSpeed = 0.7f;
-    ps.startSize = 0.16f;
-    ps.spreadDegrees = 180;
-    ps.emitBox = kutija;
-    ps.startColor = boja;
-    ps.maxParticles = 50;
-    ps.sortingOrder = 980;
+    GameObject& ef = kit::Child(roditelj, {ime, pos, kLayerDefault});
+    kit::ParticleDef iskre = kit::Sparkles();
+    iskre.rate = 45;
+    iskre.box = kutija;
+    iskre.startColor = boja;
+    iskre.order = 980;
+    kit::AddParticles(ef, iskre);
     ef.Add<UgasiPoklone>().vreme = 1.0f;
     ef.SetActive(false);
     return ef;
@@ -186,15 +175,15 @@ GameObject& Iskre(GameObject& roditelj, const char* ime, Vec3 pos, Vec2 kutija, 
 GameObject* NapraviDressUp(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("DressUpSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room2", {19.2f, 10.8f}, {0.96f, 0.75f, 0.84f, 1}, -100);
-    GameObject& kon = Dete(koren, "Kontrole", {}, kLayerUI);
-    Dugme(kon, "NaocareDuggme", {-2.88f, 4.3f, 0});
-    Dugme(kon, "SkinDuggme", {-2.88f, 3.0f, 0});
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
+    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    kit::Button(kon, {.name = "NaocareDuggme", .position = {-2.88f, 4.3f, 0}, .art = "art/care/" + std::string("NaocareDuggme")});
+    kit::Button(kon, {.name = "SkinDuggme", .position = {-2.88f, 3.0f, 0}, .art = "art/care/" + std::string("SkinDuggme")});
 
-    GameObject& st = Dete(koren, "Stanje", {}, kLayerUI);
+    GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& du = st.Add<dressUp>();
-    GameObject& naslov = Dete(st, "NaslovSobe2", {0, 4.75f, 0}, kLayerUI);
+    GameObject& naslov = kit::Child(st, {"NaslovSobe2", {0, 4.75f, 0}, kLayerUI});
     auto& tr = naslov.Add<TextRenderer>();
     tr.text = "Dress-up";
     tr.characterSize = 0.36f;
@@ -204,7 +193,7 @@ GameObject* NapraviDressUp(Engine& e) {
     // A spotlight halo behind the cat takes the random tint of each new outfit.
     du.xiaolv = std::make_shared<Material>();
     du.xiaolv->name = "xiaolv";
-    GameObject& halo = Dete(st, "Reflektor", {0, 1.3f, 1.5f}, kLayerDefault);
+    GameObject& halo = kit::Child(st, {"Reflektor", {0, 1.3f, 1.5f}, kLayerDefault});
     if (auto s = Resources::LoadSprite("art/care/halo")) {
         auto& r = halo.Add<SpriteRenderer>();
         r.sprite = s;
@@ -213,14 +202,14 @@ GameObject* NapraviDressUp(Engine& e) {
         r.sortingOrder = -50;
     }
     // Two star lamps hang from the ceiling on strings and swing a little.
-    GameObject& lampe = Dete(st, "Lampice", {}, kLayerDefault);
+    GameObject& lampe = kit::Child(st, {"Lampice", {}, kLayerDefault});
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? -1.35f : 1.35f;
-        GameObject& tacka = Dete(lampe, "Tacka" + std::to_string(i), {x, 3.1f - 0.4f * i, 1}, kLayerDefault);
-        Slika(tacka, "art/care/star_bulb", {0.4f, 0.4f}, {1, 0.95f, 0.6f, 1}, -40);
+        GameObject& tacka = kit::Child(lampe, {"Tacka" + std::to_string(i), {x, 3.1f - 0.4f * i, 1}, kLayerDefault});
+        kit::AddSprite(tacka, {.art = "art/care/star_bulb", .size = {0.4f, 0.4f}, .fallback = {1, 0.95f, 0.6f, 1}, .order = -40});
         auto& nj = tacka.Add<Njihanje>();
         nj.faza = 1.7f * i;
-        GameObject& linija = Dete(lampe, "Linija" + std::to_string(i), {}, kLayerDefault);
+        GameObject& linija = kit::Child(lampe, {"Linija" + std::to_string(i), {}, kLayerDefault});
         auto& lr = linija.Add<LineRenderer>();
         lr.points = {tacka.position(), {x, 6.5f, 1}};
         lr.width = 0.025f;

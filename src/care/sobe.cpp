@@ -4,6 +4,7 @@
 #include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/scene_parts.h"
@@ -59,41 +60,31 @@ void Pokloni::Pokazi(int i) {
 
 namespace {
 
-GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos) {
-    GameObject& o = Dete(roditelj, ime, pos, kLayerUI);
-    Slika(o, "art/home/buttons/" + ime, {1.05f, 1.05f}, {0.98f, 0.78f, 0.35f, 1}, 10);
-    o.Add<TouchCollider>().size = {1.05f, 1.05f};
-    auto& a = o.Add<Animation>();
-    a.AddClip(Resources::LoadClip("anim/home/click_Button"));
-    a.AddClip(Resources::LoadClip("anim/home/click_Button1"));
-    return o;
-}
-
 GameObject& Naslov(GameObject& st, int soba, const char* tekst, Color boja) {
-    GameObject& n = Dete(st, "NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI);
-    AddText(n, tekst, 0.36f, boja, 15);
+    GameObject& n = kit::Child(st, {"NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI});
+    kit::AddText(n, {.text = tekst, .size = 0.36f, .color = boja, .order = 15});
     return n;
 }
 
 GameObject* NapraviSpavacuSobu(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SpavacaSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room1", {19.2f, 10.8f}, {0.62f, 0.68f, 0.9f, 1}, -100);
-    GameObject& kon = Dete(koren, "Kontrole", {}, kLayerUI);
-    Dugme(kon, "DugmeSpavanje", {0, 4.3f, 0});
-    GameObject& potion = Dugme(kon, "DugmePotion", {0, 3.0f, 0});
-    GameObject& krevet = Dete(kon, "Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI);
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
+    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
+    GameObject& potion = kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
+    GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI});
     krevet.Add<TouchCollider>().size = {2.2f, 1.3f};
-    Slika(krevet, "art/home/bed", {2.2f, 1.32f}, {0.55f, 0.45f, 0.75f, 1}, 5);
+    kit::AddSprite(krevet, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
 
     // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
-    GameObject& st = Dete(Dete(koren, "Stanje", {}, kLayerUI), "SpavanjeRoom", {}, kLayerUI);
+    GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
     auto& ss = st.Add<spavacaSoba>();
     Naslov(st, 1, "Bedroom", {1, 0.95f, 0.82f, 1});
-    GameObject& oznaka = Dete(potion, "PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI);
-    Slika(oznaka, "art/care/potion_badge", {0.42f, 0.42f}, {1, 0.96f, 0.88f, 1}, 15);
-    GameObject& broj = Dete(oznaka, "Broj", {0, 0, -0.05f}, kLayerUI);
+    GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
+    kit::AddSprite(oznaka, {.art = "art/care/potion_badge", .size = {0.42f, 0.42f}, .fallback = {1, 0.96f, 0.88f, 1}, .order = 15});
+    GameObject& broj = kit::Child(oznaka, {"Broj", {0, 0, -0.05f}, kLayerUI});
     auto& tr = broj.Add<TextRenderer>();
     tr.text = "1";
     tr.characterSize = 0.28f;
@@ -114,14 +105,14 @@ const char* kPokloni[3][3] = {{"art/home/toy_mouse", "art/home/yarn_ball", "art/
 GameObject* NapraviSobuZaIgru(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SobaZaIgru");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room0", {19.2f, 10.8f}, {0.99f, 0.86f, 0.62f, 1}, -100);
-    GameObject& kon = Dete(koren, "Kontrole", {}, kLayerUI);
-    Dugme(kon, "PoljubacDugme", {0, 4.3f, 0});
-    Dugme(kon, "PoklonDugme", {0, 3.0f, 0});
-    Dugme(kon, "IgraDugme", {0, 1.7f, 0});
-    Dugme(kon, "KlupkoDugme", {0, 0.4f, 0});
-    GameObject& st = Dete(Dete(koren, "Stanje", {}, kLayerUI), "GameRoom", {}, kLayerUI);
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
+    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
+    kit::Button(kon, {.name = "PoklonDugme", .position = {0, 3.0f, 0}});
+    kit::Button(kon, {.name = "IgraDugme", .position = {0, 1.7f, 0}});
+    kit::Button(kon, {.name = "KlupkoDugme", .position = {0, 0.4f, 0}});
+    GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"GameRoom", {}, kLayerUI});
     st.Add<sobaZaIgru>();
     Naslov(st, 0, "Playroom", {0.35f, 0.22f, 0.15f, 1});
 
@@ -132,8 +123,8 @@ GameObject* NapraviSobuZaIgru(Engine& e) {
         for (auto& c : grupa->components())
             if (auto* r = dynamic_cast<Renderer*>(c.get())) r->visible = false;
         for (int k = 0; k < 3; ++k) {
-            GameObject& p = Dete(*grupa, "Poklon" + std::to_string(g) + "_" + std::to_string(k), {}, kLayerDefault);
-            Slika(p, kPokloni[g][k], {0.7f, 0.6f}, {0.9f, 0.5f, 0.6f, 1}, 950);
+            GameObject& p = kit::Child(*grupa, {"Poklon" + std::to_string(g) + "_" + std::to_string(k), {}, kLayerDefault});
+            kit::AddSprite(p, {.art = kPokloni[g][k], .size = {0.7f, 0.6f}, .fallback = {0.9f, 0.5f, 0.6f, 1}, .order = 950});
             p.SetActive(false);
         }
         grupa->Add<Pokloni>();

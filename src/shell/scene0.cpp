@@ -1,6 +1,7 @@
 #include "shell/scene0.h"
 
 #include "l10n/xmlPrvaScena.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -62,7 +63,7 @@ TextRenderer& Text(GameObject& parent, const std::string& name, const std::strin
     GameObject& o = parent.AddChild(name);
     o.layer = layer;
     o.localPosition = pos;
-    auto& t = AddText(o, text, size, color, order);
+    auto& t = kit::AddText(o, {.text = text, .size = size, .color = color, .order = order});
     t.maxWidth = maxWidth;
     t.bold = bold;
     return t;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "home/minigames_hub/miniGamesEkran.h"
+#include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_parts.h"
@@ -46,31 +47,6 @@ constexpr Aplikacija kAplikacije[] = {
     {"AppPuzzleTails", "art/hub/app_puzzle"},
 };
 
-GameObject& Deo(GameObject& parent, const std::string& ime, Vec3 pos) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    o.layer = kLayerUI;
-    return o;
-}
-
-SpriteRenderer& Slika(GameObject& o, const std::string& art, Vec2 size, int order) {
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.size = size;
-    r.sortingOrder = kRed + order;
-    return r;
-}
-
-TextRenderer& Tekst(GameObject& o, const std::string& text, float size, Color c, int order, bool bold = true) {
-    auto& t = o.Add<TextRenderer>();
-    t.text = text;
-    t.characterSize = size;
-    t.color = c;
-    t.bold = bold;
-    t.sortingOrder = kRed + order;
-    return t;
-}
-
 GameObject* BuildMiniGamesHub(Engine& e) {
     World& w = e.world();
     GameObject& root = w.Create("MiniGamesEkran");
@@ -81,60 +57,59 @@ GameObject* BuildMiniGamesHub(Engine& e) {
     hub.ctrlZvuka = w.FindIncludingInactive("ZvuciSve");
 
     // The sheet: it also keeps touches from reaching the pet home behind it.
-    GameObject& pozadina = Deo(root, "HubPozadina", {0, 0, 0.5f});
-    Slika(pozadina, "art/hub/background", {7.8f, 13.4f}, 0);
-    pozadina.Add<TouchCollider>().size = {30, 30};
+    GameObject& pozadina = kit::Child(root, {"HubPozadina", {0, 0, 0.5f}});
+    kit::AddSprite(pozadina, {.art = "art/hub/background", .size = {7.8f, 13.4f}, .order = kRed + 0});
+    kit::AddTouchBox(pozadina, {30, 30});
 
     // The column; cards scroll under the header and the bottom bar, which cover them.
-    GameObject& kolona = Deo(root, "HolderSlider", {0, hub.granicaDole, 0});
+    GameObject& kolona = kit::Child(root, {"HolderSlider", {0, hub.granicaDole, 0}});
     hub.HolderSlider = &kolona;
     for (int i = 0; i < static_cast<int>(std::size(kKarte)); ++i) {
         const Karta& k = kKarte[i];
-        GameObject& karta = Deo(kolona, k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0});
-        auto& slika = Slika(karta, k.slika, {6.1f, 2.0f}, 10);
-        auto& dodir = karta.Add<TouchCollider>();
-        dodir.size = {6.1f, 2.0f};
-        GameObject& naslov = Deo(karta, "Naslov", {0.9f, 0.26f, -0.05f});
-        Tekst(naslov, k.naslov, 0.5f, {0.29f, 0.17f, 0.10f, 1}, 12).maxWidth = 3.6f;
-        GameObject& opis = Deo(karta, "Opis", {0.9f, -0.36f, -0.05f});
-        Tekst(opis, k.opis, 0.3f, {0.45f, 0.32f, 0.22f, 1}, 12, false).maxWidth = 3.6f;
+        GameObject& karta = kit::Child(kolona, {k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0}});
+        auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = {6.1f, 2.0f}, .order = kRed + 10});
+        auto& dodir = kit::AddTouchBox(karta, {6.1f, 2.0f});
+        GameObject& naslov = kit::Child(karta, {"Naslov", {0.9f, 0.26f, -0.05f}});
+        kit::AddText(naslov, {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12, .bold = true}).maxWidth = 3.6f;
+        GameObject& opis = kit::Child(karta, {"Opis", {0.9f, -0.36f, -0.05f}});
+        kit::AddText(opis, {.text = k.opis, .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 12, .bold = false}).maxWidth = 3.6f;
         if (k.zakljucana) {
-            GameObject& katanac = Deo(karta, "Katanac", {2.55f, 0.6f, -0.1f});
-            Slika(katanac, "art/hub/lock", {0.5f, 0.57f}, 13);
+            GameObject& katanac = kit::Child(karta, {"Katanac", {2.55f, 0.6f, -0.1f}});
+            kit::AddSprite(katanac, {.art = "art/hub/lock", .size = {0.5f, 0.57f}, .order = kRed + 13});
             katanac.SetActive(false);
             hub.UIbox.push_back(&dodir);
-            hub.UIsprites.push_back(&slika);
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(&slika)) hub.UIsprites.push_back(sr);
             hub.katanci.push_back(&katanac);
         }
     }
 
     // Header with the close button.
-    GameObject& zaglavlje = Deo(root, "HubZaglavlje", {0, 5.5f, -0.3f});
-    Slika(zaglavlje, "art/hub/header", {7.8f, 2.2f}, 20);
-    zaglavlje.Add<TouchCollider>().size = {7.8f, 2.2f};
-    GameObject& naslov = Deo(zaglavlje, "Naslov", {0.05f, -0.05f, -0.05f});
-    Tekst(naslov, "Mini Games", 0.75f, Color::White(), 22);
-    GameObject& zatvori = Deo(root, "MiniDuugmmeClose", {2.95f, 5.5f, -0.5f});
-    Slika(zatvori, "art/hub/close", {0.95f, 0.95f}, 24);
-    zatvori.Add<TouchCollider>().size = {1.0f, 1.0f};
+    GameObject& zaglavlje = kit::Child(root, {"HubZaglavlje", {0, 5.5f, -0.3f}});
+    kit::AddSprite(zaglavlje, {.art = "art/hub/header", .size = {7.8f, 2.2f}, .order = kRed + 20});
+    kit::AddTouchBox(zaglavlje, {7.8f, 2.2f});
+    GameObject& naslov = kit::Child(zaglavlje, {"Naslov", {0.05f, -0.05f, -0.05f}});
+    kit::AddText(naslov, {.text = "Mini Games", .size = 0.75f, .color = Color::White(), .order = kRed + 22, .bold = true});
+    GameObject& zatvori = kit::Child(root, {"MiniDuugmmeClose", {2.95f, 5.5f, -0.5f}});
+    kit::AddSprite(zatvori, {.art = "art/hub/close", .size = {0.95f, 0.95f}, .order = kRed + 24});
+    kit::AddTouchBox(zatvori, {1.0f, 1.0f});
 
     // Bottom bar: the video that lifts the lock, and our other apps.
-    GameObject& dno = Deo(root, "HubDno", {0, -5.55f, -0.3f});
-    Slika(dno, "art/hub/footer", {7.8f, 2.2f}, 20);
-    dno.Add<TouchCollider>().size = {7.8f, 2.2f};
-    GameObject& video = Deo(root, "watchvedio", {0, -4.95f, -0.5f});
-    Slika(video, "art/hub/watch_video", {4.8f, 0.9f}, 24);
-    video.Add<TouchCollider>().size = {4.8f, 0.9f};
-    GameObject& videoTekst = Deo(video, "Natpis", {0.3f, 0.02f, -0.05f});
-    Tekst(videoTekst, "Watch a video to unlock all", 0.3f, Color::White(), 25).maxWidth = 3.6f;
+    GameObject& dno = kit::Child(root, {"HubDno", {0, -5.55f, -0.3f}});
+    kit::AddSprite(dno, {.art = "art/hub/footer", .size = {7.8f, 2.2f}, .order = kRed + 20});
+    kit::AddTouchBox(dno, {7.8f, 2.2f});
+    GameObject& video = kit::Child(root, {"watchvedio", {0, -4.95f, -0.5f}});
+    kit::AddSprite(video, {.art = "art/hub/watch_video", .size = {4.8f, 0.9f}, .order = kRed + 24});
+    kit::AddTouchBox(video, {4.8f, 0.9f});
+    GameObject& videoTekst = kit::Child(video, {"Natpis", {0.3f, 0.02f, -0.05f}});
+    kit::AddText(videoTekst, {.text = "Watch a video to unlock all", .size = 0.3f, .color = Color::White(), .order = kRed + 25, .bold = true}).maxWidth = 3.6f;
     video.SetActive(false);
     hub.watchvedio = &video;
-    GameObject& jos = Deo(root, "JosNatpis", {-2.2f, -5.95f, -0.5f});
-    Tekst(jos, "More apps", 0.3f, {0.45f, 0.32f, 0.22f, 1}, 25);
+    GameObject& jos = kit::Child(root, {"JosNatpis", {-2.2f, -5.95f, -0.5f}});
+    kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25, .bold = true});
     for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
-        GameObject& a = Deo(root, kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -5.95f, -0.5f});
-        Slika(a, kAplikacije[i].slika, {0.85f, 0.85f}, 24);
-        a.Add<TouchCollider>().size = {0.85f, 0.85f};
+        GameObject& a = kit::Child(root, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -5.95f, -0.5f}});
+        kit::AddSprite(a, {.art = kAplikacije[i].slika, .size = {0.85f, 0.85f}, .order = kRed + 24});
+        kit::AddTouchBox(a, {0.85f, 0.85f});
     }
     return &root;
 }
