@@ -43,6 +43,8 @@ Renderer& AddSprite(GameObject& o, const SpriteDef& d) {
         r.sprite = s;
         r.size = d.size;
         r.color = d.tint;
+        r.flipX = d.flipX;
+        r.flipY = d.flipY;
         r.sortingOrder = d.order;
         r.sortingLayer = d.sortingLayer;
         return r;

@@ -52,6 +52,7 @@ struct SpriteDef {
     std::string sortingLayer = "Default";
     float corner = kFallbackCorner; // fallback corner radius / shorter side; 0: square
     Color tint = Color::White();    // sprite colour (the fallback keeps `fallback`)
+    bool flipX = false, flipY = false;
 };
 // The sprite renderer, or the fallback RectRenderer when the art is missing.
 Renderer& AddSprite(GameObject& o, const SpriteDef& d);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "home/ProstaSoba.h"
-#include "home/glavna_scena.h"
+#include "home/glavna_scene.h"
 #include "home/glavniEkran.h"
 #include "l10n/xmlParser.h"
 #include "game/scene_kit.h"
@@ -73,8 +73,7 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
     std::string k = std::to_string(soba);
 
     // Background, large behind the cat (wide enough for a landscape screen).
-    GameObject& poz = w.Create("Pozadina" + k);
-    poz.localPosition = {0, 1.25f, 4};
+    GameObject& poz = kit::Root(w, {"Pozadina" + k, {0, 1.25f, 4}});
     if (auto s = Resources::LoadSprite("art/home/bg_room" + k)) {
         auto& r = poz.Add<SpriteRenderer>();
         r.sprite = s;
@@ -108,7 +107,7 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
         kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
         kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
         GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kUI});
-        krevet.Add<TouchCollider>().size = {2.2f, 1.3f};
+        kit::AddTouchBox(krevet, {2.2f, 1.3f});
         kit::AddSprite(krevet, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
         break;
     }
@@ -187,7 +186,7 @@ GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     zatamni.size = {40, 14};
     zatamni.color = {0.1f, 0.08f, 0.15f, 0.55f};
     zatamni.sortingOrder = 300;
-    o.Add<TouchCollider>().size = {40, 14};  // the room's buttons behind stay untouched
+    kit::AddTouchBox(o, {40, 14});  // the room's buttons behind stay untouched
     GameObject& ploca = kit::Child(o, {"Ploca", {0, 0.3f, -0.1f}, kUI});
     auto& pr = ploca.Add<RectRenderer>();
     pr.size = {5.8f, 4.4f};
@@ -199,7 +198,7 @@ GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     GameObject& u = kit::Child(ploca, {"Uskoro", {0, 0.1f, -0.1f}, kUI});
     kit::AddText(u, {.text = opis, .size = 0.34f, .color = {0.4f, 0.3f, 0.25f, 1}, .order = 302});
     GameObject& x = kit::Child(ploca, {pe.dugme(), {0, -1.3f, -0.1f}, kUI});
-    x.Add<TouchCollider>().size = {1.0f, 1.0f};
+    kit::AddTouchBox(x, {1.0f, 1.0f});
     if (Resources::LoadSprite("art/home/buttons/DuugmmeClose")) {
         kit::AddSprite(x, {.art = "art/home/buttons/DuugmmeClose", .size = {1.0f, 1.0f}, .fallback = {}, .order = 303});
     } else {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -81,7 +82,7 @@ void Komunikacija::PostaviBlokadu(GameObject& blok) {
         if (i >= static_cast<size_t>(blok.childCount())) {
             GameObject& pane = blok.AddChild("BlokadaKamere" + std::to_string(i));
             pane.Add<RectRenderer>().size = {kBlokadaVelicina, kBlokadaVelicina};
-            pane.Add<TouchCollider>().size = {kBlokadaVelicina, kBlokadaVelicina};
+            kit::AddTouchBox(pane, {kBlokadaVelicina, kBlokadaVelicina});
         }
         GameObject* pane = blok.child(static_cast<int>(i));
         Camera* cam = i < kamere.size() ? kamere[i] : nullptr;

@@ -12,7 +12,7 @@ namespace purrlo {
 
 class Engine;
 
-void BuildPlaceholderScene(Engine& engine, int number, std::string title);
+void BuildPlaceholder(Engine& engine, int number, std::string title);
 
 // Titles of the nine scenes, by number.
 const char* SceneTitle(int number);

@@ -9,7 +9,7 @@
 #include "platform/time.h"
 #include "shell/sound_list.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 namespace {
 constexpr const char* kRekord = "HighScoreFlappy";
@@ -159,4 +159,4 @@ void Kontrola::OnApplicationPause(bool paused) {
     if (paused && !Aktivan(PauzaMeni) && !Aktivan(KrajEkran)) Pauziraj();
 }
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

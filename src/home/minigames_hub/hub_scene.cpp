@@ -47,7 +47,7 @@ constexpr Aplikacija kAplikacije[] = {
     {"AppPuzzleTails", "art/hub/app_puzzle"},
 };
 
-GameObject* BuildMiniGamesHub(Engine& e) {
+GameObject* BuildHub(Engine& e) {
     World& w = e.world();
     GameObject& root = w.Create("MiniGamesEkran");
     root.layer = kLayerUI;
@@ -114,7 +114,7 @@ GameObject* BuildMiniGamesHub(Engine& e) {
     return &root;
 }
 
-const bool kRegistered = ScenePartRegistry::Register("home/overlay/4", &BuildMiniGamesHub);
+const bool kRegistered = ScenePartRegistry::Register("home/overlay/4", &BuildHub);
 
 }  // namespace
 

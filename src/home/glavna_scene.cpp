@@ -12,7 +12,7 @@
 #include "home/cat_rig.h"
 #include "home/glavniEkran.h"
 #include "home/helpers/ZvezdiceEfekti.h"
-#include "home/glavna_scena.h"
+#include "home/glavna_scene.h"
 #include "home/kontrolaEkrana.h"
 #include "l10n/xmlParser.h"
 #include "game/scene_kit.h"
@@ -39,7 +39,7 @@ GameObject* Deo(const std::string& ime, Engine& e) {
 
 }  // namespace
 
-void BuildGlavnaScene(Engine& e) {
+void BuildGlavna(Engine& e) {
     World& w = e.world();
 
     // --- cameras: a perspective view of the cat and the rooms, an orthographic HUD
@@ -421,7 +421,7 @@ void BuildGlavnaScene(Engine& e) {
 
 namespace {
 const bool kRegistered = [] {
-    SceneRegistry::Register(1, "glavna", &BuildGlavnaScene);
+    SceneRegistry::Register(1, "glavna", &BuildGlavna);
     return true;
 }();
 }  // namespace
