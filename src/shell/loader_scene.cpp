@@ -49,29 +49,20 @@ ClipPtr ClickClip() {
 
 GameObject& SpriteObj(GameObject& parent, const std::string& name, const std::string& art, Vec3 pos,
                    int order, int layer) {
-    GameObject& o = parent.AddChild(name);
-    o.layer = layer;
-    o.localPosition = pos;
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.sortingOrder = order;
+    GameObject& o = kit::Child(parent, {name, pos, layer});
+    kit::AddSprite(o, {.art = art, .size = {0, 0}, .order = order});
     return o;
 }
 
 TextRenderer& Text(GameObject& parent, const std::string& name, const std::string& text, Vec3 pos,
                    float size, Color color, int order, int layer, float maxWidth = 0, bool bold = false) {
-    GameObject& o = parent.AddChild(name);
-    o.layer = layer;
-    o.localPosition = pos;
-    auto& t = kit::AddText(o, {.text = text, .size = size, .color = color, .order = order});
-    t.maxWidth = maxWidth;
-    t.bold = bold;
-    return t;
+    return kit::AddText(
+        kit::Child(parent, {name, pos, layer}),
+        {.text = text, .size = size, .color = color, .order = order, .maxWidth = maxWidth, .bold = bold});
 }
 
 void Button(GameObject& o, Vec2 size) {
-    auto& c = o.Add<TouchCollider>();
-    c.size = size;
+    kit::AddTouchBox(o, size);
     o.Add<Animation>().AddClip(ClickClip());
 }
 
