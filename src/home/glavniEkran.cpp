@@ -2,6 +2,7 @@
 
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
+#include "game/numbers.h"
 #include "game/touch.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
@@ -364,133 +365,172 @@ void glavniEkran::Update() {
 
 // ---------------------------------------------------------------- the button table
 
+const std::unordered_map<std::string, glavniEkran::Akcija>& glavniEkran::Dugmad() {
+    using G = glavniEkran;
+    using S = const std::string&;
+    static const std::unordered_map<std::string, Akcija> t = {
+        {"DugmeSobaIgra", [](G& g, S) { g.PromeniSobu(soba::Igra); }},
+        {"DugmeSpavacaSoba", [](G& g, S) { g.Reklama(); g.PromeniSobu(soba::Spavaca); }},
+        {"DugmeDressUp", [](G& g, S) { g.Reklama(); g.PromeniSobu(soba::DressUp); }},
+        {"DugmeKuhinja", [](G& g, S) { g.UdjiUSobuSaHintom(soba::Kuhinja, "KuhinjaDugme"); }},
+        {"DugmeKupatilo", [](G& g, S) { g.UdjiUSobuSaHintom(soba::Kupatilo, "KupatiloDugme"); }},
+        {"DugmeSpavanje", [](G& g, S) { g.Lampa(); }},
+        {"Krevet", [](G& g, S) { g.Zvuk(zvuk::Krevet); }},
+        {"DugmePotion", [](G& g, S) { g.PopijNapitak(); }},
+        {"PoljubacDugme", [](G& g, S) {
+             g.ZaustaviZvuk();
+             g.Reakcija(reakcija::Mirna);
+             g.PrekiniPaPustiAnim(reakcija::Poljubac);
+             if (g.Voljna()) g.StartSequence("Poljubac", g.PoljubacSeq());
+         }},
+        {"PoklonDugme", [](G& g, S) { g.PokaziKutiju(); }},
+        {"PoklonceCol", [](G& g, S) { g.OtvoriKutiju(); }},
+        {"IgraDugme", [](G& g, S) {
+             g.Send("ZvuciSve", "playGUGA");
+             g.Reakcija(reakcija::Mirna);
+             g.PrekiniPaPustiAnim(reakcija::Igracka);
+         }},
+        {"KlupkoDugme", [](G& g, S) {
+             g.Reakcija(reakcija::Mirna);
+             g.ZaustaviZvuk();
+             g.PrekiniPaPustiAnim(reakcija::Klupko);
+         }},
+        {"DugmeSettings", [](G& g, S) {
+             if (g.prethodnaSoba != soba::Spavaca) {
+                 g.ZaustaviZvuk();
+                 g.Reakcija(reakcija::Mirna);
+             }
+             g.Zvuk(zvuk::Klik);
+             g.Send("KontrolaEkrana", "UpaliEkran", ekran::Podesavanja);
+         }},
+        {"DuugmmeClose", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             // Closing hides the overlay whatever room it was opened from (a switch back
+             // to a room other than the play room would otherwise leave it on screen).
+             g.Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
+             g.UkljuciSobu(g.prethodnaSoba);
+         }},
+        {"MoreGamesDugme", [](G& g, S ime) {
+             g.Reklama();
+             g.ZaustaviZvuk();
+             g.Reakcija(reakcija::Mirna);
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"PlayMusicDugme", [](G& g, S ime) {
+             g.Reakcija(reakcija::Mirna);
+             g.ZaustaviZvuk();
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"DugmeKlavirSoba", [](G& g, S ime) {
+             g.Reklama();
+             g.ZaustaviZvuk();
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"DugmeBackSviranje", [](G& g, S ime) {
+             g.Reklama();
+             g.Zvuk(zvuk::Klik);
+             g.StartSequence("Odlozeno", g.Odlozeno(ime));
+         }},
+        {"DugmeBackCarols", [](G& g, S ime) {
+             g.Zvuk(zvuk::Klik);
+             g.StartSequence("Odlozeno", g.Odlozeno(ime));
+         }},
+        {"ColCarrols", [](G& g, S) { if (dodaci.padajuciMeni) dodaci.padajuciMeni(g); }},
+        {"DugggmePesmaAktivna", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (dodaci.padajuciMeni) dodaci.padajuciMeni(g);
+         }},
+        {"DugmmeSnimanje", [](G& g, S) { g.Zvuk(zvuk::Klik); g.SnimanjeKamerom(); }},
+        {"DugmmePlay", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (auto& v = g.engine().services().video) v->ShowRecordedVideos();
+             else g.Log("Snimanje igre nije dostupno");
+         }},
+        {"DugmmeSkip", [](G& g, S) {
+             g.Reklama();
+             g.Zvuk(zvuk::Klik);
+             g.store().SetString("tutorijal", "sadsadasdsad");
+             g.KrajTutorijala();
+         }},
+        {"TryThesePosleTutorijala", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (auto* t = g.tryTheseEkran.get()) t->SetActive(false);
+         }},
+    };
+    return t;
+}
+
 void glavniEkran::Dugme(const std::string& ime) {
     poslednjiKlik_ = ime;
-    if (ime == "DugmeSobaIgra") {
-        PromeniSobu(0);
-    } else if (ime == "DugmeSpavacaSoba") {
-        Reklama();
-        PromeniSobu(1);
-    } else if (ime == "DugmeDressUp") {
-        Reklama();
-        PromeniSobu(2);
-    } else if (ime == "DugmeKuhinja" || ime == "DugmeKupatilo") {
-        Reklama();
-        bool uTutorijalu = Tutorijal();
-        PromeniSobu(ime == "DugmeKuhinja" ? 3 : 4);
-        if (!uTutorijalu) store().SetString(ime == "DugmeKuhinja" ? "KuhinjaDugme" : "KupatiloDugme", "sadsa");
-    } else if (ime == "DugmeSpavanje") {
-        Lampa();
-    } else if (ime == "Krevet") {
-        Zvuk(24);
-    } else if (ime == "DugmePotion") {
-        Zvuk(0);
-        int k = store().GetInt("kolicinaPotoins");
-        if (k >= 1) {
-            store().SetInt("kolicinaPotoins", k - 1);
-            Send("Dugmici", "PopioPotionSpavacaSoba");
-            Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
-            Send("SpavanjeRoom", "PodesiBrojPotiona");
-            if (auto* z = zvezdicePotion.get()) z->SetActive(true);
-            Zvuk(33);
-        }
-    } else if (ime == "PoljubacDugme") {
-        ZaustaviZvuk();
-        Reakcija(1);
-        PrekiniPaPustiAnim(32);
-        if (Voljna()) StartSequence("Poljubac", PoljubacSeq());
-    } else if (ime == "PoklonDugme") {
-        ZaustaviZvuk();
-        Reakcija(1);
-        PrekiniPaPustiAnim(31);
-        if (Voljna()) {
-            if (auto* k = poklonKutija.get()) k->SetActive(true);
-            Zvuk(3);
-            if (!store().HasKey("poklontut")) {
-                store().SetString("poklontut", "sad");
-                StartSequence("PoklonHint", PoklonHint());
-            }
-        }
-    } else if (ime == "PoklonceCol") {
-        Zvuk(0);
-        StopSequence("PoklonHint");  // an opened box needs no hand pointing at it
-        Prikazi(SobeTutorijali, 12, false);
-        if (auto* k = poklonKutija.get()) k->SetActive(false);
-        int r = random().Range(0, 3);
-        Prikazi(Pokloni, r == 2 ? 1 : r == 1 ? 0 : 2, true);
-    } else if (ime == "IgraDugme") {
-        Send("ZvuciSve", "playGUGA");
-        Reakcija(1);
-        PrekiniPaPustiAnim(17);
-    } else if (ime == "KlupkoDugme") {
-        Reakcija(1);
-        ZaustaviZvuk();
-        PrekiniPaPustiAnim(34);
-    } else if (ime == "DugmeSettings") {
-        if (prethodnaSoba != 1) {
-            ZaustaviZvuk();
-            Reakcija(1);
-        }
-        Zvuk(0);
-        Send("KontrolaEkrana", "UpaliEkran", 7);
-    } else if (ime == "DuugmmeClose") {
-        Zvuk(0);
-        // Closing hides the overlay whatever room it was opened from (a switch back
-        // to a room other than the play room would otherwise leave it on screen).
-        Send("KontrolaEkrana", "UpaliEkran", 5);
-        UkljuciSobu(prethodnaSoba);
-    } else if (ime == "MoreGamesDugme") {
-        Reklama();
-        ZaustaviZvuk();
-        Reakcija(1);
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "PlayMusicDugme") {
-        Reakcija(1);
-        ZaustaviZvuk();
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "DugmeKlavirSoba") {
-        Reklama();
-        ZaustaviZvuk();
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "DugmeBackSviranje") {
-        Reklama();
-        Zvuk(0);
-        StartSequence("Odlozeno", Odlozeno(ime));
-    } else if (ime == "DugmeBackCarols") {
-        Zvuk(0);
-        StartSequence("Odlozeno", Odlozeno(ime));
+    if (auto it = Dugmad().find(ime); it != Dugmad().end()) {
+        it->second(*this, ime);
     } else if (ime.size() == 11 && ime.rfind("DugmePesma", 0) == 0 && ime[10] >= '1' && ime[10] <= '6') {
-        Zvuk(0);
+        Zvuk(zvuk::Klik);
         if (dodaci.pustiPesmu) dodaci.pustiPesmu(*this, ime[10] - '1');
         else engine().log().Once("bez-pesama", "Muzicka soba nije ugradjena");
-    } else if (ime == "ColCarrols" || ime == "DugggmePesmaAktivna") {
-        if (ime == "DugggmePesmaAktivna") Zvuk(0);
-        if (dodaci.padajuciMeni) dodaci.padajuciMeni(*this);
-    } else if (ime == "DugmmeSnimanje") {
-        Zvuk(0);
-        SnimanjeKamerom();
-    } else if (ime == "DugmmePlay") {
-        Zvuk(0);
-        if (auto& v = engine().services().video) v->ShowRecordedVideos();
-        else Log("Snimanje igre nije dostupno");
-    } else if (ime == "DugmmeSkip") {
-        Reklama();
-        Zvuk(0);
-        store().SetString("tutorijal", "sadsadasdsad");
-        KrajTutorijala();
-    } else if (ime == "TryThesePosleTutorijala") {
-        Zvuk(0);
-        if (auto* t = tryTheseEkran.get()) t->SetActive(false);
     } else if (!dodaci.dugmeSnimaj.empty() && ime == dodaci.dugmeSnimaj) {
-        Zvuk(0);
-        if (dodaci.snima && dodaci.snima(*this)) { if (dodaci.recordOver) dodaci.recordOver(*this); }
-        else if (dodaci.record) dodaci.record(*this);
+        Zvuk(zvuk::Klik);
+        if (dodaci.snima && dodaci.snima(*this)) {
+            if (dodaci.recordOver) dodaci.recordOver(*this);
+        } else if (dodaci.record) {
+            dodaci.record(*this);
+        }
     } else if (!dodaci.dugmeStop.empty() && ime == dodaci.dugmeStop) {
         if (dodaci.recordOver) dodaci.recordOver(*this);
     }
+}
+
+// The hub, the music room and the piano open after a pause, and only for a willing cat
+// (asked again when the pause is over).
+void glavniEkran::OdloziAkoVoljna(const std::string& ime) {
+    if (Voljna()) {
+        Zvuk(zvuk::Klik);
+        StartSequence("Odlozeno", Odlozeno(ime));
+    } else {
+        Reakcija(reakcija::Odbija);
+    }
+}
+
+void glavniEkran::UdjiUSobuSaHintom(int n, const char* kljuc) {
+    Reklama();
+    const bool uTutorijalu = Tutorijal();
+    PromeniSobu(n);
+    // Once visited outside the tour, the button's pulse hint is not shown again.
+    if (!uTutorijalu) store().SetString(kljuc, "sadsa");
+}
+
+void glavniEkran::PopijNapitak() {
+    Zvuk(zvuk::Klik);
+    const int k = store().GetInt("kolicinaPotoins");
+    if (k < 1) return;
+    store().SetInt("kolicinaPotoins", k - 1);
+    Send("Dugmici", "PopioPotionSpavacaSoba");
+    Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
+    Send("SpavanjeRoom", "PodesiBrojPotiona");
+    if (auto* z = zvezdicePotion.get()) z->SetActive(true);
+    Zvuk(zvuk::Napitak);
+}
+
+void glavniEkran::PokaziKutiju() {
+    ZaustaviZvuk();
+    Reakcija(reakcija::Mirna);
+    PrekiniPaPustiAnim(reakcija::Poklon);
+    if (!Voljna()) return;
+    if (auto* k = poklonKutija.get()) k->SetActive(true);
+    Zvuk(zvuk::Poklon);
+    if (!store().HasKey("poklontut")) {
+        store().SetString("poklontut", "sad");
+        StartSequence("PoklonHint", PoklonHint());
+    }
+}
+
+void glavniEkran::OtvoriKutiju() {
+    Zvuk(zvuk::Klik);
+    StopSequence("PoklonHint");  // an opened box needs no hand pointing at it
+    Prikazi(SobeTutorijali, 12, false);
+    if (auto* k = poklonKutija.get()) k->SetActive(false);
+    const int r = random().Range(0, 3);
+    Prikazi(Pokloni, r == 2 ? 1 : r == 1 ? 0 : 2, true);
 }
 
 Sequence glavniEkran::Odlozeno(std::string ime) {

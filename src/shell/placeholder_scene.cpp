@@ -1,6 +1,6 @@
 #include "shell/placeholder_scene.h"
 
-#include "home/kontrolaEkrana.h"
+#include "game/shared_flags.h"
 #include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -91,7 +91,7 @@ void PlaceholderRoom::Update() {
 
 void PlaceholderRoom::Nazad() {
     // Like every mini-game's exit: the pet home opens straight into the games hub.
-    if (number >= kPrvaIgra) kontrolaEkrana::izIgrica = true;
+    if (number >= kPrvaIgra) SwitcherFlags::izIgrica = true;
     LoadScene(1);
 }
 
