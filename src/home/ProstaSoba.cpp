@@ -37,9 +37,9 @@ void PrivremeniEkran::OnEnable() {
 void PrivremeniEkran::OnDisable() { M::aktivnidodatniekrani = false; }
 
 void PrivremeniEkran::Zatvori() {
-    Send("ZvuciSve", "PustiZvuk", 0);
+    Send("ZvuciSve", "PustiZvuk", zvuk::Klik);
     // Back in the plain room: the switcher's "no overlay" screen.
-    Send("KontrolaEkrana", "UpaliEkran", 5);
+    Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
     gameObject().SetActive(false);
 }
 

@@ -98,7 +98,7 @@ void glavniEkran::Start() {
     if (!Tutorijal())
         if (auto* m = SkriptaMacka.get()) m->PodesiDaLiJePrljava();
     if (DaLiSnimaKamkorde) StartSequence("Treptanje", TreptanjeKamere());
-    if (kontrolaEkrana::izIgrica) UkljuciSobu(0);
+    if (kontrolaEkrana::izIgrica) UkljuciSobu(soba::Igra);
     int n = store().GetInt("naocare", -1);
     if (!store().HasKey("naocare")) n = -1;
     for (auto& r : naocare)
@@ -116,7 +116,7 @@ void glavniEkran::Start() {
 void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
     if (store().GetString("OstavljenDaSpava") == "da") {
         if (auto* s = splash.get()) s->SetActive(true);
-        UkljuciSobu(1);
+        UkljuciSobu(soba::Spavaca);
         prethodnaSoba = 1;
         auto* macka = SkriptaMacka.get();
         if (e >= 100) {
@@ -126,24 +126,24 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             M::DaliSpava = false;
             if (macka) macka->OmoguciKlik();
             if (auto* s = SpavanjeGame.get()) s->SetActive(false);
-            Loop(12, false);
+            Loop(zvuk::Spavanje, false);
             if (auto* s = splash.get()) s->SetActive(false);
             vracaSeSaSpavanja = true;
-            Reakcija(1);
+            Reakcija(reakcija::Mirna);
         } else {
             if (macka) macka->OnemoguciKlik();
-            Reakcija(42);
+            Reakcija(reakcija::Spava);
             Svetlo = true;
             Ambijent(Tamna);
             M::DaliSpava = true;
             StopSequence("SpavanjeEfekat");
             StartSequence("SpavanjeEfekat", SpavanjeEfekat());
-            Loop(12, true);
+            Loop(zvuk::Spavanje, true);
             Lampica(1);
             vracaSeSaSpavanja = false;
         }
     } else {
-        UkljuciSobu(0);
+        UkljuciSobu(soba::Igra);
     }
     StartSequence("Splash", SakrijSplash());
 }
@@ -188,7 +188,7 @@ void glavniEkran::PodesiDugmice() {
 void glavniEkran::ProbudiMacku() {
     if (auto* s = SpavanjeGame.get()) s->SetActive(false);
     Svetlo = false;
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
     Ambijent(Color::White());
     if (auto* c = MackaCela.get()) c->localPosition = {0, 0, 0};
 }
@@ -224,7 +224,7 @@ void glavniEkran::UkljuciSobu(int n) {
         Prikazi(DugmiciDesno, 2, false);
         Prikazi(DugmiciDesno, 4, false);
     }
-    if (n == 0) Send("KontrolaEkrana", "UpaliEkran", 5);
+    if (n == 0) Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
     if (n == 1) {
         if (!Svetlo) {
             ProbudiMacku();
@@ -238,11 +238,11 @@ void glavniEkran::UkljuciSobu(int n) {
             Prikazi(DugmiciDole, static_cast<int>(i), false);
             Prikazi(DugmiciDesno, static_cast<int>(i), false);
         }
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
     } else {
         ProbudiMacku();
         if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
     }
     size_t broj = std::max({SobePozadine.size(), SobeDugmiciEkrani.size(), AktivnaStanja.size()});
     for (size_t k = 0; k < broj; ++k) {
@@ -259,7 +259,7 @@ void glavniEkran::UkljuciSobu(int n) {
 
 void glavniEkran::PromeniSobu(int n) {
     ZaustaviZvuk();
-    Zvuk(0);
+    Zvuk(zvuk::Klik);
     UkljuciSobu(n);
     prethodnaSoba = n;
 }
@@ -305,7 +305,7 @@ void glavniEkran::KrajTutorijala() {
     store().SetInt("EnergijaKuhinja", 55);
     store().SetInt("EnergijaKupatilo", 65);
     Send("Dugmici", "PodesiEnergijePrviPut");
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
     store().SetString("tutorijal", "sadsadasdsad");
     if (auto* m = SkriptaMacka.get()) {
         m->TrakaSahranom();
@@ -332,7 +332,7 @@ void glavniEkran::Update() {
         if (M::AktivanSettingsEkran || M::MuzickaSoba || M::klavirSoba) nazadObradjen = time().frameCount();
         if (M::AktivanSettingsEkran) {
             // The settings overlay goes away whatever room it was opened from.
-            Send("KontrolaEkrana", "UpaliEkran", 5);
+            Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
             UkljuciSobu(prethodnaSoba);
         } else if (M::MuzickaSoba) {
             UgasiCarols();
@@ -540,18 +540,18 @@ Sequence glavniEkran::Odlozeno(std::string ime) {
         if (Voljna()) {
             M::zoviLeaderBoard = true;
             M::paliMiniGamesizLevoMenija = true;
-            Send("KontrolaEkrana", "UpaliEkran", 4);
+            Send("KontrolaEkrana", "UpaliEkran", ekran::MiniIgre);
         } else {
-            Reakcija(13);
+            Reakcija(reakcija::Odbija);
         }
     } else if (ime == "PlayMusicDugme") {
-        if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
-        else Reakcija(13);
+        if (Voljna()) { UkljuciSobu(soba::Muzika); PustiCarols(); }
+        else Reakcija(reakcija::Odbija);
     } else if (ime == "DugmeBackCarols") {
         UkljuciSobu(prethodnaSoba);
         UgasiCarols();
     } else if (ime == "DugmeKlavirSoba") {
-        UkljuciSobu(7);
+        UkljuciSobu(soba::Klavir);
     } else if (ime == "DugmeBackSviranje") {
         UkljuciSobu(prethodnaSoba);
     }
@@ -586,51 +586,51 @@ void glavniEkran::Lampa() {
     if (Svetlo) {
         Svetlo = false;
         M::DaliSpava = false;
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
         StopSequence("SpavanjeEfekat");
         if (macka) macka->OmoguciKlik();
         if (auto* s = SpavanjeGame.get()) s->SetActive(false);
         Ambijent(Color::White());
         int e = store().GetInt("EnergijaSpavacaSoba");
         if (e <= 99 && !prljava) {
-            Reakcija(8);
-            Zvuk(32);
+            Reakcija(reakcija::PreraneBudna);
+            Zvuk(zvuk::PreraneBudjenje);
         } else if (vracaSeSaSpavanja) {
             vracaSeSaSpavanja = false;
-            Reakcija(6);
+            Reakcija(reakcija::Budjenje);
         } else {
-            Reakcija(1);
+            Reakcija(reakcija::Mirna);
         }
         Prikazi(SobeTutorijali, 13, false);
-        Zvuk(17);
+        Zvuk(zvuk::LampaUpaljena);
         Lampica(0);
     } else if (!M::DaLiHoceDaSpava || prljava) {
         Prikazi(SobeTutorijali, 13, false);
         int reakcija = 13;
         if (M::GladnaMacka) {
-            Reakcija(14);
+            Reakcija(reakcija::Gladna);
             reakcija = 0;
             if (!Tutorijal()) StartSequence("Gladna", GladnaOblak(0));
         } else if (M::TraziDaSeKupa) {
-            Reakcija(15);
+            Reakcija(reakcija::HoceKupanje);
             reakcija = 0;
         }
         Svetlo = true;
         Ambijent(Tamna);
         Lampica(1);
-        Zvuk(18);
+        Zvuk(zvuk::LampaUgasena);
         if (reakcija) Reakcija(reakcija);
     } else {
         if (macka) macka->OnemoguciKlik();
         Svetlo = true;
         M::DaliSpava = true;
-        Loop(12, true);
+        Loop(zvuk::Spavanje, true);
         StopSequence("SpavanjeEfekat");
         StartSequence("SpavanjeEfekat", SpavanjeEfekat());
         Ambijent(Tamna);
-        if (Find("SpavanjeRoom")) Reakcija(7);
+        if (Find("SpavanjeRoom")) Reakcija(reakcija::Lezanje);
         Send("Komunikacija", "Reklame", std::string("Spavanje"));
-        Zvuk(18);
+        Zvuk(zvuk::LampaUgasena);
         Lampica(1);
     }
 }
@@ -645,7 +645,7 @@ Sequence glavniEkran::GladnaOblak(float posle) {
     if (posle > 0) co_await Wait(posle);
     if (posle > 0) {
         if (!M::GladnaMacka) co_return;
-        Reakcija(14);
+        Reakcija(reakcija::Gladna);
     }
     if (auto* o = OblacicGladnaMacka.get()) o->SetActive(true);
     co_await Wait(2.f);
@@ -668,9 +668,9 @@ void glavniEkran::UpaliSvetlo() {
     if (auto* s = SpavanjeGame.get()) s->SetActive(false);
     StopSequence("SpavanjeEfekat");
     if (auto* m = SkriptaMacka.get()) m->OmoguciKlik();
-    Loop(12, false);
+    Loop(zvuk::Spavanje, false);
     vracaSeSaSpavanja = true;
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
 }
 
 Sequence glavniEkran::OblaciSeq() {
@@ -692,13 +692,13 @@ void glavniEkran::OblaciczaKlavir() {
 }
 
 void glavniEkran::UpaliCarolsizHowToPlay() {
-    if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
-    else Reakcija(13);
+    if (Voljna()) { UkljuciSobu(soba::Muzika); PustiCarols(); }
+    else Reakcija(reakcija::Odbija);
 }
 
 void glavniEkran::UpaliPianoizHowToPlay() {
-    if (Voljna()) UkljuciSobu(7);
-    else Reakcija(13);
+    if (Voljna()) UkljuciSobu(soba::Klavir);
+    else Reakcija(reakcija::Odbija);
 }
 
 void glavniEkran::PoslePaljenjaSvetla() { StartSequence("Gladna", GladnaOblak(1.f)); }
