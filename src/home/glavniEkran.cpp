@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/store.h"
 #include "shell/Komunikacija.h"
+#include "game/stored_outfit.h"
 
 namespace purrlo {
 
@@ -108,7 +109,7 @@ void glavniEkran::Start() {
         else Log("naocare " + std::to_string(n) + " van liste, bez naocara");
     }
     if (Odelo) {
-        std::string ime = "Odela/Textura" + std::to_string(store().GetInt("odelo"));
+        std::string ime = "Odela/Textura" + std::to_string(SacuvanoOdelo(store()));
         Odelo->mainTexture = Resources::LoadTexture(ime);
     }
 }

@@ -157,7 +157,7 @@ void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
 
 void Komunikacija::OdgledaoVideoReklame(const std::string&) {
-    store().SetInt("kolicinaPotoins", store().GetInt("kolicinaPotoins") + 1);
+    store().IncrementInt("kolicinaPotoins");
     // The switcher lives only in the pet home; during a mini-game the potion is
     // still counted, there is just nobody to show the notice.
     Send("KontrolaEkrana", "UpaliOdgledaoVideo");
