@@ -2,6 +2,7 @@
 
 #include "home/KontrolaMacke.h"
 #include "minigames/common/konvencije.h"
+#include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -78,9 +79,16 @@ void Manager2P::JedanIgrac() {
 
 void Manager2P::PromeniPolja() {
     tabla.PromeniPolja(stanje);
-    if (GameObject* x = TurnZnakX.get()) x->SetActive(Igrac1);
-    if (GameObject* y = TurnZnakY.get()) y->SetActive(!Igrac1);
+    PokaziPotez();
     Zvuk(zvukPotez, kZvukPotez);
+}
+
+void Manager2P::PokaziPotez() {
+    for (auto [znak, moj] : {std::pair{TurnZnakX.get(), Igrac1}, std::pair{TurnZnakY.get(), !Igrac1}}) {
+        if (!znak) continue;
+        znak->SetActive(moj);
+        if (Animation* a = znak->Get<Animation>(); moj && a && a->Has("potez_puls")) a->Play("potez_puls");
+    }
 }
 
 void Manager2P::Unesi(int polje, int igrac) {
@@ -117,8 +125,7 @@ void Manager2P::Resetuj(int) {
     tabla.Ocisti();
     brojPoteza = 0;
     tabla.PrikaziRezultate(skor);
-    if (GameObject* x = TurnZnakX.get()) x->SetActive(Igrac1);
-    if (GameObject* y = TurnZnakY.get()) y->SetActive(!Igrac1);
+    PokaziPotez();
 }
 
 }  // namespace purrlo::tictactoe

@@ -40,6 +40,7 @@ private:
     void Klik(const std::string& ime);
     void JedanIgrac();
     void PromeniPolja();
+    void PokaziPotez();  // the turn marker of the player to move
     Sequence SacekajIResetuj(float t, int rez);
     void ZavrsiRezultat();
     void Zvuk(const Ref<AudioSource>& s, int broj);
