@@ -1,18 +1,14 @@
 #include "minigames/mastermind/PocetniMastermind.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
-#include "platform/flags.h"
+#include "game/touch.h"
 #include "platform/input.h"
 #include "platform/store.h"
 
 namespace purrlo::mastermind {
 
 namespace {
-const bool kRegistrovan = [] {
-    Flags::Register("IzMastermind", &PocetniMastermind::IzMastermind);
-    return true;
-}();
 constexpr int kZvukDugme = 1;
 }  // namespace
 
@@ -22,9 +18,9 @@ void PocetniMastermind::Otvori(const ObjectRef& o) {
 }
 
 void PocetniMastermind::Start() {
-    KontrolaMacke::UsaoUMiniIgricu = true;
-    const bool izMastermind = IzMastermind;
-    IzMastermind = true;
+    CatFlags::UsaoUMiniIgricu = true;
+    const bool izMastermind = MiniGameFlags::IzMastermind;
+    MiniGameFlags::IzMastermind = true;
     if (!store().HasKey("MasterPrvi")) {
         store().SetString("MasterPrvi", "aa");
         Otvori(Tutorijal);
@@ -40,16 +36,13 @@ void PocetniMastermind::Update() {
         else mini::IzadjiUKucu(*this);
         return;
     }
-    Camera* cam = mini::KameraZa(*this, kamera);
-    if (!cam) return;
-    if (in.GetMouseButtonDown()) dugme_.Press(HitName(*cam, in.mousePosition(), 30));
-    if (!in.GetMouseButtonUp()) return;
-    const std::string pogodak = HitName(*cam, in.mousePosition(), 30);
-    const std::string klik = rez().find("Dugme") != std::string::npos ? dugme_.Release(pogodak) : std::string();
-    dugme_.Clear();
-    if (klik.empty()) return;
+    const Tap t = dugme_.Step(*this, mini::KameraZa(*this, kamera));
+    if (t.down) PlayPressAnimation(Find(t.hit));
+    // Only buttons act here: the remembered name must carry "Dugme".
+    if (t.clicked.empty() || rez().find("Dugme") == std::string::npos) return;
+    const std::string& klik = t.clicked;
     if (klik == "PlayDugme") {
-        KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+        CatFlags::PoceoDaIgraMiniIgricu = true;
         Send("ZvuciMaster", "PustiZvuk", kZvukDugme);
         Otvori(Master);
     } else if (klik == "HowToDugme") {

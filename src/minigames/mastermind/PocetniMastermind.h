@@ -1,6 +1,7 @@
 #pragma once
 // MasterMind's start menu: Play, How to Play, Leaderboard and Exit. The very first
 // visit opens the tutorial; later visits in the same run open the board directly.
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/script.h"
 
@@ -10,8 +11,7 @@ class PocetniMastermind : public ScriptOf<PocetniMastermind> {
 public:
     ObjectRef Tutorijal, Master;
     Ref<Camera> kamera;
-    // The start menu has been passed once since the app started (the hub clears it).
-    static inline bool IzMastermind = false;
+    // Whether the menu was passed once this run: MiniGameFlags::IzMastermind.
 
     const std::string& rez() const { return dugme_.pressed(); }
     void Start() override;
@@ -19,7 +19,7 @@ public:
 
 private:
     void Otvori(const ObjectRef& o);
-    ButtonPress dugme_;
+    TapTracker dugme_;
 };
 
 }  // namespace purrlo::mastermind

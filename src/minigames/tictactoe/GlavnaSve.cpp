@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 
 namespace purrlo::tictactoe {
@@ -10,7 +10,7 @@ namespace purrlo::tictactoe {
 void GlavnaSve::Messages(MessageTable& t) { t.On("UkljuciEkran", &GlavnaSve::UkljuciEkran); }
 
 void GlavnaSve::Start() {
-    KontrolaMacke::UsaoUMiniIgricu = true;
+    CatFlags::UsaoUMiniIgricu = true;
     UkljuciEkran("1");
     Send("brojacAchivement", "PovecajTicTac");
 }

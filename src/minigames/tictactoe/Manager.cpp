@@ -1,6 +1,6 @@
 #include "minigames/tictactoe/Manager.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -60,7 +60,7 @@ void Manager::Klik(const std::string& ime) {
     if (ime.size() == 6 && ime.starts_with("Polje") && ime[5] >= '0' && ime[5] <= '8') {
         const int polje = ime[5] - '0';
         if (mozeDaIgra && Igrac1 && stanje[polje] == kPrazno) {
-            KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+            CatFlags::PoceoDaIgraMiniIgricu = true;
             Unesi(polje, kX);
         }
         return;

@@ -1,6 +1,6 @@
 #include "minigames/tictactoe/Manager2P.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "platform/animation.h"
 #include "platform/input.h"
@@ -50,7 +50,7 @@ void Manager2P::Klik(const std::string& ime) {
         const int polje = ime[5] - '0';
         // During the result a tap would start a second result and count it twice.
         if (stanje[polje] != kPrazno || cekaKraj_) return;
-        KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+        CatFlags::PoceoDaIgraMiniIgricu = true;
         Unesi(polje, Igrac1 ? kX : kO);
         return;
     }

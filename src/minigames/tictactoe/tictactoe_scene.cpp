@@ -2,6 +2,7 @@
 // the board with its marks and lines, the result message and the totals), the
 // statistics screen and the themes screen, one camera drawing and picking them all.
 #include "l10n/IksOksXML.h"
+#include "game/scene_kit.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/tictactoe/GamePlay.h"
 #include "minigames/tictactoe/GlavnaSve.h"
@@ -25,10 +26,9 @@ constexpr float kTablaY = 0.35f;  // board centre
 constexpr float kRedTezina = 4.45f, kTraka = 5.7f;
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    DodajSliku(o, "art/tictactoe/" + art, size, order);
+                  int order, Color fallback = kit::kGrey) {
+    GameObject& o = kit::Child(parent, {ime, pos});
+    kit::AddSprite(o, {.art = "art/tictactoe/" + art, .size = size, .fallback = fallback, .order = order});
     return o;
 }
 
@@ -40,9 +40,9 @@ void Klipovi(GameObject& o, std::initializer_list<const char*> imena) {
 // A button: the art carries the hit name, the touch area and the press animation.
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order) {
-    GameObject& o = Slika(parent, ime, art, pos, size, order);
-    o.Add<TouchCollider>().size = size;
-    Klipovi(o, {"click_Button"});
+    GameObject& o = Slika(parent, ime, art, pos, size, order, kit::kButtonColor);
+    kit::AddTouchBox(o, size);
+    kit::AddClickClips(o);
     return o;
 }
 
@@ -52,7 +52,8 @@ GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float siz
 
 TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                      Color c, int order, float sirina) {
-    return DodajTekst(parent, ime, tekst, pos, size, c, order, sirina);
+    GameObject& o = kit::Child(parent, {ime, pos});
+    return kit::AddText(o, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
 }
 
 AudioSource& Zvuk(GameObject& parent, const std::string& ime) {
@@ -76,12 +77,12 @@ Zvuci NapraviZvuke(World& w) {
 TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
     TablaObjekti t;
     GameObject& tabla = Slika(ekran, "Tabla", "board_home", {0, kTablaY, 0}, {6.7f, 6.7f}, 0);
-    izgled.tabla = tabla.Get<SpriteRenderer>();
+    izgled.tabla = tabla.Get<SpriteRenderer>();  // nullptr when drawn as the fallback shape
     for (int i = 0; i < 9; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * kCelija, y = static_cast<float>(1 - i / 3) * kCelija;
         GameObject& polje = tabla.AddChild("Polje" + std::to_string(i));
         polje.localPosition = {x, y, -0.1f};
-        polje.Add<TouchCollider>().size = {kCelija - 0.1f, kCelija - 0.1f};
+        kit::AddTouchBox(polje, {kCelija - 0.1f, kCelija - 0.1f});
         for (int o = 0; o < 2; ++o) {
             GameObject& znak = Slika(polje, o ? "O" : "X", o ? "o_yarn" : "x_yarn", {0, 0, 0}, {1.65f, 1.65f}, 5);
             Klipovi(znak, {"znak_pojava"});
@@ -310,9 +311,8 @@ void BuildTicTacToe(Engine& e) {
     auto& cam = kam.Add<Camera>();
     cam.orthographicSize = 6.4f;
     cam.background = kTeme[0].pozadina;
-    GameObject& poz = w.Create("Pozadina");
-    DodajSliku(poz, "art/tictactoe/background", {26, 14}, -50).color = {1, 1, 1, 0.55f};
-    poz.localPosition = {0, 0, 5};
+    GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
+    kit::AddSprite(poz, {.art = "art/tictactoe/background", .size = {26, 14}, .order = -50, .tint = {1, 1, 1, 0.55f}});
 
     const Zvuci z = NapraviZvuke(w);
     auto& start = w.Create("Start").Add<StartScript>();
