@@ -35,18 +35,17 @@ void StartScript::PrikaziStatistiku() {
 void StartScript::ResetujStatistiku1() {
     tictactoe::Statistika{}.SacuvajSve(store());
     for (const Trojka* t : {&Total, &Easy, &Medium, &Hard, &Expert}) Prikazi(*t, {});
-    Osvezi();
+    Osvezi(Singleplayer);
 }
 
 void StartScript::ResetujStatistiku2() {
     Sacuvaj(store(), kMulti, {});
     Prikazi(TwoPlayers, {});
-    Osvezi();
+    Osvezi(Multiplayer);
 }
 
-void StartScript::Osvezi() {
-    for (auto& k : Kontroleri)
-        if (GameObject* o = k.get()) o->SendMessage("UcitajStatistiku");
+void StartScript::Osvezi(const ObjectRef& kontroler) {
+    if (GameObject* o = kontroler.get()) o->SendMessage("UcitajStatistiku");
 }
 
 void StartScript::ZatvoriThemeMenu() {

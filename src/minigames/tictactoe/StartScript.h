@@ -15,7 +15,7 @@ public:
     ObjectRef Statistika, Themes, SvePocetak;
     // The running controllers: a reset reloads their counters, so that the next game
     // does not store the old values back.
-    std::vector<ObjectRef> Kontroleri;
+    ObjectRef Singleplayer, Multiplayer;
 
     static void Messages(MessageTable& t);
 
@@ -26,7 +26,7 @@ public:
     void Ocenio(int p);
 
 private:
-    void Osvezi();
+    static void Osvezi(const ObjectRef& kontroler);
 };
 
 }  // namespace purrlo::tictactoe

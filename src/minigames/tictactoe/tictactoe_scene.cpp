@@ -322,7 +322,8 @@ void BuildTicTacToe(Engine& e) {
     GameObject& teme = NapraviTeme(w, *izgled, *z.dugme);
     start.Themes = &teme;
     start.SvePocetak = igra.root;
-    start.Kontroleri = {igra.root->FindChild("Singleplayer"), igra.root->FindChild("Multiplayer")};
+    start.Singleplayer = igra.root->FindChild("Singleplayer");
+    start.Multiplayer = igra.root->FindChild("Multiplayer");
     igra.root->SetActive(false);
 
     auto& glavna = w.Create("GLAVNI").Add<GlavnaSve>();
