@@ -250,7 +250,7 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
     ekran.Add<StatsSkripta>();
     Ekran out{&ekran, {}};
     Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(ekran, "icon_stats", {0, 5.0f, 0}, 0.9f, 62);
+    Ikona(Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_stats", {0, 0.03f, 0}, 0.6f, 63);
     Ikona(Dugme(ekran, "CloseStats", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
     GameObject& tabela = ekran.AddChild("Statistika");
@@ -285,7 +285,7 @@ GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
     GameObject& ekran = w.Create("EkranTeme");
     auto& teme = ekran.Add<Teme>();
     Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(ekran, "icon_themes", {0, 5.0f, 0}, 0.95f, 62);
+    Ikona(Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_themes", {0, 0.03f, 0}, 0.62f, 63);
     Ikona(Dugme(ekran, "CloseThemes", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
     GameObject& oznaka = Slika(ekran, "Oznaka", "theme_ring", {-1.55f, 2.0f, 0.1f}, {3.05f, 3.05f}, 61);
