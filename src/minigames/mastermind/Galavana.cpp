@@ -158,6 +158,11 @@ void Galavana::KrajLinije() {
     Log("pogodjenih i mesta i znaka : " + std::to_string(iznakipoz) + "    a pogodjenih samo znaka : " +
         std::to_string(samoznak));
     TackiceLinije(indekslinija, o);
+    if (GameObject* r = OznakaReda.get()) {
+        GameObject* red = indekslinija < kBrojLinija ? TatkoLinija[static_cast<size_t>(indekslinija)].get() : nullptr;
+        r->SetActive(red && kraj);
+        if (red) r->localPosition = {r->localPosition.x, red->localPosition.y, r->localPosition.z};
+    }
     iznakipoz = samoznak = 0;
     postavljeno.fill(false);
 }

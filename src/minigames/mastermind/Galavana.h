@@ -34,6 +34,7 @@ public:
     ObjectRef DugmeOK, DugmePauza, HolderPauza, HUD;
     ObjectRef KrajHolder, KrajHolder2, YouWon, YouLost;
     ObjectRef Tabla;  // plays "AnimacijaZaTablu"
+    ObjectRef OznakaReda;  // the glow behind the line being guessed
     // Score and best score, on the won panel and on the lost panel.
     std::array<Ref<TextRenderer>, 2> ScoreText, HighScoreText;
     Ref<TextRenderer> skor;  // the running score on the board
