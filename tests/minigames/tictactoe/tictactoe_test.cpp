@@ -306,9 +306,9 @@ TEST(TicTacToe, ExitAndTheBackKeyLeaveForTheHub) {
         EXPECT_TRUE(g.Active("EkranIgra"));
         g.game.Frames(1);
         g.game.Run("key back");
-        g.game.Frames(1);
+        g.game.Frames(2);
         EXPECT_EQ(g.game.engine().currentScene(), 1);
-        EXPECT_TRUE(SwitcherFlags::izIgrica || g.game.TraceContains("scene 1"));
+        EXPECT_NE(g.game.Find("IksOks"), nullptr) << "the pet home opens into the mini-games hub";
     }
 }
 
