@@ -184,7 +184,7 @@ void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi&
 GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& g, Tekstovi& t) {
     const size_t i = pobeda ? 0 : 1;
     GameObject& k = kit::Child(master, {pobeda ? "KrajHolder" : "KrajHolder2", {0, -0.9f, -1}});
-    Tama(k, 50);
+    // No dimmer: the revealed code above the panel stays in full view.
     GameObject& panel = Slika(k, "Panel", "panel", {0, 0, 0}, {6.4f, 6.6f}, 51);
     Klipovi(panel, {"panel_pojava"});
     kit::AddTouchBox(panel, {6.4f, 6.6f});
@@ -192,8 +192,8 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     t.prvi[pobeda ? 17 : 18] =
         &Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
     if (!pobeda) {
-        t.prvi[19] = &Natpis(k, "KodJe", "The code was:", {0, 4.05f, -0.02f}, 0.36f, kBelo, 53, 5.6f);
-        Slika(k, "Strelica", "arrow_up", {2.75f, 4.05f, -0.02f}, {0.5f, 0.5f}, 53);
+        Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
+        t.prvi[19] = &Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
     }
     GameObject& overlay = kit::Child(k, {pobeda ? "YouWon" : "YouLost", {0, -8.37f, -0.02f}});
     auto& yw = overlay.Add<YouWon>();
@@ -230,7 +230,7 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     g.HUD = &hud;
     t.prvi[2] = &Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
     Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.85f}, 29);
-    t.prvi[20] = &Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.2f, 0}, 0.2f, kTamno, 30, 1.6f);
+    t.prvi[20] = &Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.2f, 0}, 0.24f, kTamno, 30, 1.6f);
     g.skor = &Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
 
     NapraviTablu(master, g);
