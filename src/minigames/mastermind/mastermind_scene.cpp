@@ -229,8 +229,8 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     g.DugmePauza = &pauza;
     g.HUD = &hud;
     t.prvi[2] = &Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
-    Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.85f}, 29);
-    t.prvi[20] = &Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.2f, 0}, 0.24f, kTamno, 30, 1.6f);
+    Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.95f}, 29);
+    t.prvi[20] = &Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
     g.skor = &Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
 
     NapraviTablu(master, g);
