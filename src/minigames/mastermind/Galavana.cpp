@@ -197,6 +197,7 @@ Sequence Galavana::WonSekvenca() {
         if (Animation* a = t->Get<Animation>()) a->Play("AnimacijaZaTablu");
     co_await Wait(kPauzaKraja);
     Pokazi(DugmeOK, false);
+    Pokazi(DugmePauza, false);  // nothing left to pause
     Pokazi(KrajHolder, true);
     Zvuk(kZvukPobeda);
     store().SetInt("pobede", store().GetInt("pobede") + 1);
@@ -215,6 +216,7 @@ Sequence Galavana::LostSekvenca() {
         if (Animation* a = t->Get<Animation>()) a->Play("AnimacijaZaTablu");
     co_await Wait(kPauzaKraja);
     Pokazi(DugmeOK, false);
+    Pokazi(DugmePauza, false);
     Pokazi(KrajHolder2, true);
     Zvuk(kZvukPoraz);
     poeni = std::min(poeni, kNajvisePoena);

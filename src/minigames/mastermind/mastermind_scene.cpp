@@ -191,7 +191,14 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     Slika(k, "Traka", pobeda ? "ribbon_won" : "ribbon_lost", {0, 3.0f, -0.01f}, {5.4f, 1.5f}, 52);
     t.prvi[pobeda ? 17 : 18] =
         &Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
-    if (!pobeda) {
+    if (pobeda) {
+        kit::ParticleDef iskre = kit::Sparkles();
+        iskre.rate = 22;
+        iskre.box = {5.0f, 0.8f};
+        iskre.speed = 1.0f;
+        iskre.order = 56;
+        kit::AddParticles(kit::Child(k, {"Iskre", {0, 3.0f, -0.05f}}), iskre);
+    } else {
         Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
         t.prvi[19] = &Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
     }

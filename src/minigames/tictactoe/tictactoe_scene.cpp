@@ -11,7 +11,9 @@
 #include "minigames/tictactoe/StartScript.h"
 #include "minigames/tictactoe/StatsSkripta.h"
 #include "minigames/tictactoe/Teme.h"
+#include "l10n/jezici.h"
 #include "platform/animation.h"
+#include "platform/store.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 
@@ -114,7 +116,7 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
 }
 
 // The result message under the board: the winner's symbol and "wins!", or "Draw!".
-void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, TextRenderer*& pobedio,
+void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, bool rtl, TextRenderer*& pobedio,
                    TextRenderer*& nereseno) {
     GameObject& p = Slika(ekran, "Poruka", "message", {0, -3.95f, 0}, {5.8f, 1.35f}, 20);
     Klipovi(p, {"poruka_pojava"});
@@ -122,7 +124,20 @@ void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, Text
     GameObject& o = Slika(p, "PorukaY", "o_yarn", {-1.75f, 0.02f, 0}, {0.95f, 0.95f}, 22);
     izgled.iksevi.push_back(x.Get<SpriteRenderer>());
     izgled.oksevi.push_back(o.Get<SpriteRenderer>());
-    pobedio = &Natpis(p, "PobedioText", "wins!", {0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
+    // The winner's symbol sparkles while it shows (never on a draw).
+    for (GameObject* znak : {&x, &o}) {
+        kit::ParticleDef iskre = kit::Sparkles();
+        iskre.rate = 18;
+        iskre.speed = 1.1f;
+        iskre.box = {0.6f, 0.6f};
+        iskre.order = 24;
+        kit::AddParticles(kit::Child(*znak, {"Iskre"}), iskre);
+    }
+    // Right to left, the symbol follows the word.
+    if (rtl) {
+        x.localPosition.x = o.localPosition.x = 1.75f;
+    }
+    pobedio = &Natpis(p, "PobedioText", "wins!", {rtl ? -0.45f : 0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
     nereseno = &Natpis(p, "NereshenoText", "Draw!", {0, 0, 0}, 0.62f, kTamno, 22, 4.8f);
     t.Poruka = &p;
     t.PorukaX = &x;
@@ -152,7 +167,7 @@ struct Ekran {
     std::vector<TextRenderer*> tekstovi;
 };
 
-Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, IzgledTable*& izgledOut) {
+Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*& izgledOut) {
     GameObject& ekran = w.Create("EkranIgra");
     auto& izgled = ekran.Add<IzgledTable>();
     izgled.kamera = &cam;
@@ -198,7 +213,7 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, IzgledTable*& izgledOut
 
     TablaObjekti tabla = NapraviTablu(ekran, izgled);
     TextRenderer *pobedio = nullptr, *nereseno = nullptr;
-    NapraviPoruku(ekran, tabla, izgled, pobedio, nereseno);
+    NapraviPoruku(ekran, tabla, izgled, rtl, pobedio, nereseno);
     NapraviRezultate(ekran, tabla, izgled);
     // Slots: Easy, Medium, Hard, Expert, "wins!" x2, "Draw!" x2, two players.
     out.tekstovi.insert(out.tekstovi.end(), {pobedio, nullptr, nereseno, nullptr, &dvaTekst});
@@ -317,7 +332,8 @@ void BuildTicTacToe(Engine& e) {
     const Zvuci z = NapraviZvuke(w);
     auto& start = w.Create("Start").Add<StartScript>();
     IzgledTable* izgled = nullptr;
-    Ekran igra = NapraviIgru(w, cam, z, izgled);
+    const bool rtl = e.store().GetString("jezik") == kArapski;
+    Ekran igra = NapraviIgru(w, cam, z, rtl, izgled);
     Ekran stat = NapraviStatistiku(w, start);
     GameObject& teme = NapraviTeme(w, *izgled, *z.dugme);
     start.Themes = &teme;

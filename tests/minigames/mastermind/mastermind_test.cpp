@@ -360,5 +360,34 @@ TEST(MasterMind, OverlayCloseAndTheBackKeyNeedingTwoPresses) {
     EXPECT_EQ(n.Int("skor"), 0);
 }
 
+TEST(MasterMind, TheScreensSpeakThePlayersLanguage) {
+    MasterIgra m;
+    m.game.Store().SetString("jezik", "Nemacki");
+    m.Open();
+    EXPECT_EQ(m.Text("PocetniMeni/PlayDugme/Tekst"), "Spielen");
+    EXPECT_EQ(m.Text("Master/Objashnjenje/Tekst"), "Tippe eine Farbe, dann ein Loch.");
+    EXPECT_EQ(m.Text("KrajHolder/YouWon/Score/ScoreNatpis"), "Punkte");
+    EXPECT_EQ(m.Text("KrajHolder2/YouLost/Score/HighScoreNatpis"), "Rekord");
+    EXPECT_EQ(m.Text("HolderPauza/Naslov"), "Pause");
+
+    MasterIgra t;
+    t.game.Store().SetString("jezik", "Tajlandski");
+    t.Open();
+    EXPECT_EQ(t.Obj("PocetniMeni")->FindChild("Naslov")->Get<TextRenderer>()->font, "thai");
+}
+
+TEST(MasterMind, LeavingTheAppPausesTheBoard) {
+    MasterIgra m;
+    m.Tabla();
+    m.Pokusaj({5, 5, 5, 5});
+    m.game.Run("app pause\napp resume");
+    m.game.Frames(1);
+    EXPECT_TRUE(m.Active("HolderPauza"));
+    EXPECT_EQ(m.Int("klik"), 1);
+    m.game.Run("tap @Resume");
+    EXPECT_EQ(m.game.engine().time().timeScale(), 1);
+    EXPECT_FALSE(m.Active("HolderPauza"));
+}
+
 }  // namespace
 }  // namespace purrlo::mastermind

@@ -312,5 +312,26 @@ TEST(TicTacToe, ExitAndTheBackKeyLeaveForTheHub) {
     }
 }
 
+TEST(TicTacToe, TheScreensSpeakThePlayersLanguage) {
+    struct Slucaj {
+        const char* jezik;
+        const char* font;
+        const char* lako;  // empty: not checked (shaped or Thai text)
+    };
+    const Slucaj slucajevi[] = {{"Nemacki", "latin", "Leicht"}, {"Arapski", "arabic", ""}, {"Tajlandski", "thai", ""}};
+    for (const auto& c : slucajevi) {
+        IksOksIgra g;
+        g.game.Store().SetString("jezik", c.jezik);
+        g.Open();
+        auto* easy = g.Obj("Easy")->FindChild("Tekst")->Get<TextRenderer>();
+        auto* red = g.Obj("RedEasy")->FindChild("Naziv")->Get<TextRenderer>();
+        EXPECT_EQ(easy->font, c.font) << c.jezik;
+        EXPECT_EQ(red->text, easy->text) << "the statistics use the same words";
+        EXPECT_NE(easy->text, "Easy") << c.jezik;
+        if (*c.lako) EXPECT_EQ(easy->text, c.lako);
+        EXPECT_EQ(g.Text(g.Obj("2PL")->FindChild("Tekst")), g.Text(g.Obj("RedDvaIgraca")->FindChild("Naziv")));
+    }
+}
+
 }  // namespace
 }  // namespace purrlo::tictactoe
