@@ -73,3 +73,35 @@ public:
 };
 
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+
+// A climb with its contacts staged: the cat is put high above the starting area,
+// where nothing else stands, and objects are placed around it from their pools.
+class JumpStage : public JumpGame {
+public:
+    static constexpr float kVisoko = 300;
+    explicit JumpStage(GameOptions o = JumpOptions()) : JumpGame(o) {
+        Open();
+        // Past the generator's next trigger, so no section is built around the stage.
+        p().PozicijaZaPravljenje = kVisoko + 100;
+        Hold({0, kVisoko, 0});
+        game.Frames(2);
+    }
+    template <class Pool>
+    GameObject* Place(const std::string& pool, Vec3 at, int pomoc = -1) {
+        return this->pool(pool).Get<Pool>()->NamestiNaPoziciji(at, pomoc);
+    }
+    // The collider of a placed platform or item (the object itself for items).
+    static GameObject& Body(GameObject& placed) { return placed.childCount() && !placed.Get<Collider>() ? *placed.child(0) : placed; }
+    // Lets the cat fall from `above` units over `x` with gravity until a contact or `frames`.
+    void FallOnto(float x, float y, float above = 0.9f, float vy = -4) {
+        body().SetGravityScale(1);
+        cat().SetPosition({x, y + above, 0});
+        body().SetVelocity({0, vy, 0});
+    }
+    float vy() { return body().velocity().y; }
+    float points() { return jumping::Pudla::PoeniBroj; }
+};
+
+}  // namespace purrlo::testing

@@ -114,6 +114,7 @@ void Pudla::Start() {
         Granica = std::max(x, -NajvecaPolaSirine);
     }
     PocetnoVreme = time().timeSinceLevelLoad();
+    pozicijaKontakta_ = gameObject().position();
     KontrolaMacke::UsaoUMiniIgricu = true;
     Send("brojacAchivement", "PovecajJump");
 }
@@ -165,6 +166,7 @@ void Pudla::FixedUpdate() {
             if (auto* an = m->Get<Animator>())
                 if (Rigidbody* rb = Telo()) an->SetFloat("Brzina", rb->velocity().y);
     }
+    pozicijaKontakta_ = g.position();
     const float y = g.position().y;
     if (y > PozicijaZaPravljenje + kKorakVisine) {
         const float staro = PozicijaZaPravljenje;
@@ -176,7 +178,7 @@ void Pudla::FixedUpdate() {
 
 bool Pudla::PadaNa(const GameObject& x) const {
     Rigidbody* rb = Telo();
-    const Vec3 c = gameObject().position(), p = x.position();
+    const Vec3 c = pozicijaKontakta_, p = x.position();
     return rb && rb->velocity().y < 0 && p.y < c.y - kPadIspod && std::fabs(p.x - c.x) < kPadBocno;
 }
 
@@ -270,8 +272,8 @@ void Pudla::Kontakt(GameObject& x) {
         if (Leti()) return;
         Rigidbody* rb = Telo();
         const bool pada = rb && rb->velocity().y < 0;
-        const Vec3 m = x.position();
-        if (pada && m.y < c.y - kGazenjeIspod && std::fabs(m.x - c.x) < kGazenjeBocno) {
+        const Vec3 m = x.position(), k = pozicijaKontakta_;
+        if (pada && m.y < k.y - kGazenjeIspod && std::fabs(m.x - k.x) < kGazenjeBocno) {
             Brzina(kOdskok);
             PovecajPoene(24);
             if (GameObject* p = x.parent()) p->SetActive(false);

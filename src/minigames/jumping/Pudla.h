@@ -110,6 +110,9 @@ private:
     void PokreniMagnet();
     void PokreniDupli();
     Sequence Treptanje(ObjectRef o, float cekaj);
+    // Where the cat stood when the physics step began: contacts are found at those
+    // positions, and reported after the step has moved the cat on.
+    Vec3 pozicijaKontakta_{0, 0, 0};
     Sequence ElisaTok();
     Sequence RaketaTok();
 };
