@@ -5,7 +5,9 @@
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "minigames/jumping/Pozadina.h"
+#include "minigames/common/KrajIgrice.h"
 #include "minigames/jumping_game.h"
+#include "shell/Komunikacija.h"
 
 namespace purrlo::testing {
 namespace {
@@ -447,6 +449,51 @@ TEST(JumpingKitty, WithoutTheHubTheScoreIsKeptAndNothingIsSent) {
     EXPECT_EQ(j.game.Store().GetInt("PoeniBroj"), 12);
     EXPECT_FALSE(j.game.TraceContains("ScorezaJump"));
     EXPECT_TRUE(j.Active("KrajEkran"));
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// A whole visit: the mini-games hub, a climb steered by a scripted tilt, a pause,
+// the fall, the end screen, and back into the hub. Played twice, it gives the same trace.
+std::vector<std::string> ReplayJumpVisit() {
+    KrajIgrice::BrojSmrti = 1;
+    PetHome h;
+    Komunikacija::ImaNet = false;
+    h.game.Load(0);
+    h.game.Frames(1);
+    h.Open();
+    h.game.Store().SetString("Tutorijal", "aaa");
+    h.game.engine().Send("KontrolaEkrana", "UpaliEkran", 4);
+    h.game.Frames(1);
+    EXPECT_TRUE(h.active("MiniGamesEkran"));
+    h.game.Run("tap @1Igra\nframes 1");
+    EXPECT_EQ(h.game.engine().currentScene(), 6);
+    EXPECT_TRUE(h.game.TraceContains("msg brojacAchivement PovecajJump"));
+    EXPECT_EQ(h.storeInt("brojJump"), 1);
+    h.game.Run("tilt 0.6\nwait 1\ntilt -0.4\nwait 1\ntap @PauzaDugme\nwait 0.5\ntap @Resume\ntilt 0\nwait 1");
+    // Every platform away: the cat falls out.
+    for (auto& ch : h.game.engine().world().FindIncludingInactive("HolderObicnePlatforme")->children())
+        ch->SetActive(false);
+    h.game.Run("wait 4");
+    EXPECT_TRUE(jumping::Pudla::Mrtav);
+    EXPECT_TRUE(h.active("KrajEkran"));
+    EXPECT_TRUE(h.game.TraceContains("msg Komunikacija ScorezaJump"));
+    h.game.Run("tap @Quit\nframes 3");
+    EXPECT_EQ(h.game.engine().currentScene(), 1);
+    EXPECT_TRUE(h.active("MiniGamesEkran")) << "back from the game: the hub";
+    return h.game.Events();
+}
+
+TEST(JumpingKitty, ReplayOfAClimbFromTheHubBackIntoTheHub) {
+    const auto first = ReplayJumpVisit();
+    const auto second = ReplayJumpVisit();
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        ASSERT_EQ(first[i], second[i]) << "first difference at event " << i;
+    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace
