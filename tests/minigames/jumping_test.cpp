@@ -2,8 +2,6 @@
 // death, revive, the best score and the statistics, pausing.
 #include <gtest/gtest.h>
 
-#include "home/KontrolaMacke.h"
-#include "home/kontrolaEkrana.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/jumping_game.h"
@@ -18,7 +16,7 @@ using jumping::Pudla;
 TEST(JumpingKitty, TheClimbStartsOnPlatformsAndCountsTheLaunch) {
     JumpGame j;
     j.Open();
-    EXPECT_TRUE(KontrolaMacke::UsaoUMiniIgricu);
+    EXPECT_TRUE(CatFlags::UsaoUMiniIgricu);
     EXPECT_TRUE(j.game.TraceContains("msg brojacAchivement PovecajJump"));
     EXPECT_EQ(j.Used("HolderObicnePlatforme"), 48) << "24 starting rows of two";
     j.game.Wait(3);
@@ -307,7 +305,7 @@ TEST(JumpingKitty, FallingOutEndsTheGameWithTheStatistics) {
     EXPECT_EQ(j.Count("sound kobeGlavni 6 play", mark), 1);
     EXPECT_TRUE(j.Active("KrajEkran"));
     EXPECT_EQ(j.Text("HighScoreText"), std::to_string(best));
-    EXPECT_TRUE(KontrolaMacke::PoceoDaIgraMiniIgricu);
+    EXPECT_TRUE(CatFlags::PoceoDaIgraMiniIgricu);
     // The dead cat stays where it died; the pause button does nothing now.
     const float y = j.cat().position().y;
     j.game.Run("tap @PauzaDugme*");

@@ -24,8 +24,10 @@ void Sakrij(GameObject* o) {
 
 bool UVidokrugu(const GameObject& o, const Camera& cam) {
     Vec2 pola{0, 0};
-    if (auto* s = o.Get<SpriteRenderer>()) {
-        Vec2 w = s->worldSize();
+    Vec2 w{0, 0};
+    if (auto* s = o.Get<SpriteRenderer>()) w = s->worldSize();
+    else if (auto* r = o.Get<RectRenderer>()) w = r->size;
+    {
         Vec3 sc = o.lossyScale();
         pola = {std::fabs(w.x * sc.x) * 0.5f, std::fabs(w.y * sc.y) * 0.5f};
     }

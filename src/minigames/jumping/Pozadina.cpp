@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "home/kontrolaEkrana.h"
+#include "game/shared_flags.h"
 #include "minigames/jumping/Pudla.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -123,7 +123,7 @@ void PauzaJump::Update() {
     } else if (klik == "Restart") {
         Ucitaj(engine().currentScene());
     } else if (klik == "Quit") {
-        kontrolaEkrana::izIgrica = true;
+        SwitcherFlags::izIgrica = true;
         Ucitaj(1);
     }
 }

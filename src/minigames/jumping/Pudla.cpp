@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "minigames/jumping/KontrolaPlatformi.h"
 #include "minigames/jumping/Pozadina.h"
@@ -69,7 +69,6 @@ void Pudla::Messages(MessageTable& t) {
 
 void Pudla::RegistrujZastavice() {
     static const bool once = [] {
-        Flags::Register("Mrtav", &Mrtav);
         Flags::Register("PoeniBroj", &PoeniBroj);
         return true;
     }();
@@ -115,7 +114,7 @@ void Pudla::Start() {
     }
     PocetnoVreme = time().timeSinceLevelLoad();
     pozicijaKontakta_ = gameObject().position();
-    KontrolaMacke::UsaoUMiniIgricu = true;
+    CatFlags::UsaoUMiniIgricu = true;
     Send("brojacAchivement", "PovecajJump");
 }
 
@@ -435,7 +434,7 @@ void Pudla::PoginuoSiSkroz() {
     SacuvajVrednosti();
     if (TextRenderer* t = ScoreText.get()) t->text = std::to_string(poeni);
     Prikazi(GameOverEkran, true);
-    KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+    CatFlags::PoceoDaIgraMiniIgricu = true;
 }
 
 void Pudla::SacuvajVrednosti() {

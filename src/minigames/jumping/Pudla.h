@@ -11,6 +11,7 @@
 #include "platform/bodies.h"
 #include "platform/render.h"
 #include "platform/script.h"
+#include "game/shared_flags.h"
 #include "shell/sound_list.h"
 
 namespace purrlo::jumping {
@@ -22,7 +23,8 @@ namespace zvuk {
 inline constexpr int Elisa = 0, Feder = 1, Raketa = 2, Doskok = 3, Trampolina = 4, Smrt = 6, Lazna = 7;
 }
 
-class Pudla : public ScriptOf<Pudla> {
+// Mrtav (dead or paused) is a shared flag: the common HUD and the platforms read it.
+class Pudla : public ScriptOf<Pudla>, public MiniGameFlags {
 public:
     // Throws and their lengths, units per second and seconds.
     static constexpr float kOdskok = 13.7f, kFeder = 21, kTrampolina = 30, kElisa = 15, kRaketa = 25, kOzivi = 40;
@@ -71,7 +73,6 @@ public:
     float NajvecaPolaSirine = 3.15f;
 
     static inline float PoeniBroj = 0;
-    static inline bool Mrtav = false;
 
     static void Messages(MessageTable& t);
     static void RegistrujZastavice();

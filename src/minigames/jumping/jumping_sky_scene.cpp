@@ -7,10 +7,10 @@
 #include "minigames/jumping/Platforme.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/jumping/Pudla.h"
-#include "minigames/jumping/scena.h"
+#include "minigames/jumping/jumping_scene.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo::jumping {
 
@@ -21,6 +21,7 @@ constexpr Color kNebo{0.60f, 0.83f, 0.97f, 1};
 constexpr int kOblaka = 14;
 constexpr float kRazmakOblaka = Oblak::kSkok / kOblaka;
 constexpr int kDelova = 8;
+constexpr Color kZid{0.98f, 0.86f, 0.70f, 1};
 
 struct Tacka2 {
     float x, y;
@@ -98,7 +99,7 @@ void NapraviNebo(Engine& e, GameObject& macka) {
         for (int strana : {-1, 1}) {
             GameObject& zid = Dete(kam, strana < 0 ? "ZidLevo" : "ZidDesno",
                                    {static_cast<float>(strana) * (kPolaPolja + sirina * 0.5f), 0, 2});
-            DodajSliku(zid, Art("side_wall"), {sirina + 0.02f, 2 * kKameraVelicina + 0.1f}, 50).flipX = strana > 0;
+            kit::AddSprite(zid, {.art = Art("side_wall"), .size = {sirina + 0.02f, 2 * kKameraVelicina + 0.1f}, .fallback = kZid, .order = 50, .flipX = strana > 0});
         }
     }
 }

@@ -6,11 +6,11 @@
 #include "minigames/common/PauseScript.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/jumping/Pudla.h"
-#include "minigames/jumping/scena.h"
+#include "minigames/jumping/jumping_scene.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo::jumping {
 
@@ -97,7 +97,8 @@ namespace {
 
 TextRenderer& HudTekst(GameObject& parent, const std::string& ime, const std::string& t, Vec3 pos, float size, Color c,
                        float sirina) {
-    return DodajTekst(parent, ime, t, pos, size, c, 42, sirina);
+    GameObject& o = kit::Child(parent, {ime, pos});
+    return kit::AddText(o, {.text = t, .size = size, .color = c, .order = 42, .maxWidth = sirina, .bold = true});
 }
 
 // The start hint: what steers the cat, with pictures for the tilt, the keys and the hand.
@@ -132,7 +133,6 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     GameObject& hud = w.Create("HUD");
     auto& hs = hud.Add<HudSkripta>();
     hs.HudCamera = &hc;
-    hs.mrtav = [] { return Pudla::Mrtav; };
     GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, 5.65f, 0}, {1, 1}, 40);
     dugme.Add<TouchCollider>().size = {1.1f, 1.1f};
     Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);

@@ -3,6 +3,7 @@
 // making helpers.
 #include <string>
 
+#include "game/scene_kit.h"
 #include "minigames/common/ekrani.h"
 #include "platform/animation.h"
 #include "platform/bodies.h"
@@ -42,6 +43,8 @@ inline std::string Art(const std::string& ime) { return "art/jumping/" + ime; }
 GameObject& Dete(GameObject& parent, const std::string& ime, Vec3 pos = {0, 0, 0});
 Animator& Animacija(GameObject& o, const std::string& controller, float speed = 1);
 BoxCollider& Okidac(GameObject& o, Vec2 size);
+// Our drawing `art` at a world size (a rounded shape of `fallback` when it is missing).
+Renderer& Crtez(GameObject& o, const std::string& art, Vec2 size, int order, Color fallback = kit::kGrey);
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size, int order);
 
 // The builders, one per part of the scene.

@@ -8,11 +8,11 @@
 #include "minigames/jumping/Platforme.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/jumping/Pudla.h"
-#include "minigames/jumping/scena.h"
+#include "minigames/jumping/jumping_scene.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo::jumping {
 
@@ -24,7 +24,7 @@ GameObject& Platforma(GameObject& pool, const std::string& ime, const std::strin
     GameObject& t = Dete(root, telo);
     Okidac(t, kTeloPlatforme).center = kTeloPlatformeCentar;
     GameObject& s = Dete(t, "Slika", {0, -0.04f, 0});
-    DodajSliku(s, Art(art), kPlatforma, 5);
+    Crtez(s, Art(art), kPlatforma, 5);
     s.Add<Recikler>();
     root.SetActive(false);
     return root;
@@ -36,7 +36,7 @@ GameObject& LaznaPlatforma(GameObject& pool, const std::string& ime, const std::
     GameObject& root = Dete(pool, ime);
     Okidac(Dete(root, "PlatformaLazna"), kTeloPlatforme).center = kTeloPlatformeCentar;
     GameObject& s = Dete(root, "Slika", {0, -0.04f, 0});
-    DodajSliku(s, Art("platform_false"), kPlatforma, 5);
+    Crtez(s, Art("platform_false"), kPlatforma, 5);
     s.Add<UgasiCaleta>();
     Animacija(root, controller, speed);
     root.SetActive(false);
@@ -48,7 +48,7 @@ GameObject& Predmet(GameObject& pool, const std::string& ime, const std::string&
     GameObject& o = Dete(pool, ime);
     Okidac(o, telo);
     GameObject& s = Dete(o, "Slika");
-    DodajSliku(s, Art(art), size, 7);
+    Crtez(s, Art(art), size, 7);
     s.Add<UgasiCaleta>();
     o.SetActive(false);
     return o;
@@ -102,7 +102,7 @@ void Predmeti(World& w, GameObject& svi, GenerishiPomociIMonstere& g) {
         GameObject& m = Dete(root, "Monster");
         Okidac(m, {0.6f, 0.5f});
         GameObject& s = Dete(m, "Slika");
-        DodajSliku(s, Art("monster"), {0.8f, 0.7f}, 7);
+        Crtez(s, Art("monster"), {0.8f, 0.7f}, 7);
         s.Add<ObicnaSprite>();
         Animacija(root, "monster", i % 2 ? 1.f : -1.f);
         root.SetActive(false);
@@ -165,11 +165,11 @@ Bazeni Platforme(World& w, GameObject& svi) {
         GameObject& p = Platforma(b.pomeranje->gameObject(), "Pomeranje", "PlatformaDetePomeranje", "platform_drag");
         p.child(0)->Add<TouchCollider>().size = {1.2f, 0.7f};
         GameObject& s = Dete(p, "Strelice", {0, 0.02f, 0});
-        DodajSliku(s, Art("drag_arrows"), {1.6f, 0.4f}, 6);
+        Crtez(s, Art("drag_arrows"), {1.6f, 0.4f}, 6);
         p.Add<PomeranjePlatforma>().Strelice = &s;
     }
     GameObject& hint = w.Create("TapMove");
-    DodajSliku(hint, Art("drag_hint"), {1.2f, 1.2f}, 30);
+    Crtez(hint, Art("drag_hint"), {1.2f, 1.2f}, 30);
     Animacija(hint, "pulse");
     hint.Add<Platt>();
     hint.SetActive(false);
@@ -204,9 +204,13 @@ BoxCollider& Okidac(GameObject& o, Vec2 size) {
     return c;
 }
 
+Renderer& Crtez(GameObject& o, const std::string& art, Vec2 size, int order, Color fallback) {
+    return kit::AddSprite(o, {.art = art, .size = size, .fallback = fallback, .order = order});
+}
+
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size, int order) {
     GameObject& o = Dete(parent, ime, pos);
-    DodajSliku(o, art, size, order);
+    Crtez(o, art, size, order);
     return o;
 }
 
