@@ -136,6 +136,10 @@ void Uputstvo::Start() {
     Invoke("Sakrij", traje, [this] { gameObject().SetActive(false); });
 }
 
+void Uputstvo::Update() {
+    if (Pudla::Mrtav) gameObject().SetActive(false);
+}
+
 void DugmeOzivi::OnEnable() {
     dodir_.Otvoren(*this);
     if (GameObject* d = gameObject().FindChild("OziviDugme")) d->SetActive(!iskoriscen);

@@ -97,6 +97,7 @@ class Uputstvo : public ScriptOf<Uputstvo> {
 public:
     float traje = 4.5f;
     void Start() override;
+    void Update() override;  // gone at once when the climb pauses or ends
 };
 
 // The end screen's second chance: revives the cat once per round.

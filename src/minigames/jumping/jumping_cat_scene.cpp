@@ -102,12 +102,13 @@ TextRenderer& HudTekst(GameObject& parent, const std::string& ime, const std::st
 }
 
 // The start hint: what steers the cat, with pictures for the tilt, the keys and the hand.
-TextRenderer* NapraviUputstvo(World& w, TextRenderer*& drugi) {
+TextRenderer* NapraviUputstvo(World& w, TextRenderer*& drugi, Vec3 pos, float scale) {
     GameObject& u = w.Create("Uputstvo");
-    u.localPosition = {0, -1.2f, 0};
-    Slika(u, "Podloga", Art("hint_panel"), {0, 0, 0}, {6.6f, 3.0f}, 40);
-    auto& prvi = HudTekst(u, "Tekst1", "Tilt your device to steer the kitty.", {0, 0.95f, 0}, 0.36f, kTamno, 5.8f);
-    drugi = &HudTekst(u, "Tekst2", "Jump on the platforms and climb!", {0, 0.45f, 0}, 0.36f, kTamno, 5.8f);
+    u.localPosition = pos;
+    u.localScale = {scale, scale, 1};
+    Slika(u, "Podloga", Art("hint_panel"), {0, 0, 0}, {6.4f, 2.8f}, 40);
+    auto& prvi = HudTekst(u, "Tekst1", "Tilt your device to steer the kitty.", {0, 0.95f, 0}, 0.36f, kTamno, 5.5f);
+    drugi = &HudTekst(u, "Tekst2", "Jump on the platforms and climb!", {0, 0.45f, 0}, 0.36f, kTamno, 5.5f);
     Slika(u, "Nagib", Art("hint_tilt"), {-2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
     Slika(u, "Strelice", Art("hint_keys"), {0, -0.6f, 0}, {1.6f, 1.0f}, 41);
     Slika(u, "Ruka", Art("hint_halves"), {2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
@@ -124,31 +125,36 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     hudKam.localPosition = {0, 0, -10};
     hudKam.layer = kLayerUI;
     auto& hc = hudKam.Add<Camera>();
-    hc.orthographicSize = kHudVelicina;
+    // A wide screen shows the HUD larger: its height is the short side.
+    hc.orthographicSize = e.screen().landscape() ? kHudVelicinaSiroko : kHudVelicina;
     hc.depth = 1;
     hc.clearBackground = false;
     hc.cullingMask = LayerBit(kLayerUI);
-    const float pola = kHudVelicina * hc.aspect();
+    const float gore = hc.orthographicSize, pola = gore * hc.aspect();
 
     GameObject& hud = w.Create("HUD");
     auto& hs = hud.Add<HudSkripta>();
     hs.HudCamera = &hc;
-    GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, 5.65f, 0}, {1, 1}, 40);
+    GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, gore - 0.75f, 0}, {1, 1}, 40);
     dugme.Add<TouchCollider>().size = {1.1f, 1.1f};
     Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);
-    Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, 5.55f, 0.5f}, {2.4f, 1.3f}, 40);
-    auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, 5.92f, 0}, 0.28f, kBelo, 2.1f);
-    auto& poeni = HudTekst(hud, "PoeniText", "0", {0, 5.4f, 0}, 0.62f, kBelo, 2.1f);
-    Slika(hud, "VisinaPodloga", Art("hud_badge_small"), {pola - 1.05f, 5.6f, 0.5f}, {1.8f, 1.05f}, 40);
-    auto& visinaNatpis = HudTekst(hud, "VisinaNatpis", "Height", {pola - 1.05f, 5.9f, 0}, 0.24f, kBelo, 1.6f);
-    auto& visina = HudTekst(hud, "VisinaText", "0.00", {pola - 1.05f, 5.48f, 0}, 0.4f, kBelo, 1.6f);
+    Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
+    auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
+    auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
+    Slika(hud, "VisinaPodloga", Art("hud_badge_small"), {pola - 1.05f, gore - 0.8f, 0.5f}, {1.8f, 1.05f}, 40);
+    auto& visinaNatpis = HudTekst(hud, "VisinaNatpis", "Height", {pola - 1.05f, gore - 0.5f, 0}, 0.24f, kBelo, 1.6f);
+    auto& visina = HudTekst(hud, "VisinaText", "0.00", {pola - 1.05f, gore - 0.92f, 0}, 0.4f, kBelo, 1.6f);
     PostaviSloj(hud, kLayerUI);
     p.HUD = &hud;
     p.PoeniText = &poeni;
     p.VisinaText = &visina;
 
     TextRenderer* drugi = nullptr;
-    TextRenderer* prvi = NapraviUputstvo(w, drugi);
+    // Above the cat on a tall screen; on a wide one beside the climb, over the wallpaper.
+    const float polje = kPolaPolja * gore / kKameraVelicina;
+    const bool siroko = pola - polje > 4;
+    TextRenderer* prvi = NapraviUputstvo(w, drugi, siroko ? Vec3{-(pola + polje) / 2, 0.4f, 0} : Vec3{0, gore - 3.5f, 0},
+                                         siroko ? (pola - polje - 0.3f) / 6.4f : 1);
 
     MiniEkraniOpis opis;
     opis.layer = kLayerUI;
@@ -167,7 +173,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     p.ScoreText = ekrani.score;
     p.HighScoreText = ekrani.best;
 
-    GameObject& ozivi = Slika(*ekrani.kraj, "OziviDugme", "art/flappy/button_round", {0, -2.75f, 0}, {1.25f, 1.25f}, 63);
+    GameObject& ozivi = Slika(*ekrani.kraj, "OziviDugme", "art/flappy/button_round", {0, -3.75f, 0}, {1.25f, 1.25f}, 63);
     ozivi.Add<TouchCollider>().size = {1.25f, 1.25f};
     Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");

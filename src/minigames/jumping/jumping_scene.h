@@ -31,6 +31,7 @@ inline constexpr VelicinaBazena kVelicinaBazena{};
 
 inline constexpr float kKameraVelicina = 5.6f;   // half the height the main camera shows
 inline constexpr float kHudVelicina = 6.4f;
+inline constexpr float kHudVelicinaSiroko = 4.6f;
 inline constexpr float kPolaPolja = 3.15f;       // half the play field's width
 inline constexpr Vec3 kStart{0, -3.4f, 0};        // where the cat starts
 inline constexpr Vec2 kPlatforma{0.95f, 0.34f};   // a platform's picture

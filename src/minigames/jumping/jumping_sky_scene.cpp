@@ -89,7 +89,7 @@ void NapraviNebo(Engine& e, GameObject& macka) {
     }
     // The garden the climb starts from.
     GameObject& basta = w.Create("Basta");
-    basta.localPosition = {0, -5.9f, 6};
+    basta.localPosition = {0, -5.0f, 6};
     Slika(basta, "Trava", Art("garden"), {0, 0, 0}, {12, 2.4f}, -8);
 
     // On a wide screen the climb keeps its width: wallpaper fills the sides.
