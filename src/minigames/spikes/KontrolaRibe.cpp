@@ -89,7 +89,7 @@ void KontrolaRibe::Update() {
     }
     // 3. Back key. While the pause menu shows, the key is the menu's (it resumes).
     if (in.backPressed()) {
-        const bool meni = pauzaGame && pauzaGame->activeInHierarchy();
+        const bool meni = meniBio_ || (pauzaGame && pauzaGame->activeInHierarchy());
         if (!mini::ReklamaPrikazana() && !Find("KrajEkran")) {
             if (!meni) Pauziraj();
         } else if (mini::ReklamaPrikazana()) {

@@ -57,6 +57,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override { meniBio_ = pauzaGame && pauzaGame->activeInHierarchy(); }
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(GameObject& other) override;
 
@@ -79,6 +80,7 @@ private:
     Sequence PonudiBombonu(bool desno);
     Sequence Bombona();
     Sequence SkloniTelo();
+    bool meniBio_ = false;  // the pause menu showed at the end of the last frame
 };
 
 }  // namespace purrlo::spikes
