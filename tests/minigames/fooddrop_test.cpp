@@ -2,7 +2,7 @@
 // throw pace, catching, misses, the end and the best score, and pausing.
 #include <gtest/gtest.h>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/arcade_game.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -54,7 +54,7 @@ TEST(FoodDropRules, ThrowIntervalsByTimePlayed) {
 TEST(FoodDrop, TheFirstTapCountsDownThreeTwoOneZeroThenTheGameStarts) {
     FoodDrop g;
     EXPECT_EQ(g.game.Store().GetInt("FoodStart"), 1);
-    EXPECT_TRUE(KontrolaMacke::UsaoUMiniIgricu);
+    EXPECT_TRUE(CatFlags::UsaoUMiniIgricu);
     EXPECT_FALSE(g.Active("KontrolaGame"));
     g.game.Wait(2);
     EXPECT_EQ(g.FallingCount(), 0) << "nothing falls before the countdown";
@@ -143,7 +143,7 @@ TEST(FoodDrop, TheCatUnderAFallingPieceEatsItAndScores) {
     g.game.Wait(0.25f);
     EXPECT_FALSE(g.Active("Otvorena"));
     EXPECT_TRUE(g.Active("Zatvorena"));
-    EXPECT_TRUE(KontrolaMacke::PoceoDaIgraMiniIgricu);
+    EXPECT_TRUE(CatFlags::PoceoDaIgraMiniIgricu);
     EXPECT_EQ(g.floor().PromasheneVocke, 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/arcade_game.h"
 #include "minigames/spikes/DestroyEffect.h"
 #include "minigames/spikes/KontrolaRibe.h"
@@ -74,7 +74,7 @@ TEST(SpikesRules, PlayFieldTaps) {
 
 TEST(Spikes, FirstTapStartsTheFlightAndTheRightWallScoresOne) {
     Spikes g;
-    EXPECT_TRUE(KontrolaMacke::UsaoUMiniIgricu);
+    EXPECT_TRUE(CatFlags::UsaoUMiniIgricu);
     EXPECT_TRUE(g.game.TraceContains("msg brojacAchivement PovecajSpikes"));
     EXPECT_FLOAT_EQ(Physics::Gravity(g.game.engine()).y, -12);
     const Vec3 start = g.Obj("Macka")->position();
@@ -288,7 +288,7 @@ TEST(Spikes, TheEndKeepsTheBestAndReportsIt) {
         EXPECT_EQ(g.Text("ScoreText"), std::to_string(c.points));
         EXPECT_EQ(g.Text("HighScoreText"), std::to_string(c.best));
         EXPECT_TRUE(g.Active("KrajEkran"));
-        EXPECT_TRUE(KontrolaMacke::PoceoDaIgraMiniIgricu);
+        EXPECT_TRUE(CatFlags::PoceoDaIgraMiniIgricu);
         EXPECT_TRUE(g.Obj("Macka")->Get<CircleCollider>()->enabled);
         g.game.Wait(1.55f);
         EXPECT_FALSE(g.Obj("Macka")->Get<CircleCollider>()->enabled) << "the cat falls out of the box";

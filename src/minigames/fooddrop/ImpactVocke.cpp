@@ -1,6 +1,6 @@
 #include "minigames/fooddrop/ImpactVocke.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "platform/store.h"
 #include "shell/sound_list.h"
 
@@ -24,7 +24,7 @@ void ImpactVocke::Zvuk(const Ref<AudioSource>& s, int broj) {
 
 void ImpactVocke::Start() {
     Score = 0;
-    KontrolaMacke::UsaoUMiniIgricu = true;
+    CatFlags::UsaoUMiniIgricu = true;
     Napisi(Poeni, "0");
     if (!Majmun) {
         High = store().GetInt(kRekord);
@@ -46,7 +46,7 @@ void ImpactVocke::OnTriggerEnter(GameObject& other) {
         if (dobra) Promasaj();
         other.SetParent(dobra ? OkVockeHolder.get() : PokvareneVockeHolder.get());
     }
-    KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+    CatFlags::PoceoDaIgraMiniIgricu = true;
 }
 
 void ImpactVocke::Pojedi(GameObject& komad, bool dobra) {

@@ -1,6 +1,6 @@
 #include "minigames/spikes/KontrolaRibe.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "minigames/spikes/DestroyEffect.h"
 #include "platform/bodies.h"
@@ -60,7 +60,7 @@ void KontrolaRibe::Start() {
     brzYosa = kPocetnaBrzY;
     if (Rigidbody* rb = Telo()) rb->SetKinematic(true);
     if (Animator* a = anim.get()) a->SetBool("Idle", true);
-    KontrolaMacke::UsaoUMiniIgricu = true;
+    CatFlags::UsaoUMiniIgricu = true;
     Send("brojacAchivement", "PovecajSpikes");
 }
 
@@ -231,7 +231,7 @@ void KontrolaRibe::Krajigre() {
     PodesiPomociIScore();
     if (GameObject* h = HUD.get()) h->SetActive(false);
     if (GameObject* k = KrajEkran.get()) k->SetActive(true);
-    KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+    CatFlags::PoceoDaIgraMiniIgricu = true;
     StartSequence("SkloniTelo", SkloniTelo());
 }
 

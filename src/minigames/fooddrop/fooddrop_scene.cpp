@@ -2,9 +2,9 @@
 // good and spoiled food, the instruction screen with its countdown, the HUD and the
 // common pause and end screens.
 #include "home/helpers/DesnoNew.h"
-#include "home/helpers/LevoNew.h"
 #include "home/helpers/ZalepiGore.h"
 #include "l10n/XMLFood.h"
+#include "minigames/common/PustiKlip.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -13,7 +13,8 @@
 #include "platform/bodies.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
+#include "game/scene_kit.h"
 
 namespace purrlo::fooddrop {
 
@@ -40,20 +41,12 @@ AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string&
     return s;
 }
 
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    DodajSliku(o, art, size, order);
-    return o;
-}
-
 // A pool of inactive food pieces under `bazen`.
 void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, const std::string& ime) {
     for (int i = 0; i < koliko; ++i) {
         GameObject& v = bazen.AddChild(ime + std::to_string(i));
         v.localPosition = {0, 9, 0};
-        DodajSliku(v, art[i % vrsta], {0.95f, 0.85f}, 10 + i % 3);
+        kit::AddSprite(v, {.art = art[i % vrsta], .size = {0.95f, 0.85f}, .order = 10 + i % 3});
         auto& rb = v.Add<Rigidbody>();  // moved by its fall clip; the body only lets it touch triggers
         rb.gravityScale = 0;
         rb.freezeRotation = true;
@@ -74,22 +67,17 @@ struct Hud {
 
 Hud NapraviHud(World& w, Camera& hc) {
     GameObject& hud = w.Create("HUD");
-    GameObject& levo = hud.AddChild("GoreLevo");
-    levo.Add<LevoNew>().kamera = &hc;
-    levo.Add<ZalepiGore>().kamera = &hc;
-    GameObject& pauza = Slika(levo, "PauzaDugme", "art/flappy/button_round", {0.8f, -0.8f, 0}, {1, 1}, 40);
-    pauza.Add<TouchCollider>().size = {1.1f, 1.1f};
-    Slika(pauza, "Ikona", "art/flappy/icon_pause", {0, 0, 0}, {0.5f, 0.5f}, 41);
+    DugmePauze(hud, hc);
     GameObject& sredina = hud.AddChild("GoreSredina");
     sredina.Add<ZalepiGore>().kamera = &hc;
     Slika(sredina, "PoeniPodloga", "art/flappy/score_badge", {0, -0.85f, 0.5f}, {2.0f, 1.3f}, 40);
-    auto& poeni = DodajTekst(sredina, "Poeni", "0", {0, -0.85f, 0}, 1.0f, Color::White(), 41);
+    auto& poeni = Tekst(sredina, "Poeni", {.text = "0", .size = 1.0f, .color = Color::White(), .order = 41, .bold = true}, {0, -0.85f, 0});
     GameObject& desno = hud.AddChild("GoreDesno");
     desno.Add<DesnoNew>().kamera = &hc;
     desno.Add<ZalepiGore>().kamera = &hc;
     Slika(desno, "PromasajiPodloga", "art/flappy/score_badge", {-1.15f, -0.8f, 0.5f}, {2.0f, 1.0f}, 40);
     Slika(desno, "PromasajiIkona", "art/fooddrop/miss", {-1.65f, -0.8f, 0}, {0.62f, 0.54f}, 41);
-    auto& promasaji = DodajTekst(desno, "PromashajiText", "0/8", {-0.9f, -0.8f, 0}, 0.55f, Color::White(), 41);
+    auto& promasaji = Tekst(desno, "PromashajiText", {.text = "0/8", .size = 0.55f, .color = Color::White(), .order = 41, .bold = true}, {-0.9f, -0.8f, 0});
     PostaviSloj(hud, kLayerUI);
     return {&hud, &poeni, &promasaji};
 }
@@ -98,7 +86,7 @@ Hud NapraviHud(World& w, Camera& hc) {
 GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& o = parent.AddChild("ObjasnjenjeSve");
     Slika(o, "Panel", "art/flappy/panel", {0, 0.3f, 0}, {5.8f, 5.6f}, 44);
-    DodajTekst(o, "Naslov", "Food Drop", {0, 2.45f, 0}, 0.8f, {0.93f, 0.45f, 0.16f, 1}, 45, 5);
+    Tekst(o, "Naslov", {.text = "Food Drop", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 5, .bold = true}, {0, 2.45f, 0});
     for (int i = 0; i < 3; ++i) {
         const float x = -1.9f + 1.05f * static_cast<float>(i);
         Slika(o, "Dobra" + std::to_string(i), kDobra[i * 2 % 5], {x, 1.15f, 0}, {0.9f, 0.8f}, 45);
@@ -108,10 +96,9 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     Slika(o, "Ne", "art/fooddrop/cross", {1.75f, -0.15f, 0}, {0.75f, 0.75f}, 45);
     GameObject& tap = o.AddChild("Start");
     tap.localPosition = {0, -1.45f, 0};
-    start = &AddText(tap, "Tap to start", 0.55f, kTamno, 45);
-    start->bold = true;
-    start->maxWidth = 4.8f;
+    start = &kit::AddText(tap, {.text = "Tap to start", .size = 0.55f, .color = kTamno, .order = 45, .maxWidth = 4.8f, .bold = true});
     Klipovi(tap, {"hint_bob"});
+    tap.Add<PustiKlip>().klip = "hint_bob";
     return o;
 }
 
@@ -127,7 +114,7 @@ void BuildFoodDrop(Engine& e) {
     cam.cullingMask = ~LayerBit(kLayerUI);
     GameObject& pozadina = w.Create("Kuhinja");
     pozadina.localPosition = {0, 0, 20};
-    DodajSliku(pozadina, "art/fooddrop/bg_kitchen", {24, 12.8f}, -20);
+    kit::AddSprite(pozadina, {.art = "art/fooddrop/bg_kitchen", .size = {24, 12.8f}, .order = -20});
 
     // The catcher.
     GameObject& macka = w.Create("Macka");
@@ -212,8 +199,7 @@ void BuildFoodDrop(Engine& e) {
     GameObject& objasnjenje = Objasnjenje(uputstvo, start);
     GameObject& odbrojavanje = uputstvo.AddChild("Odbrojavanje");
     odbrojavanje.localPosition = {0, 0.8f, 0};
-    auto& broj = AddText(odbrojavanje, "3", 3.2f, {0.93f, 0.45f, 0.16f, 1}, 46);
-    broj.bold = true;
+    auto& broj = kit::AddText(odbrojavanje, {.text = "3", .size = 3.2f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 46, .bold = true});
     Klipovi(odbrojavanje, {"ScaleCount"});
     odbrojavanje.SetActive(false);
     auto& u = uputstvo.Add<UputstvoDrop>();

@@ -1,11 +1,11 @@
 #pragma once
-// Plays its object's clip `klip` each time the object is shown (candy bob, "+1", hints).
+// Plays its object's clip `klip` each time the object is shown (bobbing treats, "+1", hints).
 #include <string>
 
 #include "platform/animation.h"
 #include "platform/script.h"
 
-namespace purrlo::spikes {
+namespace purrlo {
 
 class PustiKlip : public ScriptOf<PustiKlip> {
 public:
@@ -15,4 +15,4 @@ public:
     }
 };
 
-}  // namespace purrlo::spikes
+}  // namespace purrlo

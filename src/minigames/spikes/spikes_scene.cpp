@@ -1,19 +1,18 @@
 // Scene 5, Cat vs. Spikes: a closed box with two spike walls, a spiky ceiling and
 // floor, the round flying cat, the candy and "+1" templates, the trail bubbles, the
 // score disc, the HUD and the common pause and end screens.
-#include "home/helpers/LevoNew.h"
-#include "home/helpers/ZalepiGore.h"
 #include "l10n/XMLSpikes.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/spikes/DestroyEffect.h"
 #include "minigames/spikes/KontrolaRibe.h"
 #include "minigames/spikes/PreprekeLevoDesno.h"
-#include "minigames/spikes/PustiKlip.h"
+#include "minigames/common/PustiKlip.h"
 #include "minigames/spikes/menjanjePozadine.h"
 #include "platform/bodies.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
+#include "game/scene_kit.h"
 
 namespace purrlo::spikes {
 
@@ -40,10 +39,10 @@ std::vector<Color> Paleta(bool prepreke) {
     return out;
 }
 
-SpriteRenderer& Obojena(GameObject& o, const std::string& art, Vec2 size, int order) {
-    auto& s = DodajSliku(o, art, size, order);
-    s.material = std::make_shared<Material>();
-    return s;
+// An obstacle drawing with a material of its own, so that the palette can tint it.
+void Obojena(GameObject& o, const std::string& art, Vec2 size, int order, bool flipX = false, bool flipY = false) {
+    kit::AddSprite(o, {.art = art, .size = size, .order = order, .flipX = flipX, .flipY = flipY});
+    if (auto* s = o.Get<SpriteRenderer>()) s->material = std::make_shared<Material>();
 }
 
 void Klipovi(GameObject& o, std::initializer_list<const char*> imena) {
@@ -55,7 +54,7 @@ GameObject& Zid(World& w, const char* ime, float x) {
     GameObject& z = w.Create(ime);
     z.tag = "ostaleprepreke";
     z.localPosition = {x, (kPod + kPlafon) / 2, 0};
-    Obojena(z, "art/spikes/wall", {0.6f, kPlafon - kPod + 1.4f}, 6).flipX = x > 0;
+    Obojena(z, "art/spikes/wall", {0.6f, kPlafon - kPod + 1.4f}, 6, x > 0);
     z.Add<BoxCollider>().size = {0.6f, kPlafon - kPod + 2};
     return z;
 }
@@ -64,7 +63,7 @@ void Ivica(World& w, const char* ime, const char* tag, float y, bool gore) {
     GameObject& o = w.Create(ime);
     o.tag = tag;
     o.localPosition = {0, y, 0};
-    Obojena(o, "art/spikes/ledge", {2 * kUnutraX + 1.2f, 0.8f}, 7).flipY = !gore;
+    Obojena(o, "art/spikes/ledge", {2 * kUnutraX + 1.2f, 0.8f}, 7, false, !gore);
     o.Add<BoxCollider>().size = {2 * kUnutraX + 0.4f, 0.7f};
 }
 
@@ -77,7 +76,7 @@ std::vector<ObjectRef> Siljci(World& w, bool desno) {
         GameObject& s = sina.AddChild((desno ? "SiljakDesno" : "SiljakLevo") + std::to_string(i));
         s.tag = "prepreka";
         s.localPosition = {desno ? 0.3f : -0.3f, kPrviSiljak + kRazmakSiljaka * static_cast<float>(i), 0};
-        Obojena(s, "art/spikes/spike", {0.5f, 0.56f}, 5).flipX = desno;
+        Obojena(s, "art/spikes/spike", {0.5f, 0.56f}, 5, desno);
         s.Add<BoxCollider>().size = {0.3f, 0.34f};
         if (desno) Klipovi(s, {"prepreka", "preprekaNazad"});
         else Klipovi(s, {"preprekaLevo", "preprekaLevoNazad"});
@@ -107,7 +106,7 @@ void Macka(World& w, KontrolaRibe*& k) {
     rb.type = BodyType::Kinematic;
     cat.Add<CircleCollider>().radius = 0.42f;
     GameObject& slika = cat.AddChild("Slika");
-    DodajSliku(slika, "art/spikes/cat", {1.1f, 1.1f}, 20);
+    kit::AddSprite(slika, {.art = "art/spikes/cat", .size = {1.1f, 1.1f}, .order = 20});
     GameObject& rep = slika.AddChild("Rep");
     rep.localPosition = {-0.5f, -0.05f, 0};
     auto& a = cat.Add<Animator>();
@@ -136,13 +135,13 @@ void BuildSpikes(Engine& e) {
     // colour shows through them.
     GameObject& dekor = w.Create("PozadinaQuad");
     dekor.localPosition = {0, (kPod + kPlafon) / 2, 0};
-    DodajSliku(dekor, "art/spikes/back_pattern", {2 * kUnutraX, kPlafon - kPod}, 0);
+    kit::AddSprite(dekor, {.art = "art/spikes/back_pattern", .size = {2 * kUnutraX, kPlafon - kPod}, .order = 0});
 
     // The score disc in the middle of the box, behind the cat.
     GameObject& progres = w.Create("Progres");
     progres.localPosition = {0, kKameraY + 0.6f, 0};
-    DodajSliku(progres, "art/spikes/score_disc", {3.6f, 3.6f}, 1);
-    auto& progressTxt = DodajTekst(progres, "ProgressTxt", "0", {0, 0.1f, 0}, 1.7f, {1, 1, 1, 0.95f}, 2);
+    kit::AddSprite(progres, {.art = "art/spikes/score_disc", .size = {3.6f, 3.6f}, .order = 1});
+    auto& progressTxt = Tekst(progres, "ProgressTxt", {.text = "0", .size = 1.7f, .color = {1, 1, 1, 0.95f}, .order = 2, .bold = true}, {0, 0.1f, 0});
     progres.SetActive(false);
 
     Zid(w, "levo", -kUnutraX - 0.3f);
@@ -167,14 +166,14 @@ void BuildSpikes(Engine& e) {
     // Templates: three bubbles (the last one is used), the candy and the "+1".
     for (int i = 0; i < 3; ++i) {
         GameObject& m = Sablon(w, "Mehur" + std::to_string(i));
-        DodajSliku(m, "art/spikes/bubble", {0.3f, 0.3f}, 15);
+        kit::AddSprite(m, {.art = "art/spikes/bubble", .size = {0.3f, 0.3f}, .order = 15});
         Klipovi(m, {"mehur"});
         m.Add<DestroyEffect>();
         k->mehurici.emplace_back(&m);
     }
     GameObject& pomoc = Sablon(w, "Pomoc");
     pomoc.tag = "pomoc";
-    DodajSliku(pomoc, "art/spikes/treat", {0.85f, 0.64f}, 12);
+    kit::AddSprite(pomoc, {.art = "art/spikes/treat", .size = {0.85f, 0.64f}, .order = 12});
     auto& pc = pomoc.Add<CircleCollider>();
     pc.radius = 0.36f;
     pc.isTrigger = true;
@@ -183,10 +182,10 @@ void BuildSpikes(Engine& e) {
     k->pomoc = &pomoc;
     GameObject& tekst = Sablon(w, "Tekst");
     GameObject& znak = tekst.AddChild("Znak");
-    DodajTekst(znak, "Plus", "+1", {0, 0, 0}, 0.8f, {1, 1, 1, 1}, 30);
+    Tekst(znak, "Plus", {.text = "+1", .size = 0.8f, .color = {1, 1, 1, 1}, .order = 30, .bold = true}, {0, 0, 0});
     GameObject& zvezda = znak.AddChild("Zvezda");
     zvezda.localPosition = {0.62f, 0.22f, 0};
-    DodajSliku(zvezda, "art/spikes/plus_one", {0.36f, 0.36f}, 31);
+    kit::AddSprite(zvezda, {.art = "art/spikes/plus_one", .size = {0.36f, 0.36f}, .order = 31});
     Klipovi(tekst, {"plus_one"});
     tekst.Add<PustiKlip>().klip = "plus_one";
     k->tekstposleSkupljenogNovcica = &tekst;
@@ -202,25 +201,19 @@ void BuildSpikes(Engine& e) {
     k->HudCamera = &hc;
 
     GameObject& hud = w.Create("HUD");
-    GameObject& ugao = hud.AddChild("GoreLevo");
-    ugao.Add<LevoNew>().kamera = &hc;
-    ugao.Add<ZalepiGore>().kamera = &hc;
-    GameObject& pauzaDugme = ugao.AddChild("PauzaDugme");
-    pauzaDugme.localPosition = {0.8f, -0.8f, 0};
-    DodajSliku(pauzaDugme, "art/flappy/button_round", {1.0f, 1.0f}, 40);
-    pauzaDugme.Add<TouchCollider>().size = {1.1f, 1.1f};
-    GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
-    DodajSliku(pauzaIkona, "art/flappy/icon_pause", {0.5f, 0.5f}, 41);
+    DugmePauze(hud, hc);
     PostaviSloj(hud, kLayerUI);
     k->HUD = &hud;
 
     GameObject& obj = w.Create("Objashnjenje");
-    DodajTekst(obj, "Naslov", "Cat vs. Spikes", {0, 3.4f, 0}, 0.9f, {0.93f, 0.45f, 0.16f, 1}, 45, 6.4f);
-    auto& uputstvo = DodajTekst(obj, "Uputstvo", "Tap to bounce and avoid the spikes!", {0, 2.4f, 0}, 0.5f,
-                                {0.29f, 0.17f, 0.10f, 1}, 45, 4.4f);
+    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 6.4f, .bold = true}, {0, 3.4f, 0});
+    auto& uputstvo = Tekst(obj, "Uputstvo",
+                           {.text = "Tap to bounce and avoid the spikes!", .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1},
+                            .order = 45, .maxWidth = 4.4f, .bold = true},
+                           {0, 2.4f, 0});
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -1.6f, 0};
-    DodajSliku(ruka, "art/flappy/tap_hint", {1.5f, 1.5f}, 45);
+    kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.5f, 1.5f}, .order = 45});
     Klipovi(ruka, {"tap_hint"});
     ruka.Add<PustiKlip>().klip = "tap_hint";
     PostaviSloj(obj, kLayerUI);
