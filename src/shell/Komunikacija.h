@@ -78,6 +78,7 @@ public:
 private:
     void PostaviBlokadu(GameObject& blok);
     bool handlerPostavljen_ = false;
+    bool pitaoZaMikrofon_ = false;
 };
 
 }  // namespace purrlo

@@ -1,6 +1,7 @@
 #include "shell/mikrofonEkran.h"
 
 #include "platform/camera.h"
+#include "game/mic_consent.h"
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -14,6 +15,7 @@ void mikrofonEkran::Update() {
     if (pusten.empty() || pusten != rez) return;
     rez.clear();
     if (pusten != "OKDugme") return;
+    mikrofon::Dozvoli(store());
     if (auto* l = loader.get()) l->SetActive(true);
     // Left standing, the dialog would keep covering the loader it just showed.
     gameObject().SetActive(false);
