@@ -179,6 +179,7 @@ void MicControlC::StartMicrophone() {
         return;
     }
     Microphone& mic = Microphone::Instance();
+    if (mic.IsRecording() && mic.clip() != prsten_) return;  // the manual recording has it
     if (!prsten_) {
         prsten_ = std::make_shared<AudioClip>();
         prsten_->name = "Mikrofon";

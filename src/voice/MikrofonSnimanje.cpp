@@ -95,7 +95,11 @@ void MikrofonSnimanje::RecordOver() {
     }
     klip_.reset();
     CancelInvoke("Pricanje");
-    Invoke("Pricanje", snimljeno_ * kDeoGovora, [this] { Anim(1); });
+    Invoke("Pricanje", snimljeno_ * kDeoGovora, [this] {
+        Anim(1);
+        // The cat kept its listener away meanwhile; now its idle cycle goes on.
+        if (GameObject* m = engine().world().Find("KontrolaMacke")) m->SendMessage("UgashenoSnimanje");
+    });
     isRecording = false;
     _elapsed = 0;
     Anim(13);
@@ -125,6 +129,11 @@ void MikrofonSnimanje::LateUpdate() {
     }
     if (GameObject* o = obj.get()) o->SetActive(kolonaVidljiva && !isRecording);
     if (GameObject* o = obj2.get()) o->SetActive(isRecording);
+    // While the player records and the cat talks it back, the cat does not listen.
+    if (isRecording || IsInvoking("Pricanje")) {
+        if (!slusalac.get()) slusalac = engine().world().FindIncludingInactive("SlushanjeObjekat");
+        if (GameObject* s = slusalac.get(); s && s->activeSelf()) s->SetActive(false);
+    }
 }
 
 void MikrofonSnimanje::Anim(int a) {

@@ -17,6 +17,7 @@ public:
     ObjectRef obj;   // the record button, shown while not recording
     ObjectRef obj2;  // the stop button, shown while recording
     ObjectRef kolona;  // the right-column button whose x and visibility the two follow
+    ObjectRef slusalac;  // the listening object, kept hidden while recording and talking
     Ref<AudioSource> audioSource;
     Ref<Animator> MackaAnim;
     bool isRecording = false;

@@ -70,12 +70,16 @@ public:
     }
     float now() { return game.engine().time().time(); }
 
-    // Times of the trace lines containing `what` (from trace line `from` on).
+    // Times of the trace lines containing `what` as whole words (from trace line
+    // `from` on): "param MackaAnimacija 1" is not "param MackaAnimacija 13".
     std::vector<float> TimesOf(const std::string& what, size_t from = 0) {
         std::vector<float> out;
         const auto& t = game.Trace();
-        for (size_t i = from; i < t.size(); ++i)
-            if (t[i].find(what) != std::string::npos) out.push_back(std::stof(t[i]));
+        for (size_t i = from; i < t.size(); ++i) {
+            const size_t at = t[i].find(what);
+            const size_t end = at + what.size();
+            if (at != std::string::npos && (end == t[i].size() || t[i][end] == ' ')) out.push_back(std::stof(t[i]));
+        }
         return out;
     }
     float PrintAudio() {
