@@ -107,6 +107,14 @@ void MikrofonSnimanje::RecordOver() {
     if (auto* o = obj2.get()) o->SetActive(false);
 }
 
+void MikrofonSnimanje::OnDisable() {
+    // Leaving the pet home mid-recording: the microphone is let go, nothing kept.
+    if (hvata_ && Microphone::Instance().clip() == klip_) Microphone::Instance().End();
+    hvata_ = false;
+    isRecording = false;
+    klip_.reset();
+}
+
 void MikrofonSnimanje::OnApplicationPause(bool paused) {
     // Nobody speaks to a paused game: what was said so far is played back.
     if (paused && isRecording) RecordOver();

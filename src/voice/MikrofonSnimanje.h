@@ -28,6 +28,7 @@ public:
     static constexpr float kDeoGovora = 0.75f;  // the cat talks for this share of the recording
 
     void LateUpdate() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
     void Record();

@@ -111,5 +111,24 @@ TEST(Recording, APauseEndsTheRecordingAndPlaysItBack) {
     EXPECT_TRUE(h.active("DugmeSnimaj"));
 }
 
+TEST(Recording, LeavingThePetHomeLetsTheMicrophoneGo) {
+    for (bool manual : {true, false}) {
+        SCOPED_TRACE(manual ? "recording" : "listening");
+        VoiceHome h;
+        h.Run("mic silence");
+        if (manual) {
+            h.Run("frames 1");
+            h.Tap("DugmeSnimaj");
+        } else {
+            ASSERT_TRUE(h.WaitForWindow());
+            h.Run("wait 0.6");
+        }
+        ASSERT_TRUE(Microphone::Instance().IsRecording());
+        h.game.Load(2);
+        h.Run("frames 2");
+        EXPECT_FALSE(Microphone::Instance().IsRecording());
+    }
+}
+
 }  // namespace
 }  // namespace purrlo::testing
