@@ -20,8 +20,7 @@ TEST(Listening, APhraseIsRecordedUntilASilentSecondAndTalkedBackHigher) {
     VoiceHome h;
     ASSERT_FALSE(Phrase().empty());
     ASSERT_NEAR(SecondsOf(Phrase()), 2.7f, 0.3f);
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     const size_t from = h.game.TraceSize();
     h.Run("wait 0.5\nmic " + Phrase());  // the player speaks as the window starts to listen
     h.Run("wait 1.5");
@@ -67,8 +66,7 @@ TEST(Listening, SpeechLongerThanTheCapIsPlayedOnceAtTheHigherPitch) {
                                    "and every morning she sang to the birds and the bees in the garden",
                                    130);
     ASSERT_GT(SecondsOf(wav), 8.5f);
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     const size_t from = h.game.TraceSize();
     h.Run("wait 0.5\nmic " + wav + "\nwait 7.5");
     const auto heard = h.TimesOf("param MackaAnimacija 2", from);
@@ -97,8 +95,7 @@ TEST(Listening, SpeechLongerThanTheCapIsPlayedOnceAtTheHigherPitch) {
 
 TEST(Listening, ATouchDuringAWindowHidesTheListenerAndStopsTheCapture) {
     VoiceHome h;
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     h.Run("wait 0.6");
     EXPECT_TRUE(Microphone::Instance().IsRecording());
     EXPECT_TRUE(h.mic().slusha);
@@ -119,8 +116,7 @@ TEST(Listening, ATouchDuringAWindowHidesTheListenerAndStopsTheCapture) {
 
 TEST(Listening, PauseAndResumeEndTheWindow) {
     VoiceHome h;
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     h.Run("wait 1");
     ASSERT_TRUE(Microphone::Instance().IsRecording());
     h.Run("app pause");

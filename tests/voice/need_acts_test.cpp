@@ -33,8 +33,7 @@ TEST(NeedActs, ASilentWindowActsOutTheMostPressingNeed) {
         VoiceHome h(a.needs);
         KontrolaMacke::hoceDaseIgra = a.play;
         KontrolaMacke::HoceDaSePreslvlaci = a.dress;
-        h.Run("mic silence");
-        ASSERT_TRUE(h.WaitForWindow());
+        ASSERT_TRUE(h.QuietWindow());
         const float shown = h.now();
         const size_t from = h.game.TraceSize();
         h.Run("wait 8");
@@ -51,8 +50,7 @@ TEST(NeedActs, ASilentWindowActsOutTheMostPressingNeed) {
 
 TEST(NeedActs, TheHungryActShowsItsCloudAndPulsesTheKitchenOnlyOnceAfterTheTour) {
     VoiceHome h(Needs{80, 80, 80, 20, 80});
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     h.Run("wait 3.6");
     EXPECT_TRUE(h.active("OblacicGladnaMacka"));
     EXPECT_EQ(h.game.Store().GetString("KuhinjaDugme"), "sadsa");
@@ -72,8 +70,7 @@ TEST(NeedActs, TheHungryActShowsItsCloudAndPulsesTheKitchenOnlyOnceAfterTheTour)
 TEST(NeedActs, DuringTheTourNoPulseAndNoCloud) {
     VoiceHome h(Needs{80, 80, 80, 20, 20});
     h.game.Store().DeleteKey("tutorijal");
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     const size_t from = h.game.TraceSize();
     h.Run("wait 3.7");
     EXPECT_EQ(h.TimesOf("param MackaAnimacija 14", from).size(), 1u);
@@ -83,8 +80,7 @@ TEST(NeedActs, DuringTheTourNoPulseAndNoCloud) {
 
 TEST(NeedActs, TheDirtyActPulsesTheBathroomOnceAndBringsTheFlies) {
     VoiceHome h(Needs{80, 80, 80, 80, 20});
-    h.Run("mic silence");
-    ASSERT_TRUE(h.WaitForWindow());
+    ASSERT_TRUE(h.QuietWindow());
     h.Run("wait 3.6");
     EXPECT_TRUE(h.active("Muve"));
     EXPECT_EQ(h.game.Store().GetString("KupatiloDugme"), "sadsa");

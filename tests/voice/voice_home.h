@@ -68,6 +68,11 @@ public:
         for (int i = 0; i < static_cast<int>(most * 60) && !listening(); ++i) game.Frames(1);
         return listening();
     }
+    // A microphone that hears silence, then the next window.
+    bool QuietWindow() {
+        game.Run("mic silence");
+        return WaitForWindow();
+    }
     float now() { return game.engine().time().time(); }
 
     // Times of the trace lines containing `what` as whole words (from trace line
