@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "voice/MicControlC.h"
+#include "voice/glas.h"
 #include "voice/slusanjeIsmaranje.h"
 
 namespace {
@@ -64,5 +65,19 @@ void BM_ListeningControllersFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListeningControllersFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The one-off cost when a phrase ends: seven seconds of speech raised to the cat's
+// voice (fades and the band-limited resampler), paid once per phrase.
+void BM_CatVoiceOfSevenSeconds(benchmark::State& state) {
+    std::vector<float> phrase(static_cast<size_t>(7 * purrlo::kSampleRate));
+    for (size_t i = 0; i < phrase.size(); ++i) phrase[i] = 0.3f * std::sin(static_cast<float>(i) * 0.031f);
+    for (auto _ : state) benchmark::DoNotOptimize(purrlo::GlasMacke(phrase));
+}
+
+BENCHMARK(BM_CatVoiceOfSevenSeconds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

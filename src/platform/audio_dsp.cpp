@@ -29,19 +29,31 @@ std::vector<float> Resample(const std::vector<float>& in, double ratio) {
     if (std::fabs(ratio - 1) < 1e-12) return in;
     const size_t outCount = static_cast<size_t>(std::floor(static_cast<double>(in.size()) * ratio));
     std::vector<float> out(outCount);
-    const double cutoff = std::min(1.0, ratio);        // of the input's Nyquist
-    const double reach = kHalfTaps / cutoff;           // kernel half-width in input samples
+    const double cutoff = std::min(1.0, ratio);  // of the input's Nyquist
+    const double reach = kHalfTaps / cutoff;     // kernel half-width in input samples
+    // The kernel sampled finely once; each tap then reads it with a linear step.
+    constexpr int kPhases = 512;  // table entries per input sample
+    const int half = static_cast<int>(std::ceil(reach * kPhases)) + 1;
+    std::vector<float> kernel(static_cast<size_t>(half) + 2);
+    for (int i = 0; i < static_cast<int>(kernel.size()); ++i) {
+        const double d = static_cast<double>(i) / kPhases;
+        kernel[static_cast<size_t>(i)] = static_cast<float>(cutoff * Sinc(d * cutoff) * Blackman(d / reach));
+    }
+    auto tap = [&](double d) {
+        const double x = std::fabs(d) * kPhases;
+        const size_t i = static_cast<size_t>(x);
+        if (i + 1 >= kernel.size()) return 0.f;
+        const float f = static_cast<float>(x - static_cast<double>(i));
+        return kernel[i] + (kernel[i + 1] - kernel[i]) * f;
+    };
     const long n = static_cast<long>(in.size());
     for (size_t j = 0; j < outCount; ++j) {
         const double centre = static_cast<double>(j) / ratio;
         const long first = std::max(0L, static_cast<long>(std::ceil(centre - reach)));
         const long last = std::min(n - 1, static_cast<long>(std::floor(centre + reach)));
-        double sum = 0;
-        for (long k = first; k <= last; ++k) {
-            const double d = static_cast<double>(k) - centre;
-            sum += in[static_cast<size_t>(k)] * cutoff * Sinc(d * cutoff) * Blackman(d / reach);
-        }
-        out[j] = static_cast<float>(sum);
+        float sum = 0;
+        for (long k = first; k <= last; ++k) sum += in[static_cast<size_t>(k)] * tap(static_cast<double>(k) - centre);
+        out[j] = sum;
     }
     return out;
 }
