@@ -4,6 +4,7 @@
 // aside.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/object.h"
 #include "platform/script.h"
 
@@ -13,6 +14,7 @@ class mikrofonEkran : public ScriptOf<mikrofonEkran> {
 public:
     std::string rez;
     ObjectRef loader;
+    TapTracker touch_;
 
     void Update() override;
 };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/mic_consent.h"
-#include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
 #include "platform/capture.h"
 #include "platform/engine.h"
@@ -124,8 +123,7 @@ void MikrofonSnimanje::LateUpdate() {
     // The two buttons sit in the right column, shown when that column is.
     if (!kolona.get()) kolona = engine().world().FindIncludingInactive("DugmeKlavirSoba");
     if (!MackaAnim.get())
-        if (GameObject* m = engine().world().FindIncludingInactive("KontrolaMacke"))
-            if (auto* km = m->Get<KontrolaMacke>()) MackaAnim = km->MackaAnim;
+        if (GameObject* m = engine().world().FindIncludingInactive("MackaCela")) MackaAnim = m->Get<Animator>();
     GameObject* k = kolona.get();
     const bool kolonaVidljiva = k && k->activeInHierarchy();
     for (GameObject* o : {obj.get(), obj2.get()}) {

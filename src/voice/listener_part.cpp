@@ -1,14 +1,11 @@
 // The pet home's listening part: the listening object "SlushanjeObjekat" with the
 // microphone and listening controllers, and the manual recording with its record and
 // stop buttons in the right column.
-#include "care/care_delovi.h"
-#include "home/KontrolaMacke.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/render.h"
-#include "platform/resources.h"
 #include "platform/scene_parts.h"
-#include "shell/scene_layers.h"
 #include "voice/MicControlC.h"
 #include "voice/MikrofonSnimanje.h"
 #include "voice/slusanjeIsmaranje.h"
@@ -19,27 +16,17 @@ namespace {
 
 constexpr const char* kDugmeSnimaj = "DugmeSnimaj";
 constexpr const char* kDugmeStop = "DugmeStopSnimanje";
-
-GameObject& Dugme(World& w, const char* ime, const char* slika) {
-    GameObject& o = w.Create(ime);
-    o.layer = kLayerUI;
-    o.localPosition = {0, -2.2f, 0};
-    care::Slika(o, std::string("art/home/buttons/") + slika, {1.05f, 1.05f}, {0.95f, 0.55f, 0.5f, 1}, 10);
-    o.Add<TouchCollider>().size = {1.05f, 1.05f};
-    auto& a = o.Add<Animation>();
-    a.AddClip(Resources::LoadClip("anim/home/click_Button"));
-    return o;
-}
+constexpr Color kUho{0.55f, 0.8f, 1, 0.85f};
+constexpr Color kCrveno{0.95f, 0.55f, 0.5f, 1};
 
 GameObject* BuildListener(Engine& e) {
     World& w = e.world();
     GameObject* macka = w.FindIncludingInactive("KontrolaMacke");
-    KontrolaMacke* km = macka ? macka->Get<KontrolaMacke>() : nullptr;
+    GameObject* telo = w.FindIncludingInactive("MackaCela");
+    Animator* anim = telo ? telo->Get<Animator>() : nullptr;
 
-    GameObject& sl = w.Create("SlushanjeObjekat");
-    sl.layer = kLayerUI;
-    sl.localPosition = {2.6f, -3.9f, 0};
-    care::Slika(sl, "art/home/listening", {0.7f, 0.7f}, {0.55f, 0.8f, 1, 0.85f}, 30);
+    GameObject& sl = kit::Root(w, {"SlushanjeObjekat", {2.6f, -3.9f, 0}, kLayerUI});
+    kit::AddSprite(sl, {.art = "art/home/listening", .size = {0.7f, 0.7f}, .fallback = kUho, .order = 30});
     auto& izvor = sl.Add<AudioSource>();
     izvor.mixerGroup = MicControlC::kGrupa;
     izvor.loop = true;
@@ -48,18 +35,18 @@ GameObject* BuildListener(Engine& e) {
     mic.izvor = &izvor;
     mic.SlushanjeSkripta = &slusanje;
     slusanje.MikrofonSkripta = &mic;
-    if (km) {
-        slusanje.Udaranje = macka;
-        slusanje.MackaAnimator = km->MackaAnim;
-    }
+    slusanje.Udaranje = macka;
+    slusanje.MackaAnimator = anim;
     sl.SetActive(false);
 
-    GameObject& snimanje = w.Create("MikrofonSnimanje");
+    GameObject& snimanje = kit::Root(w, {"MikrofonSnimanje"});
     auto& ms = snimanje.Add<MikrofonSnimanje>();
     ms.audioSource = &snimanje.Add<AudioSource>();
-    if (km) ms.MackaAnim = km->MackaAnim;
-    GameObject& snimaj = Dugme(w, kDugmeSnimaj, "mic");
-    GameObject& stop = Dugme(w, kDugmeStop, "mic_stop");
+    ms.MackaAnim = anim;
+    GameObject& snimaj = kit::Button(w, {.name = kDugmeSnimaj, .position = {0, ms.y, 0}, .art = "art/home/buttons/mic",
+                                         .fallback = kCrveno});
+    GameObject& stop = kit::Button(w, {.name = kDugmeStop, .position = {0, ms.y, 0},
+                                       .art = "art/home/buttons/mic_stop", .fallback = kCrveno});
     stop.SetActive(false);
     ms.obj = &snimaj;
     ms.obj2 = &stop;

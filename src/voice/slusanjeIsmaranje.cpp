@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "platform/audio_dsp.h"
 #include "platform/engine.h"
 #include "voice/MicControlC.h"
@@ -11,7 +11,7 @@
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 
 // The kitchen and bathroom buttons' one-time pulse.
 constexpr const char* kPulseClip = R"(<clip name="pulseDugme" length="0.9" loop="false">
@@ -39,8 +39,7 @@ void slusanjeIsmaranje::NadjiReference() {
     nadji(OblacicGladnaMacka, "OblacicGladnaMacka");
     nadji(Udaranje, "KontrolaMacke");
     if (!MackaAnimator.get())
-        if (auto* o = Udaranje.get())
-            if (auto* km = o->Get<KontrolaMacke>()) MackaAnimator = km->MackaAnim;
+        if (GameObject* macka = w.FindIncludingInactive("MackaCela")) MackaAnimator = macka->Get<Animator>();
     if (!MikrofonSkripta.get()) MikrofonSkripta = gameObject().Get<MicControlC>();
 }
 

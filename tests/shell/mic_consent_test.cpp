@@ -5,7 +5,7 @@
 
 #include "game/mic_consent.h"
 #include "platform/capture.h"
-#include "shell/scene0.h"
+#include "shell/loader_scene.h"
 #include "shell_game.h"
 
 namespace purrlo::shelltest {

@@ -3,6 +3,7 @@
 // suggestions on every third and fourth quiet window.
 #include <gtest/gtest.h>
 
+#include "game/shared_flags.h"
 #include "platform/animation.h"
 #include "voice_home.h"
 
@@ -31,8 +32,8 @@ TEST(NeedActs, ASilentWindowActsOutTheMostPressingNeed) {
     for (const Act& a : kActs) {
         SCOPED_TRACE(a.name);
         VoiceHome h(a.needs);
-        KontrolaMacke::hoceDaseIgra = a.play;
-        KontrolaMacke::HoceDaSePreslvlaci = a.dress;
+        CatFlags::hoceDaseIgra = a.play;
+        CatFlags::HoceDaSePreslvlaci = a.dress;
         ASSERT_TRUE(h.QuietWindow());
         const float shown = h.now();
         const size_t from = h.game.TraceSize();
@@ -118,7 +119,7 @@ TEST(NeedActs, QuietWindowsCountTowardsTheSuggestions) {
         ASSERT_EQ(h.active("GameRoom"), c.playRoom);
         ASSERT_TRUE(h.WaitForWindow());
         h.listener().pomSmaranje = c.before;
-        KontrolaMacke::hocedaIgraMiniIgrice = c.miniGames;
+        CatFlags::hocedaIgraMiniIgrice = c.miniGames;
         const float shown = h.now();
         const size_t from = h.game.TraceSize();
         h.Run("wait 3.6");
