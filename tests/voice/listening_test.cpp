@@ -3,6 +3,8 @@
 // talking mouth, the need acts after silence and every way a window is cut short.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "voice_home.h"
 
 namespace purrlo::testing {
@@ -39,6 +41,17 @@ TEST(Listening, APhraseIsRecordedUntilASilentSecondAndTalkedBackHigher) {
     ASSERT_NE(src, nullptr);
     EXPECT_FLOAT_EQ(src->pitch, 1.4f);
     EXPECT_TRUE(src->isPlaying());
+    ASSERT_NE(src->clip, nullptr);
+    {
+        // The phrase from where it was heard: it opens with the voice, not with what the
+        // ring held before.
+        const auto& c = src->clip->samples;
+        const size_t rate = static_cast<size_t>(src->clip->frequency);
+        double early = 0;
+        for (size_t i = rate / 10; i < rate / 2 && i < c.size(); ++i) early += std::fabs(c[i]);
+        EXPECT_GT(early / (rate * 0.4), 0.02);
+        EXPECT_NEAR(c.size() / static_cast<float>(rate), 4.f + MicControlC::kPreSnimanja, 0.05f);
+    }
     EXPECT_FALSE(Microphone::Instance().IsRecording()) << "the capture ends with the phrase";
     EXPECT_EQ(Mixer::Instance().GetGroupDb(MicControlC::kParametar), 0.f) << "the playback is heard";
     EXPECT_GT(h.PrintAudio(), 0.02f);
@@ -57,6 +70,38 @@ TEST(Listening, APhraseIsRecordedUntilASilentSecondAndTalkedBackHigher) {
     EXPECT_NEAR(idle.back() - talks[0], 4.f, 2 * kFrame) << "the cat talks for the recorded time";
     EXPECT_EQ(h.cat().MackaAnim->GetFloat("PricanjeFloat"), 0.f);
     EXPECT_EQ(h.PrintAudio(), 0.f) << "the phrase (shortened by the pitch) is over";
+}
+
+TEST(Listening, TheProgramTalksBackAndSaysSoThroughPrintAudio) {
+    ASSERT_FALSE(Phrase().empty());
+    TempDir dir;
+    // A first run leaves a content cat (no need sounds) that agreed to listen.
+    std::string seed = "set store tutorijal string sad\nset store MikrofonDozvola string sadsa\n";
+    for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
+                          "EnergijaKupatilo"})
+        seed += std::string("set store ") + k + " int 90\n";
+    ASSERT_EQ(RunPurrlo({"--headless", "--scene", "0", "--data-dir", dir.path(), "--script", "-"}, seed).exitCode, 0);
+    const std::string script =
+        "mic silence\n"
+        "wait 3.3\n"
+        "mic " + Phrase() + "\n"
+        "print audio\n"
+        "wait 4.6\n"
+        "print param MackaAnimacija\n"
+        "print audio\n"
+        "wait 4\n"
+        "print audio\n";
+    auto r = RunPurrlo({"--headless", "--scene", "1", "--data-dir", dir.path(), "--script", "-"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto answer = [&](size_t n) {
+        size_t at = 0;
+        for (size_t i = 0; i <= n; ++i) at = r.out.find("print audio ", at) + 12;
+        return std::stof(r.out.substr(at));
+    };
+    EXPECT_EQ(answer(0), 0.f) << "listening is not heard";
+    EXPECT_NE(r.out.find("print param MackaAnimacija 35"), std::string::npos);
+    EXPECT_GT(answer(1), 0.02f) << "the talking back is";
+    EXPECT_EQ(answer(2), 0.f);
 }
 
 TEST(Listening, SpeechLongerThanTheCapIsPlayedOnceAtTheHigherPitch) {
