@@ -14,7 +14,8 @@ constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order) {
-    return kit::AddText(kit::Child(parent, {ime, pos}), {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
+    return kit::AddText(kit::Child(parent, {ime, pos}),
+                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
 }
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
