@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/audio_dsp.h"
@@ -104,6 +105,8 @@ void ScriptedCaptureDevice::Drain(std::vector<float>& out) {
 
 namespace {
 
+constexpr uintmax_t kNajvecaDatoteka = 256u << 20;  // 25 minutes of 16-bit stereo at 44.1 kHz
+
 uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -128,6 +131,12 @@ float SampleAt(const unsigned char* p, int bits, bool isFloat) {
 
 bool ReadWavFile(const std::string& path, std::vector<float>& out, std::string& error) {
     out.clear();
+    // Only a plain file of a sensible size: a device or a pipe would never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kNajvecaDatoteka || ec) {
+        error = "cannot read " + path + " as a sound file";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = "cannot read " + path;

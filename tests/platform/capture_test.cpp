@@ -64,6 +64,8 @@ TEST(Wav, ChannelsAreMixedAndOtherRatesResampled) {
         EXPECT_FALSE(err.empty());
     }
     EXPECT_FALSE(ReadWavFile(dir.path() + "/missing.wav", out, err));
+    EXPECT_FALSE(ReadWavFile("/dev/zero", out, err)) << "a device never ends";
+    EXPECT_FALSE(ReadWavFile(dir.path(), out, err));
 }
 
 TEST(Capture, TheScriptedMicrophoneHearsFromTheCommandOn) {
