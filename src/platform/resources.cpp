@@ -1,7 +1,5 @@
 #include "platform/resources.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/engine.h"
+#include "platform/sdl/sdl_internal.h"
 
 namespace purrlo {
 
@@ -199,28 +198,14 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
         Missing("sprite", path);
         return nullptr;
     }
-    GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &err);
-    if (!h) {
+    float w = 0, hgt = 0;
+    std::string error;
+    if (!sdl::SvgSize(*data, w, hgt, error)) {
         LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
-                                               (err ? err->message : std::string("unknown error")));
-        if (err) g_error_free(err);
+                                               (error.empty() ? std::string("unknown error") : error));
         sprites[key] = nullptr;
         return nullptr;
     }
-    gdouble w = 0, hgt = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
-        // No absolute size (only a viewBox): use the viewBox as pixels.
-        gboolean hasW, hasH, hasViewBox;
-        RsvgLength lw, lh;
-        RsvgRectangle vb;
-        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
-        if (hasViewBox) {
-            w = vb.width;
-            hgt = vb.height;
-        }
-    }
-    g_object_unref(h);
     if (!(w > 0) || !(hgt > 0)) {
         LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" has no size");
         sprites[key] = nullptr;
@@ -231,8 +216,8 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
     s->path = fs::relative(*full, C().root, ec).generic_string();
     if (ec || s->path.empty()) s->path = path;
     s->svgData = std::move(*data);
-    s->widthPx = static_cast<float>(w);
-    s->heightPx = static_cast<float>(hgt);
+    s->widthPx = w;
+    s->heightPx = hgt;
     s->pixelsPerUnit = pixelsPerUnit;
     sprites[key] = s;
     return s;

@@ -24,24 +24,25 @@ RsvgHandle* Open(const std::string& svg, std::string& error) {
 
 }  // namespace
 
-bool SvgSize(const std::string& svg, float& width, float& height) {
-    std::string error;
+bool SvgSize(const std::string& svg, float& width, float& height, std::string& error) {
     RsvgHandle* h = Open(svg, error);
     if (!h) return false;
     gdouble w = 0, hh = 0;
-    bool ok = rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh) && w > 0 && hh > 0;
-    if (!ok) {
-        RsvgRectangle ink{}, logical{};
-        if (rsvg_handle_get_geometry_for_element(h, nullptr, &ink, &logical, nullptr)) {
-            w = logical.width;
-            hh = logical.height;
-            ok = w > 0 && hh > 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh)) {
+        // No absolute size (only a viewBox): use the viewBox as pixels.
+        gboolean hasW, hasH, hasViewBox;
+        RsvgLength lw, lh;
+        RsvgRectangle vb;
+        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
+        if (hasViewBox) {
+            w = vb.width;
+            hh = vb.height;
         }
     }
     g_object_unref(h);
     width = static_cast<float>(w);
     height = static_cast<float>(hh);
-    return ok;
+    return true;
 }
 
 bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
