@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/ (index.html, index.js, index.wasm,
+# index.data) and, with --tests, the node builds of the headless program and the test areas.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/web/deps.sh
+. scripts/web/env.sh
+tests=OFF
+[ "${1:-}" = "--tests" ] && tests=ON
+jobs="${PURRLO_WEB_JOBS:-$(nproc)}"
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DPURRLO_WEB_TESTS=$tests >/dev/null
+if [ $tests = ON ]; then
+  cmake --build build-web -j"$jobs"
+else
+  cmake --build build-web -j"$jobs" --target purrlo
+fi
