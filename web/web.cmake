@@ -1,7 +1,7 @@
 # The browser version, built with emscripten against the prefix of scripts/web/deps.sh.
 # The SDL drawer, text, audio and microphone work as they are on SDL's browser port;
 # the window loop and the SVG rasteriser are replaced by the browser's (src/platform/web/).
-set(WEB_PREFIX "$ENV{HOME}/.cache/purrlo-web/prefix" CACHE PATH "wasm library prefix")
+set(WEB_PREFIX "$ENV{PURRLO_WEB_PREFIX}" CACHE PATH "wasm library prefix (scripts/web/env.sh)")
 set(WEB_LIBS SDL2_ttf SDL2_image SDL2 harfbuzz freetype box2d pugixml fribidi kissfft-float sqlite3)
 # Bad sound files are reported by an exception inside the synthesiser.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)

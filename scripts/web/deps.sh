@@ -11,6 +11,7 @@ missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
@@ -81,7 +82,9 @@ lib_sqlite() {
     (cd "$dir/native" && ../configure >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
   fi
   mkdir -p "$P/lib/pkgconfig" "$P/include"
-  emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_SYNCHRONOUS=1 \
+  # No WAL: it keeps the latest values in side files, which the page saves late; the
+  # rollback journal leaves every committed value in the database file itself.
+  emcc -O2 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_SYNCHRONOUS=1 \
     -c "$dir/native/sqlite3.c" -o "$dir/native/sqlite3.o"
   emar rcs "$P/lib/libsqlite3.a" "$dir/native/sqlite3.o"
   cp "$dir/native/sqlite3.h" "$dir/native/sqlite3ext.h" "$P/include/"
@@ -144,3 +147,15 @@ for lib in ${PURRLO_WEB_LIBS:-sqlite fribidi freetype harfbuzz sdl2 sdl2_ttf sdl
   echo "  $lib: $((SECONDS - start)) s"
   touch "$stamp"
 done
+
+# The smoke test drives Debian's Chromium with puppeteer-core (which downloads no browser).
+npm_dir="$PURRLO_WEB_CACHE/npm"
+if [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
+  mkdir -p "$npm_dir"
+  (cd "$npm_dir" && npm install --no-audit --no-fund --silent puppeteer-core@26 >"$logs/npm.log" 2>&1) || {
+    tail -20 "$logs/npm.log"
+    echo "web deps: puppeteer-core could not be installed" >&2
+    exit 1
+  }
+fi
+ln -sfn "$npm_dir/node_modules" "$here/../../tests/web/node_modules"

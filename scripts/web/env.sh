@@ -1,7 +1,7 @@
 # Sourced by the web scripts: Debian's emscripten with a writable cache of our own.
 # Debian ships the cache frozen; we copy it once and point a config of ours at the copy.
-PURRLO_WEB_CACHE="${PURRLO_WEB_CACHE:-$HOME/.cache/purrlo-web}"
-PURRLO_WEB_PREFIX="$PURRLO_WEB_CACHE/prefix"
+export PURRLO_WEB_CACHE="${PURRLO_WEB_CACHE:-$HOME/.cache/purrlo-web}"
+export PURRLO_WEB_PREFIX="$PURRLO_WEB_CACHE/prefix"
 mkdir -p "$PURRLO_WEB_CACHE"
 if [ ! -f "$PURRLO_WEB_CACHE/emcache/sysroot_install.stamp" ]; then
   rm -rf "$PURRLO_WEB_CACHE/emcache"
