@@ -17,7 +17,7 @@ EM_JS(int, purrlo_draw_svg, (const char* svg, int length, int width, int height,
     const image = Module.purrloSvgImages && Module.purrloSvgImages.get(text);
     if (!image) return 0;
     const canvas = new OffscreenCanvas(width, height);
-    const ctx = canvas.getContext("2d");
+    const ctx = canvas.getContext("2d", { willReadFrequently: true });
     ctx.drawImage(image, 0, 0, width, height);
     HEAPU8.set(ctx.getImageData(0, 0, width, height).data, rgba);
     return 1;
