@@ -2,6 +2,7 @@
 // Drawing and platform back ends. The same game code runs in a window (SDL2, GPU
 // renderer, audio device, mouse and touch) or headless (fixed frame time, scripted
 // input, trace, screenshots through an offscreen software renderer).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ public:
     // Renders the current frame and writes it as PNG; false (and a log line) on failure.
     virtual bool SaveScreenshot(Engine& engine, const std::string& path) = 0;
     virtual void Resize(int width, int height) = 0;
+    // With `skip`, DrawFrame leaves the screen alone when the frame would look exactly
+    // like the one drawn last (the window build; offscreen drawers always draw).
+    virtual void SetSkipUnchanged(bool /*skip*/) {}
+    // The next frame is drawn even if unchanged (the window was uncovered or resized).
+    virtual void Invalidate() {}
+    virtual uint64_t framesSkipped() const { return 0; }
 };
 
 // Audio output: opens the default device (or goes on silently, saying so once).
