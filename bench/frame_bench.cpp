@@ -114,9 +114,15 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     double replay = MsPerFrame([&] { sdl::ExecuteDrawList(renderer, copy), SDL_RenderPresent(renderer); }, kFrames);
     double floor = MsPerFrame([&] { Floor(renderer, copy); }, kFrames);
     // Allocations of steady frames (logic and drawing).
-    long news = bench::HeapAllocations(), sdlAllocs = gSdlAlloc;
-    for (int i = 0; i < kFrames; ++i) step(), drawer->DrawFrame(engine);
+    long news = bench::HeapAllocations(), sdlAllocs = gSdlAlloc, logicNews = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        long before = bench::HeapAllocations();
+        step();
+        logicNews += bench::HeapAllocations() - before;
+        drawer->DrawFrame(engine);
+    }
     double newsPerFrame = static_cast<double>(bench::HeapAllocations() - news) / kFrames;
+    double logicPerFrame = static_cast<double>(logicNews) / kFrames;
     double sdlPerFrame = static_cast<double>(gSdlAlloc - sdlAllocs) / kFrames;
     int copies = 0, exact = 0, turned = 0, shapes = 0;
     for (const DrawCommand& c : sdl::LastDrawList(*drawer)->commands) {
@@ -140,9 +146,9 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     std::fprintf(stderr,
                  "%s: drawn %.2f ms, replay %.2f ms, 1:1 floor %.2f ms -> %.2fx floor (budget 2.5), %.2fx replay "
                  "(budget 1.1); logic %.3f ms; %d copies (%d 1:1, %d turned or mirrored, %d scaled), %d shapes; "
-                 "allocations a frame: %.1f ours, %.1f SDL\n",
+                 "allocations a frame: %.1f ours (%.1f in logic), %.1f SDL\n",
                  name, drawn, replay, floor, drawn / floor, drawn / replay, logic, copies, exact, turned,
-                 copies - exact - turned, shapes, newsPerFrame, sdlPerFrame);
+                 copies - exact - turned, shapes, newsPerFrame, logicPerFrame, sdlPerFrame);
 }
 
 void BM_PetHomeFrameVsReplayAndFloor(benchmark::State& state) {

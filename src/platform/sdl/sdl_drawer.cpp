@@ -148,6 +148,7 @@ public:
     void SetSkipUnchanged(bool skip) override { skipUnchanged_ = skip; }
     void Invalidate() override { hashValid_ = false; }
     uint64_t framesSkipped() const override { return skipped_; }
+    void SetOverlay(const std::string& text) override { overlay_ = text; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     const sdl::DrawList& list() const { return list_; }
@@ -172,7 +173,21 @@ private:
             if (cam->clearBackground) Clear(ToSdl({cam->background.r, cam->background.g, cam->background.b, 1}));
             DrawCamera(engine, *cam);
         }
+        DrawOverlay();
         text_.EndFrame();
+    }
+
+    void DrawOverlay() {
+        if (overlay_.empty()) return;
+        int line = std::max(14, screenH_ / 60);
+        sdl::TextImage img = text_.Get(&overlay_, overlay_, "latin", false, line, 0, -1);
+        if (!img.texture) return;
+        const float pad = line * 0.4f;
+        pts_.clear();
+        float w = img.width + 2 * pad, h = img.height + 2 * pad;
+        pts_.insert(pts_.end(), {{0, 0}, {w, 0}, {w, h}, {0, h}});
+        Polygon(pts_, {0, 0, 0, 0.6f});
+        CopyPlaced(img.texture, img.width, img.height, {}, {pad, pad}, {255, 255, 255, 255});
     }
 
     void Clear(SDL_Color c) {
@@ -304,7 +319,11 @@ private:
     Raster* Make(SpriteAsset& sp, SpriteRasters& rs, const Linear& map, float fx, float fy, int fullW, int fullH,
                  const SDL_Rect& part) {
         std::string error;
+        auto t0 = SDL_GetPerformanceCounter();
         Raster* r = rs.Make(renderer_, sp.svgData, map, fx, fy, fullW, fullH, part, frame_, error);
+        if (std::getenv("PURRLO_RASTER_LOG"))
+            std::fprintf(stderr, "raster %s %dx%d %.2f ms\n", sp.path.c_str(), part.w, part.h,
+                         (SDL_GetPerformanceCounter() - t0) * 1000.0 / SDL_GetPerformanceFrequency());
         if (!r) {
             Fail(sp, rs, error);
             return nullptr;
@@ -627,6 +646,7 @@ private:
     bool hashValid_ = false;
     uint64_t lastHash_ = 0;
     uint64_t skipped_ = 0;
+    std::string overlay_;
 };
 
 }  // namespace

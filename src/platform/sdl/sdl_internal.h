@@ -43,6 +43,10 @@ private:
     float width_ = 0, height_ = 0;
 };
 
+// The SVG text with the `opacity` of lone unstroked shapes moved to their fill
+// (the same picture, drawn without a scratch surface per shape).
+std::string FlattenShapeOpacity(const std::string& svg);
+
 // Rasterises SVG text at `scale` (output pixels per SVG pixel) into straight-alpha
 // ARGB8888 pixels. False when the data is not a drawable SVG.
 bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,

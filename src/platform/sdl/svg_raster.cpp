@@ -5,7 +5,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -49,10 +51,79 @@ void Unpremultiply(unsigned char* data, int width, int height, int stride) {
     }
 }
 
+bool Has(const std::string& attrs, const char* name) {
+    for (size_t at = attrs.find(name); at != std::string::npos; at = attrs.find(name, at + 1)) {
+        char before = at > 0 ? attrs[at - 1] : ' ';
+        size_t end = at + std::strlen(name);
+        if ((before == ' ' || before == '\t' || before == '\n') && end < attrs.size() && (attrs[end] == '=' || attrs[end] == ' '))
+            return true;
+    }
+    return false;
+}
+
+// A path of one straight piece ("M0,704 H1920"): it has no area to fill.
+bool SingleSegment(const std::string& attrs) {
+    size_t d = attrs.find(" d=\"");
+    if (d == std::string::npos) return false;
+    size_t end = attrs.find('"', d + 4);
+    if (end == std::string::npos) return false;
+    int commands = 0;
+    for (size_t k = d + 4; k < end; ++k) {
+        char c = attrs[k];
+        if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') {
+            if (++commands == 1 ? (c != 'M' && c != 'm') : !std::strchr("HhVvLl", c)) return false;
+        }
+    }
+    return commands == 2;
+}
+
 }  // namespace
 
+// librsvg draws an element with `opacity` through a scratch surface as large as the
+// whole picture; on a lone unstroked shape the same look is its fill's opacity, drawn
+// straight (a wall sprinkled with faint dots rasterises many times faster).
+std::string FlattenShapeOpacity(const std::string& svg) {
+    static const char* const kShapes[] = {"circle", "ellipse", "rect", "path", "polygon", "polyline"};
+    std::string out;
+    out.reserve(svg.size());
+    size_t i = 0;
+    while (i < svg.size()) {
+        size_t lt = svg.find('<', i);
+        if (lt == std::string::npos) break;
+        size_t gt = svg.find('>', lt);
+        if (gt == std::string::npos) break;
+        out.append(svg, i, lt - i);
+        std::string tag = svg.substr(lt, gt - lt + 1);
+        i = gt + 1;
+        bool leaf = tag.size() > 2 && tag[tag.size() - 2] == '/';
+        size_t nameEnd = tag.find_first_of(" \t\n/>", 1);
+        std::string name = tag.substr(1, nameEnd - 1);
+        bool shape = std::any_of(std::begin(kShapes), std::end(kShapes), [&](const char* s) { return name == s; });
+        std::string attrs = nameEnd == std::string::npos ? "" : tag.substr(nameEnd);
+        bool plain = leaf && shape && Has(attrs, "opacity") && !Has(attrs, "fill-opacity") &&
+                     !Has(attrs, "stroke-opacity") && !Has(attrs, "style") && !Has(attrs, "filter") &&
+                     !Has(attrs, "mask") && !Has(attrs, "clip-path");
+        // Only the fill shows, or only the stroke (no fill, or a single straight segment).
+        const char* to = nullptr;
+        if (plain && !Has(attrs, "stroke")) to = "fill-";
+        else if (plain && (attrs.find("fill=\"none\"") != std::string::npos || SingleSegment(attrs))) to = "stroke-";
+        if (to) {
+            for (size_t at = tag.find("opacity"); at != std::string::npos; at = tag.find("opacity", at + 1)) {
+                char before = tag[at - 1];
+                if (before == ' ' || before == '\t' || before == '\n') {
+                    tag.insert(at, to);
+                    break;
+                }
+            }
+        }
+        out += tag;
+    }
+    out.append(svg, i, std::string::npos);
+    return out;
+}
+
 SvgImage::SvgImage(const std::string& svg) {
-    auto* h = Open(svg, error_);
+    auto* h = Open(FlattenShapeOpacity(svg), error_);
     if (!h) return;
     double w = 0, hh = 0;
     if (!SizeOf(h, w, hh)) {
