@@ -17,12 +17,13 @@
 
 namespace purrlo::bench {
 
-inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 1280) {
+// `needs`: the level of all five needs (at 30 the warnings pulse and flies circle the cat).
+inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 1280, int needs = 70) {
     Resources::SetRoot(PURRLO_SOURCE_ASSETS);
     auto clock = std::make_unique<ManualClock>(ToEpochSeconds({2026, 1, 1, 9, 0, 0}));
     auto store = std::make_unique<MemoryStore>();
     store->SetString("tutorijal", "sadsadasdsad");
-    for (auto* k : KontrolaEnergija::kKljuceviEnergije) store->SetInt(k, 70);
+    for (auto* k : KontrolaEnergija::kKljuceviEnergije) store->SetInt(k, needs);
     std::string now = TimeStamp::Now(*clock);
     for (auto* k : KontrolaEnergija::kKljuceviVremena) store->SetString(k, now);
     store->SetString("OstavljenDaSpava", "ne");

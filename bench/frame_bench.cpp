@@ -62,6 +62,9 @@ void Floor(SDL_Renderer* r, const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Clear) {
             SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, 255);
             SDL_RenderClear(r);
+        } else if (c.kind == DrawCommand::Kind::Fill) {
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(r, &c.dst);
         } else if (c.kind == DrawCommand::Kind::Copy) {
             int w = c.src.w, h = c.src.h;
             if (c.wholeSource) SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
@@ -126,7 +129,7 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     double sdlPerFrame = static_cast<double>(gSdlAlloc - sdlAllocs) / kFrames;
     int copies = 0, exact = 0, turned = 0, shapes = 0;
     for (const DrawCommand& c : sdl::LastDrawList(*drawer)->commands) {
-        if (c.kind == DrawCommand::Kind::Geometry) ++shapes;
+        if (c.kind == DrawCommand::Kind::Geometry || c.kind == DrawCommand::Kind::Fill) ++shapes;
         if (c.kind != DrawCommand::Kind::Copy) continue;
         ++copies;
         exact += c.oneToOne();
@@ -156,6 +159,12 @@ void BM_PetHomeFrameVsReplayAndFloor(benchmark::State& state) {
     Compare(state, "pet home", *engine, [&] { engine->Frame(bench::kFrame); });
 }
 BENCHMARK(BM_PetHomeFrameVsReplayAndFloor)->Unit(benchmark::kMillisecond);
+
+void BM_PetHomeInNeedFrameVsReplayAndFloor(benchmark::State& state) {
+    auto engine = bench::MakeHomeEngine(1, 720, 1280, 30);
+    Compare(state, "pet home, needs at 30", *engine, [&] { engine->Frame(bench::kFrame); });
+}
+BENCHMARK(BM_PetHomeInNeedFrameVsReplayAndFloor)->Unit(benchmark::kMillisecond);
 
 void BM_FlappyFrameVsReplayAndFloor(benchmark::State& state) {
     bench::FlappyRun run;

@@ -63,6 +63,10 @@ void ExecuteDrawList(SDL_Renderer* renderer, const DrawList& list) {
                 SDL_RenderGeometry(renderer, c.texture, list.vertices.data() + c.firstVertex, c.vertexCount,
                                    list.indices.data() + c.firstIndex, c.indexCount);
                 break;
+            case DrawCommand::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer, &c.dst);
+                break;
             case DrawCommand::Kind::Copy: {
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);

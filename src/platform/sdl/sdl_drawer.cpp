@@ -524,11 +524,53 @@ private:
         list_.commands.push_back(cmd);
     }
 
+    void Fill(float x, float y, float w, float h, SDL_Color col) {
+        if (!(w > 0) || !(h > 0)) return;
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Fill;
+        c.dst = {x, y, w, h};
+        c.color = col;
+        list_.commands.push_back(c);
+    }
+
+    // An unturned rect as plain fills (the software renderer fills boxes far faster
+    // than it draws triangles); rounded corners as small fans.
+    bool FillUnturned(const Camera& cam, const RectRenderer& rr, float hx, float hy, float r) {
+        const GameObject& o = rr.gameObject();
+        Vec3 a = cam.WorldToScreenPoint(o.TransformPoint({-hx, hy, 0}));
+        Vec3 b = cam.WorldToScreenPoint(o.TransformPoint({hx, -hy, 0}));
+        Vec3 c = cam.WorldToScreenPoint(o.TransformPoint({hx, hy, 0}));
+        if (std::fabs(c.y - a.y) > 0.25f || std::fabs(b.x - c.x) > 0.25f) return false;  // turned
+        float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+        float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+        float rx = std::round(r / hx * (x1 - x0) / 2), ry = std::round(r / hy * (y1 - y0) / 2);
+        if (x1 < 0 || y1 < 0 || x0 > screenW_ || y0 > screenH_) return true;
+        SDL_Color col = ToSdl(rr.color);
+        Fill(x0, y0 + ry, x1 - x0, y1 - y0 - 2 * ry, col);
+        Fill(x0 + rx, y0, x1 - x0 - 2 * rx, ry, col);
+        Fill(x0 + rx, y1 - ry, x1 - x0 - 2 * rx, ry, col);
+        if (rx <= 0 || ry <= 0) return true;
+        // Corners in the order of their quarter turns on screen (y down).
+        const Vec2 centers[4] = {{x1 - rx, y1 - ry}, {x0 + rx, y1 - ry}, {x0 + rx, y0 + ry}, {x1 - rx, y0 + ry}};
+        constexpr int kSteps = 8;
+        for (int k = 0; k < 4; ++k) {
+            pts_.clear();
+            pts_.push_back({centers[k].x, centers[k].y});
+            for (int i = 0; i <= kSteps; ++i) {
+                float t = (90.f * k + 90.f * i / kSteps) * kDegToRad;
+                pts_.push_back({centers[k].x + rx * std::cos(t), centers[k].y + ry * std::sin(t)});
+            }
+            Polygon(pts_, rr.color);
+        }
+        return true;
+    }
+
     void DrawRect(const Camera& cam, RectRenderer& rr) {
         if (rr.color.a <= 0 || !(rr.size.x > 0) || !(rr.size.y > 0)) return;
         const GameObject& o = rr.gameObject();
         float hx = rr.size.x / 2, hy = rr.size.y / 2;
         float r = std::clamp(rr.cornerRadius, 0.f, std::min(hx, hy));
+        if (FillUnturned(cam, rr, hx, hy, r)) return;
         local_.clear();
         if (r <= 0) {
             local_.insert(local_.end(), {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});

@@ -97,7 +97,7 @@ bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint);
 // One frame as the renderer calls that draw it, in order: the drawer builds the list,
 // then runs it (the benchmarks replay it by hand).
 struct DrawCommand {
-    enum class Kind : uint8_t { Clear, Copy, Geometry };
+    enum class Kind : uint8_t { Clear, Copy, Geometry, Fill };  // Fill: dst blended with color
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
     bool wholeSource = true;

@@ -239,6 +239,7 @@ public:
                           statFrames_ / (at - statSince_), statLogic_ * 1000 / statFrames_,
                           statDraw_ * 1000 / statFrames_, rendererName_.c_str(), static_cast<unsigned long long>(skipped));
             drawer_->SetOverlay(text);
+            if (std::getenv("PURRLO_FPS_LOG")) std::fprintf(stderr, "%s\n", text);  // for measuring scripts
         } else {
             drawer_->SetOverlay("");
         }
