@@ -36,6 +36,20 @@ struct Options {
     RendererChoice renderer = RendererChoice::Automatic;
 };
 
+// The art and texts: PURRLO_ASSETS when set, else those installed with the program
+// (PREFIX/share/purrlo/assets beside PREFIX/bin), else the source tree it was built from.
+std::string AssetsRoot() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("PURRLO_ASSETS"); env && *env && fs::is_directory(env, ec)) return env;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& p : {exe.parent_path().parent_path() / "share" / "purrlo" / "assets", exe.parent_path() / "assets"})
+            if (fs::is_directory(p, ec)) return p.string();
+    }
+    return PURRLO_SOURCE_ASSETS;
+}
+
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: purrlo [OPTION]...\n"
@@ -130,7 +144,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             else if (v == "accelerated") o.renderer = RendererChoice::Accelerated;
             else { error = "--renderer takes auto, software or accelerated"; return false; }
         } else if (a == "--version") {
-            std::printf("purrlo %s\n", PURRLO_VERSION);
+            std::printf("purrlo %s (assets: %s)\n", PURRLO_VERSION, AssetsRoot().c_str());
             std::exit(0);
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
@@ -151,20 +165,6 @@ std::string DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/purrlo";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/purrlo";
     return ".purrlo";
-}
-
-// The art and texts: PURRLO_ASSETS when set, else those installed with the program
-// (PREFIX/share/purrlo/assets beside PREFIX/bin), else the source tree it was built from.
-std::string AssetsRoot() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (const char* env = std::getenv("PURRLO_ASSETS"); env && *env && fs::is_directory(env, ec)) return env;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& p : {exe.parent_path().parent_path() / "share" / "purrlo" / "assets", exe.parent_path() / "assets"})
-            if (fs::is_directory(p, ec)) return p.string();
-    }
-    return PURRLO_SOURCE_ASSETS;
 }
 
 // The system clock moved to a chosen start (the window build with --clock).
@@ -230,6 +230,9 @@ int main(int argc, char** argv) {
         };
     }
     for (auto& l : earlyLog) engine.log().Write(l);
+    // The window build makes the scenes' sounds on a background thread, so the first
+    // frame does not wait for synthesis; headless runs make each when first played.
+    Resources::BakeSoundsAhead(!opt.headless);
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 

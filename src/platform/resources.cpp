@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct Cache {
     std::map<std::string, ClipPtr> clips;
     std::map<std::string, ControllerPtr> controllers;
     std::map<std::string, ClipRef> sounds;
+    bool bakeSounds = false;
 };
 
 Cache& C() {
@@ -272,9 +274,19 @@ ControllerPtr Resources::LoadController(const std::string& path) {
 }
 
 ClipRef Resources::LoadSound(const std::string& path) {
-    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path,
-                      [&](const std::string& text) { return SynthesizeClip(text, path); });
+    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path, [&](const std::string& text) -> ClipRef {
+        // A readable description is synthesised when first played (see DeferredClip);
+        // an unreadable one at once, so it is reported and left out as before.
+        pugi::xml_document doc;
+        if (!doc.load_string(text.c_str()) || std::string(doc.document_element().name()) != "sound")
+            return SynthesizeClip(text, path);
+        ClipRef clip = DeferredClip(text, path, C().bakeSounds);
+        clip->name = doc.document_element().attribute("name").as_string(path.c_str());
+        return clip;
+    });
 }
+
+void Resources::BakeSoundsAhead(bool on) { C().bakeSounds = on; }
 
 void Resources::ClearCache() {
     Cache& c = C();
