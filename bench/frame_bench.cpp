@@ -5,7 +5,8 @@
 //    texture, its own size), rects filled as plain boxes.
 // Budgets: frame <= 2.5x floor, frame <= 1.1x replay. Also counted per steady frame:
 // heap allocations by C++ code (ours) and by SDL, and how the copies were drawn
-// (PURRLO_BENCH_LIST=1 lists every copy that is not 1:1).
+// (PURRLO_BENCH_LIST=1 lists every copy that is not 1:1; PURRLO_TRACE_ALLOC=1 prints
+// where the first few allocations of drawn frames come from).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -122,9 +123,19 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
         long before = bench::HeapAllocations();
         step();
         logicNews += bench::HeapAllocations() - before;
+        static int traceLeft = std::getenv("PURRLO_TRACE_ALLOC") ? 4 : 0;
+        bench::gTraceAllocations = traceLeft;
         drawer->DrawFrame(engine);
+        traceLeft = bench::gTraceAllocations;
+        bench::gTraceAllocations = 0;
     }
     double newsPerFrame = static_cast<double>(bench::HeapAllocations() - news) / kFrames;
+    // The same picture drawn again and again, once its sprites settled (their pictures
+    // are made in the first few frames): must allocate nothing.
+    for (int i = 0; i < 10; ++i) drawer->DrawFrame(engine);
+    long frozenBefore = bench::HeapAllocations();
+    for (int i = 0; i < kFrames; ++i) drawer->DrawFrame(engine);
+    long frozen = bench::HeapAllocations() - frozenBefore;
     double logicPerFrame = static_cast<double>(logicNews) / kFrames;
     double sdlPerFrame = static_cast<double>(gSdlAlloc - sdlAllocs) / kFrames;
     int copies = 0, exact = 0, turned = 0, shapes = 0;
@@ -144,14 +155,15 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     state.counters["x_floor"] = drawn / floor;
     state.counters["x_replay"] = drawn / replay;
     state.counters["allocs_ours"] = newsPerFrame;
+    state.counters["allocs_unchanged_frames"] = static_cast<double>(frozen);
     state.counters["allocs_sdl"] = sdlPerFrame;
     state.counters["logic_ms"] = logic;
     std::fprintf(stderr,
                  "%s: drawn %.2f ms, replay %.2f ms, 1:1 floor %.2f ms -> %.2fx floor (budget 2.5), %.2fx replay "
                  "(budget 1.1); logic %.3f ms; %d copies (%d 1:1, %d turned or mirrored, %d scaled), %d shapes; "
-                 "allocations a frame: %.1f ours (%.1f in logic), %.1f SDL\n",
+                 "allocations a frame: %.1f ours (%.1f in logic), %.1f SDL; %ld in %d unchanged frames drawn again\n",
                  name, drawn, replay, floor, drawn / floor, drawn / replay, logic, copies, exact, turned,
-                 copies - exact - turned, shapes, newsPerFrame, logicPerFrame, sdlPerFrame);
+                 copies - exact - turned, shapes, newsPerFrame, logicPerFrame, sdlPerFrame, frozen, kFrames);
 }
 
 void BM_PetHomeFrameVsReplayAndFloor(benchmark::State& state) {

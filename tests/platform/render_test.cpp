@@ -305,6 +305,17 @@ TEST_F(RenderTest, ArtLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
     ExpectNear(180, 100, {255, 0, 0});
 }
 
+TEST_F(RenderTest, BigArtFirstShowsAQuickHalfSizePictureThenASharpOne) {
+    auto& sr = AddSprite("wall", kHalves);
+    sr.size = {10, 2};
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 0);
+    EXPECT_NEAR(sr.sprite->textureScale, 5.f, 0.01f);  // 10 world units of 100 px from a 100 px SVG, halved
+    for (int i = 0; i < 3; ++i) drawer->DrawFrame(*engine);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 1);
+    EXPECT_NEAR(sr.sprite->textureScale, 10.f, 0.01f);
+}
+
 TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {
     AddSprite("square", SquareSvg("#ff0000"));
     drawer->SetSkipUnchanged(true);

@@ -432,11 +432,20 @@ private:
         if (!big && (Wi > kMaxTextureSide || Hi > kMaxTextureSide)) return false;
         Raster* r = rs.Find(map, big ? need : SDL_Rect{0, 0, Wi, Hi}, frame_);
         if (!r && big) {
-            int mx = screenW_ / 8, my = screenH_ / 8;
-            SDL_Rect part{std::max(0, x0 - mx), std::max(0, y0 - my), 0, 0};
-            part.w = std::min(Wi, x1 + mx) - part.x;
-            part.h = std::min(Hi, y1 + my) - part.y;
-            r = Make(sp, rs, map, fx, fy, Wi, Hi, part);
+            // Big art: the part on screen and a margin. Its first picture is made at half
+            // the size (a quarter of the work, for a quick first frame) and replaced by a
+            // sharp one a few frames later; a moving one is drawn from the last picture
+            // until it holds still.
+            const bool first = rs.empty();
+            if (!exact_ && !first && DrawCovering(rs, map, fx, fy, need, ox, oy, tint) && !MayMake(rs, map, 2)) return true;
+            const float k = first && !exact_ ? 0.5f : 1.f;
+            int mx = screenW_ / 16, my = screenH_ / 16;
+            SDL_Rect part{static_cast<int>(std::max(0, x0 - mx) * k), static_cast<int>(std::max(0, y0 - my) * k), 0, 0};
+            int fullW = static_cast<int>(std::ceil(Wi * k)), fullH = static_cast<int>(std::ceil(Hi * k));
+            part.w = std::min(fullW, static_cast<int>(std::ceil((x1 + mx) * k))) - part.x;
+            part.h = std::min(fullH, static_cast<int>(std::ceil((y1 + my) * k))) - part.y;
+            r = Make(sp, rs, {map.xx * k, 0, 0, map.yy * k}, fx * k, fy * k, fullW, fullH, part);
+            if (r && k < 1) return DrawCovering(rs, map, fx, fy, need, ox, oy, tint);
         } else if (!r && MayMake(rs, map)) {
             r = Make(sp, rs, map, fx, fy, Wi, Hi, {0, 0, Wi, Hi});
         }
@@ -450,6 +459,34 @@ private:
                  static_cast<float>(need.h)};
         list_.commands.push_back(c);
         return true;
+    }
+
+    // Draws the `need` part of an unturned sprite (placed at ox, oy through `map` plus
+    // fx, fy) from any unturned picture of it that holds that part, scaled; false when
+    // none does.
+    bool DrawCovering(SpriteRasters& rs, const Linear& map, float fx, float fy, const SDL_Rect& need, int ox, int oy,
+                      SDL_Color tint) {
+        for (Raster* r = rs.NextUnturned(nullptr); r; r = rs.NextUnturned(r)) {
+            if ((r->map.xx < 0) != (map.xx < 0) || (r->map.yy < 0) != (map.yy < 0)) continue;
+            float kx = r->map.xx / map.xx, ky = r->map.yy / map.yy;  // picture pixels per final pixel
+            float u0 = (need.x - fx) * kx + r->fx - r->part.x, u1 = (need.x + need.w - fx) * kx + r->fx - r->part.x;
+            float v0 = (need.y - fy) * ky + r->fy - r->part.y, v1 = (need.y + need.h - fy) * ky + r->fy - r->part.y;
+            if (u0 < -0.5f || v0 < -0.5f || u1 > r->part.w + 0.5f || v1 > r->part.h + 0.5f) continue;
+            int sx0 = std::max(0, static_cast<int>(std::floor(u0))), sy0 = std::max(0, static_cast<int>(std::floor(v0)));
+            int sx1 = std::min(r->part.w, static_cast<int>(std::ceil(u1))), sy1 = std::min(r->part.h, static_cast<int>(std::ceil(v1)));
+            if (sx1 <= sx0 || sy1 <= sy0) return true;
+            DrawCommand c;
+            c.texture = r->texture;
+            c.color = tint;
+            c.wholeSource = false;
+            c.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+            c.dst = {ox + (sx0 + r->part.x - r->fx) / kx + fx, oy + (sy0 + r->part.y - r->fy) / ky + fy, (sx1 - sx0) / kx,
+                     (sy1 - sy0) / ky};
+            r->lastUsed = frame_;
+            list_.commands.push_back(c);
+            return true;
+        }
+        return false;
     }
 
     // A picture of the sprite already turned, placed at whole pixels.

@@ -26,7 +26,8 @@ using PixelSink = std::function<void(const void* pixels, int stride)>;
 // One parsed SVG document, drawn as often as needed at any placement.
 class SvgImage {
 public:
-    explicit SvgImage(const std::string& svg);
+    // `flattened`: the text has been through FlattenShapeOpacity already.
+    explicit SvgImage(const std::string& svg, bool flattened = false);
     ~SvgImage();
     SvgImage(const SvgImage&) = delete;
     SvgImage& operator=(const SvgImage&) = delete;

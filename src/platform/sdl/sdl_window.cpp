@@ -102,6 +102,7 @@ public:
             if (!hidden) drawer_->DrawFrame(engine_);
             if (options.timeFirstFrame) {
                 std::printf("first frame %.1f ms after exec\n", SecondsSinceExec() * 1000);
+                std::fflush(stdout);
                 break;
             }
             Measure(t1 - t0, now() - t1, !hidden);

@@ -74,7 +74,8 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
         if (oldest == rasters_.size()) break;
         Drop(oldest);
     }
-    SvgImage image(svg);
+    if (flattened_.empty()) flattened_ = FlattenShapeOpacity(svg);
+    SvgImage image(flattened_, true);
     if (!image.ok()) {
         error = image.error();
         return nullptr;

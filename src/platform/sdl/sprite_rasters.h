@@ -51,6 +51,13 @@ public:
     // True once the sprite has been asked for through `map` in this and the previous
     // few frames in a row (worth a picture of its own).
     bool Steady(const Linear& map, uint64_t frame, int frames = kSteadyFrames);
+    // The unturned pictures one after the other (start with null; null at the end).
+    Raster* NextUnturned(Raster* after) {
+        size_t i = after ? static_cast<size_t>(after - rasters_.data()) + 1 : 0;
+        for (; i < rasters_.size(); ++i)
+            if (rasters_[i].map.yx == 0 && rasters_[i].map.xy == 0) return &rasters_[i];
+        return nullptr;
+    }
     // The unturned, uncut picture of the largest scale (for drawing scaled or turned).
     Raster* Upright(uint64_t frame);
     // Rasterises `svg` through `map` + (fx, fy) into the `part` of a fullW x fullH
@@ -71,6 +78,7 @@ private:
     std::vector<Raster> rasters_;
     std::vector<Pending> pending_;
     int64_t bytes_ = 0;
+    std::string flattened_;  // the SVG text as drawn (see FlattenShapeOpacity)
 };
 
 // True while the renderer with this id exists (textures die with their renderer).

@@ -122,8 +122,8 @@ std::string FlattenShapeOpacity(const std::string& svg) {
     return out;
 }
 
-SvgImage::SvgImage(const std::string& svg) {
-    auto* h = Open(FlattenShapeOpacity(svg), error_);
+SvgImage::SvgImage(const std::string& svg, bool flattened) {
+    auto* h = Open(flattened ? svg : FlattenShapeOpacity(svg), error_);
     if (!h) return;
     double w = 0, hh = 0;
     if (!SizeOf(h, w, hh)) {
