@@ -56,7 +56,7 @@ struct FlappyRun {
     }
     // The autopilot: flap when below the middle of the next gap and falling.
     void Frame() {
-        Kontrola* k = engine.world().Find("Kontrola")->Get<Kontrola>();
+        flappy::Kontrola* k = engine.world().Find("Kontrola")->Get<flappy::Kontrola>();
         if (k->Kraj) {
             ++crashes;
             Begin();

@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -34,6 +37,7 @@ struct Options {
     bool simulatedAds = false;
     bool fullscreen = false, showFps = false, timeFirstFrame = false;
     RendererChoice renderer = RendererChoice::Automatic;
+    bool traceLines = false;  // each trace line written out at once
 };
 
 // The art and texts: PURRLO_ASSETS when set, else those installed with the program
@@ -70,6 +74,7 @@ void Usage(FILE* to) {
                  "  --headless           no window and no audio device, a fixed frame time\n"
                  "  --script FILE|-      with --headless: the commands to run (- = standard input)\n"
                  "  --fps N              with --headless: frames a second (default 60)\n"
+                 "  --trace-lines        with --headless: write each trace line out at once\n"
                  "  --time-first-frame   print the ms from start to the first frame shown, and exit\n"
                  "  --version            print the version and exit\n"
                  "  --help, -h           print this help and exit\n"
@@ -146,6 +151,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--version") {
             std::printf("purrlo %s (assets: %s)\n", PURRLO_VERSION, AssetsRoot().c_str());
             std::exit(0);
+        } else if (a == "--trace-lines") {
+            o.traceLines = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -166,6 +173,31 @@ std::string DefaultDataDir() {
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/purrlo";
     return ".purrlo";
 }
+
+// Where the settings store's lines go: held until the engine's log exists, then
+// written as they come. Detached before the engine (and its log) go away.
+struct StoreLog {
+    std::vector<std::string> early;
+    Log* log = nullptr;
+    bool detached = false;
+    void Say(const std::string& line) {
+        if (log) log->Write(line);
+        else if (detached) std::fprintf(stderr, "%s\n", line.c_str());
+        else early.push_back(line);
+    }
+    struct Attach {
+        Attach(StoreLog& s, Log& l) : s_(s) {
+            s_.log = &l;
+            for (auto& line : s_.early) l.Write(line);
+            s_.early.clear();
+        }
+        ~Attach() {
+            s_.log = nullptr;
+            s_.detached = true;
+        }
+        StoreLog& s_;
+    };
+};
 
 // The system clock moved to a chosen start (the window build with --clock).
 class ShiftedClock : public WallClock {
@@ -195,9 +227,11 @@ int main(int argc, char** argv) {
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    std::vector<std::string> earlyLog;  // store messages before the engine exists
-    if (ec) earlyLog.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
-    auto store = OpenSqliteStore(dataDir + "/settings.db", [&earlyLog](const std::string& l) { earlyLog.push_back(l); });
+    // The store speaks before the engine exists (at open) and all through the run
+    // (a write the disk refuses): early lines wait, later ones go to the log at once.
+    auto storeLog = std::make_shared<StoreLog>();
+    if (ec) storeLog->early.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
+    auto store = OpenSqliteStore(dataDir + "/settings.db", [storeLog](const std::string& l) { storeLog->Say(l); });
 
     ManualClock* manual = nullptr;
     std::unique_ptr<WallClock> clock;
@@ -222,14 +256,15 @@ int main(int argc, char** argv) {
     int status = 0;
     if (opt.headless) {
         // The trace is the headless run's output; fully buffered, flushed at the end.
+        // --trace-lines writes each line at once, for a tool that watches the run live.
         static char buffer[1 << 16];
-        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        std::setvbuf(stdout, buffer, opt.traceLines ? _IOLBF : _IOFBF, sizeof buffer);
         engine.trace().sink = [](const std::string& line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
         };
     }
-    for (auto& l : earlyLog) engine.log().Write(l);
+    StoreLog::Attach attach(*storeLog, engine.log());
     // The window build makes the scenes' sounds on a background thread, so the first
     // frame does not wait for synthesis; headless runs make each when first played.
     Resources::BakeSoundsAhead(!opt.headless);
@@ -264,6 +299,9 @@ int main(int argc, char** argv) {
         return status;
     }
 
+    // The default microphone, asked for (through the hub's dialog) at start.
+    Microphone::Instance().SetDevice(MakeSdlCaptureDevice());
+    Microphone::Instance().asksPermissionAtStart = true;
     WindowOptions win;
     if (opt.sizeGiven) {
         win.width = opt.width;

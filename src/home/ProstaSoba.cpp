@@ -1,45 +1,30 @@
 #include "home/ProstaSoba.h"
 
-#include "home/KontrolaMacke.h"
-#include "home/glavniEkran.h"
+#include "game/numbers.h"
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 
 namespace purrlo {
 
-using M = KontrolaMacke;
-
-void ProstaSoba::Messages(MessageTable& t) { t.On("PodesiBrojPotiona", &ProstaSoba::PodesiBrojPotiona); }
+using M = CatFlags;
 
 bool* ProstaSoba::Zastavica() const {
     switch (soba) {
-    case 0: return &M::GlavnaSoba;
-    case 2: return &M::DaLiJeUDressUPSoba;
-    case 3: return &M::Kuhinja;
-    case 4: return &M::DaLiJeUKupatilo;
-    case 6: return &M::MuzickaSoba;
-    case 7: return &M::klavirSoba;
+    case soba::Muzika: return &M::MuzickaSoba;
+    case soba::Klavir: return &M::klavirSoba;
     default: return nullptr;
     }
 }
 
 void ProstaSoba::OnEnable() {
     if (auto* z = Zastavica()) *z = true;
-    if (soba == 0) Send("KontrolaMacke", "PremiumAnimacije", 1);
-    if (soba == 1) PodesiBrojPotiona();
-    if (soba == 4) Send("Dugmici", "IzracnajEnergijuKupatila");
 }
 
 void ProstaSoba::OnDisable() {
     if (auto* z = Zastavica()) *z = false;
-    if (soba == 0) M::SobaZaIgruiKadJeMazis = false;
-    if (soba == 1) M::DaliSpava = false;  // leaving the bedroom ends the sleep
-}
-
-void ProstaSoba::PodesiBrojPotiona() {
-    if (auto* t = kolicinaPotionsTXT.get())
-        t->text = std::to_string(store().HasKey("kolicinaPotoins") ? store().GetInt("kolicinaPotoins") : 1);
 }
 
 void PrivremeniEkran::Messages(MessageTable& t) { t.On("Zatvori", &PrivremeniEkran::Zatvori); }
@@ -52,16 +37,16 @@ void PrivremeniEkran::OnEnable() {
 void PrivremeniEkran::OnDisable() { M::aktivnidodatniekrani = false; }
 
 void PrivremeniEkran::Zatvori() {
-    Send("ZvuciSve", "PustiZvuk", 0);
+    Send("ZvuciSve", "PustiZvuk", zvuk::Klik);
     // Back in the plain room: the switcher's "no overlay" screen.
-    Send("KontrolaEkrana", "UpaliEkran", 5);
+    Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
     gameObject().SetActive(false);
 }
 
 void PrivremeniEkran::Update() {
     auto& in = input();
     if (in.backPressed()) {
-        glavniEkran::nazadObradjen = time().frameCount();
+        MainScreenFlags::nazadObradjen = time().frameCount();
         // Closed after this frame's scripts ran, so the same Back press does not
         // also reach the quit rule of the needs model.
         Invoke("zatvori", 0.f, [this] { Zatvori(); });
@@ -71,11 +56,8 @@ void PrivremeniEkran::Update() {
     for (auto* c : engine().cameras())
         if (c->cullingMask & (1u << gameObject().layer)) hud = c;
     if (!hud) return;
-    if (in.GetMouseButtonDown()) pritisnuto_ = HitName(*hud, in.mousePosition(), 30);
-    if (in.GetMouseButtonUp()) {
-        std::string ime = HitName(*hud, in.mousePosition(), 30);
-        if (!ime.empty() && ime == pritisnuto_ && ime == dugme()) Zatvori();
-    }
+    const Tap t = touch_.Step(*this, hud);
+    if (!t.clicked.empty() && t.clicked == dugme()) Zatvori();
 }
 
 }  // namespace purrlo

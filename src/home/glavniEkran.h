@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -40,14 +43,12 @@ struct GlavniDodaci {
     std::function<bool(const glavniEkran&)> snima;
 };
 
-class glavniEkran : public ScriptOf<glavniEkran> {
+class glavniEkran : public ScriptOf<glavniEkran>, public MainScreenFlags {
 public:
     static inline GlavniDodaci dodaci;
-    // A gameplay video is being recorded (survives the scene reload).
-    static inline bool DaLiSnimaKamkorde = false;
-    // The frame whose Back key closed a screen here: the same press must not also
-    // reach the needs model's quit rule once that screen's flag is cleared.
-    static inline long nazadObradjen = -1;
+    // MainScreenFlags: DaLiSnimaKamkorde (a gameplay video is being recorded; survives
+    // the scene reload) and nazadObradjen (the frame whose Back key closed a screen here:
+    // the same press must not also reach the needs model's quit rule).
 
     // Rooms.
     int trenutnaSoba = 0;
@@ -63,6 +64,7 @@ public:
     ObjectRef MackaCela;
     Ref<Camera> HudCamera;
     std::string rez;
+    TapTracker touch_;
     bool Svetlo = false;                         // the lights are out
     Color Tamna{0.22f, 0.24f, 0.42f, 1};         // ambient while the lights are out
     Color ambijent = Color::White();             // the ambient light now
@@ -114,6 +116,14 @@ public:
     const std::string& kliknuto() const { return poslednjiKlik_; }
 
 private:
+    // The button table: what a completed click on each named button does.
+    using Akcija = void (*)(glavniEkran&, const std::string&);
+    static const std::unordered_map<std::string, Akcija>& Dugmad();
+    void OdloziAkoVoljna(const std::string& ime);
+    void UdjiUSobuSaHintom(int n, const char* kljuc);
+    void PopijNapitak();
+    void PokaziKutiju();
+    void OtvoriKutiju();
     void Reakcija(int n);
     void Zvuk(int s);
     void ZaustaviZvuk();

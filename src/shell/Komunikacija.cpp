@@ -2,24 +2,18 @@
 
 #include <vector>
 
+#include "game/mic_consent.h"
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/render.h"
+#include "platform/services.h"
 #include "shell/links.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
-
-namespace {
-const bool kFlagsRegistered = [] {
-    Flags::Register("Chartboost", &Komunikacija::Chartboost);
-    Flags::Register("ImaNet", &Komunikacija::ImaNet);
-    Flags::Register("snimaloSpreman", &Komunikacija::snimaloSpreman);
-    return true;
-}();
-}  // namespace
 
 void Komunikacija::Messages(MessageTable& t) {
     t.On("ProverioNet", &Komunikacija::ProverioNet);
@@ -58,6 +52,20 @@ void Komunikacija::Awake() {
     if (auto* p = prvascena.get()) p->PodesiNaPocetku();
 }
 
+namespace {
+// The hub's message for each advert event.
+const char* PorukaReklame(AdvertEvent ev) {
+    switch (ev) {
+    case AdvertEvent::Shown: return "ChartboostPrikazan";
+    case AdvertEvent::SoundOff: return "UgasiZvukZaVideoReklame";
+    case AdvertEvent::Watched: return "OdgledaoVideoReklame";
+    case AdvertEvent::SoundOn: return "UpaliZvukZaVideoReklame";
+    case AdvertEvent::Closed: return "ChartboostSklonjen";
+    }
+    return "";
+}
+}  // namespace
+
 void Komunikacija::Start() {
     engine().screenNeverSleeps = true;
     if (!handlerPostavljen_) {
@@ -70,11 +78,22 @@ void Komunikacija::Start() {
         } else {
             Log("Komunikacija: no gameplay-video recording service on this build");
         }
+        if (auto* ads = engine().services().ads.get()) {
+            ads->onEvent = [self = Ref<Komunikacija>(this)](AdvertEvent ev) {
+                if (auto* k = self.get()) k->gameObject().SendMessage(PorukaReklame(ev));
+            };
+        }
     }
     PodesiChatHead(store().GetInt("KeepOnScreen", 2) == 1 ? "UpaliHead" : "UgasiHead");
 }
 
 void Komunikacija::LateUpdate() {
+    // The window build's platform side asks for the microphone once the loader has
+    // started (its start-up hides the dialog): "nema" until the player has agreed.
+    if (!pitaoZaMikrofon_ && Microphone::Instance().asksPermissionAtStart) {
+        pitaoZaMikrofon_ = true;
+        if (!poceoUcitavanjeScene) MikrofonEkran(mikrofon::Dozvoljen(store()) ? "ima" : "nema");
+    }
     GameObject* blok = blokadazbogChartboost.get();
     if (blok && blok->activeSelf()) PostaviBlokadu(*blok);
 }
@@ -91,7 +110,7 @@ void Komunikacija::PostaviBlokadu(GameObject& blok) {
         if (i >= static_cast<size_t>(blok.childCount())) {
             GameObject& pane = blok.AddChild("BlokadaKamere" + std::to_string(i));
             pane.Add<RectRenderer>().size = {kBlokadaVelicina, kBlokadaVelicina};
-            pane.Add<TouchCollider>().size = {kBlokadaVelicina, kBlokadaVelicina};
+            kit::AddTouchBox(pane, {kBlokadaVelicina, kBlokadaVelicina});
         }
         GameObject* pane = blok.child(static_cast<int>(i));
         Camera* cam = i < kamere.size() ? kamere[i] : nullptr;
@@ -146,7 +165,7 @@ void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
 
 void Komunikacija::OdgledaoVideoReklame(const std::string&) {
-    store().SetInt("kolicinaPotoins", store().GetInt("kolicinaPotoins") + 1);
+    store().IncrementInt("kolicinaPotoins");
     // The switcher lives only in the pet home; during a mini-game the potion is
     // still counted, there is just nobody to show the notice.
     Send("KontrolaEkrana", "UpaliOdgledaoVideo");
@@ -208,12 +227,19 @@ void Komunikacija::UcitajGlavnuScenuIzUnity() {
 void Komunikacija::MikrofonEkran(const std::string& stanje) {
     poceoUcitavanjeScene = true;
     if (!store().HasKey("prikazanMic")) {
-        store().SetString("prikazanMic", "sdas");
         if (stanje == "nema") {
-            // The loader scene may be gone by the time the platform asks.
-            if (auto* d = micDijalog.get()) d->SetActive(true);
+            GameObject* d = micDijalog.get();
+            if (!d) {
+                // The loader scene is already gone: the dialog's one chance is kept
+                // for the next launch instead of being spent on nothing.
+                engine().log().Once("hub-mic-late", "Komunikacija: microphone request after the loader; asked next launch");
+                return;
+            }
+            store().SetString("prikazanMic", "sdas");
+            d->SetActive(true);
             return;
         }
+        store().SetString("prikazanMic", "sdas");
     }
     if (auto* l = loader.get()) l->SetActive(true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The one-time microphone explanation: waits for a tap on "OKDugme" (picked through
-// the main camera), then shows the loader and steps aside.
+// the main camera), stores the player's agreement, then shows the loader and steps
+// aside.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/object.h"
 #include "platform/script.h"
 
@@ -12,6 +14,7 @@ class mikrofonEkran : public ScriptOf<mikrofonEkran> {
 public:
     std::string rez;
     ObjectRef loader;
+    TapTracker touch_;
 
     void Update() override;
 };
