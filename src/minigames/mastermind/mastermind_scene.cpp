@@ -65,8 +65,13 @@ GameObject& NapraviMeni(World& w, Camera& cam, Tekstovi& t) {
     GameObject& meni = kit::Root(w, {"PocetniMeni"});
     auto& pm = meni.Add<PocetniMastermind>();
     pm.kamera = &cam;
-    t.prvi[0] = &kG.Natpis(meni, "Naslov", "MasterMind", {0, 4.3f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
-    GameObject& slika = kG.Slika(meni, "Slika", "menu_art", {0, 1.55f, 0}, {5.6f, 3.6f}, 10);
+    t.prvi[0] = &kG.Natpis(meni, "Naslov", "MasterMind", {0, 4.7f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
+    GameObject& slika = kG.Slika(meni, "Slika", "menu_art", {0, 2.3f, 0}, {5.0f, 3.2f}, 10);
+    // The best score so far, to beat.
+    GameObject& rekord = kG.Slika(meni, "Rekord", "score_badge", {0, 0.05f, 0}, {3.4f, 0.8f}, 10);
+    kG.Slika(rekord, "Pehar", "trophy", {-1.2f, 0.02f, -0.01f}, {0.5f, 0.5f}, 11);
+    t.prvi[21] = &kG.Natpis(rekord, "Natpis", "Best", {-0.25f, 0, -0.01f}, 0.32f, kTamno, 12, 1.3f);
+    pm.Rekord = &kG.Natpis(rekord, "Broj", "0", {0.9f, 0, -0.01f}, 0.4f, {0.85f, 0.52f, 0.05f, 1}, 12, 1.0f);
     kG.Klipovi(slika, {"meni_lebdi"});
     Pilula(meni, "PlayDugme", {0, -1.35f, 0}, {3.8f, 1.15f}, 12, t.prvi[3], "Play");
     Pilula(meni, "HowToDugme", {0, -2.75f, 0}, {3.8f, 1.0f}, 12, t.prvi[5], "How to Play");

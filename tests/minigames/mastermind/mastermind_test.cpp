@@ -115,8 +115,10 @@ TEST(MasterMind, FirstVisitOpensTheTutorialLaterOnesTheMenuOrTheBoard) {
 
 TEST(MasterMind, MenuButtonsActOnlyOnAClickOfTheSameButton) {
     MasterIgra m;
+    m.game.Store().SetInt("high", 1234);
     m.Open();
     EXPECT_TRUE(m.Active("PocetniMeni"));
+    EXPECT_EQ(m.Text("PocetniMeni/Rekord/Broj"), "1234") << "the best score to beat";
     m.game.Run("press @PlayDugme\nrelease @ExitDugme");
     EXPECT_TRUE(m.Active("PocetniMeni"));
     EXPECT_EQ(m.game.engine().currentScene(), 7);
