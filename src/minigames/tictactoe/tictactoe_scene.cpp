@@ -226,11 +226,11 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
 // One row of the statistics table: its label and the three counts.
 StartScript::Trojka Red(GameObject& tabela, const std::string& ime, float y, TextRenderer*& natpis,
                         const std::string& tekst) {
-    GameObject& r = kG.Slika(tabela, ime, "stats_row", {0, y, 0}, {6.2f, 0.82f}, 62);
-    natpis = &kG.Natpis(r, "Naziv", tekst, {-1.55f, 0, -0.01f}, 0.36f, kTamno, 63, 2.6f);
+    GameObject& r = kG.Slika(tabela, ime, "stats_row", {0, y, 0}, {5.8f, 0.82f}, 62);
+    natpis = &kG.Natpis(r, "Naziv", tekst, {-1.4f, 0, -0.01f}, 0.36f, kTamno, 63, 2.5f);
     StartScript::Trojka t;
     for (int i = 0; i < 3; ++i)
-        t[static_cast<size_t>(i)] = &kG.Natpis(r, "Broj" + std::to_string(i), "0", {0.75f + 0.95f * i, 0, -0.01f}, 0.4f,
+        t[static_cast<size_t>(i)] = &kG.Natpis(r, "Broj" + std::to_string(i), "0", {0.7f + 0.9f * i, 0, -0.01f}, 0.4f,
                                             kTamno, 63, 0.9f);
     return t;
 }
@@ -246,7 +246,7 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
     GameObject& tabela = ekran.AddChild("Statistika");
     // Column heads: X wins, O wins, draws.
     const char* glave[] = {"x_yarn", "o_yarn", "draw"};
-    for (int i = 0; i < 3; ++i) kG.Slika(tabela, std::string("Glava") + glave[i], glave[i], {0.75f + 0.95f * i, 4.0f, 0},
+    for (int i = 0; i < 3; ++i) kG.Slika(tabela, std::string("Glava") + glave[i], glave[i], {0.7f + 0.9f * i, 4.0f, 0},
                                       {0.6f, 0.6f}, 63);
     TextRenderer* n = nullptr;
     std::vector<TextRenderer*> natpisi;
