@@ -29,7 +29,7 @@ constexpr ZvukOpis kZvuci[] = {{"propeller", true}, {"spring", false},     {"roc
 
 GameObject& Efekat(GameObject& macka, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size, int order,
                    const char* anim = nullptr) {
-    GameObject& o = jumping::Slika(macka, ime, Art(art), pos, size, order);
+    GameObject& o = Slika(macka, ime, Art(art), pos, size, order);
     if (anim) Animacija(o, anim);
     o.SetActive(false);
     return o;
@@ -69,7 +69,7 @@ Pudla& NapraviMacku(Engine& e) {
     // Children 0 and 1 turn with the cat; the art faces right, the cat starts facing left.
     GameObject& slika = Dete(macka, "Slika");
     slika.localEulerAngles = {0, 180, 0};
-    GameObject& manja = jumping::Slika(slika, "ManjaPudla", Art("cat_up"), {0, 0.12f, 0}, {0.95f, 0.95f}, 20);
+    GameObject& manja = Slika(slika, "ManjaPudla", Art("cat_up"), {0, 0.12f, 0}, {0.95f, 0.95f}, 20);
     Animacija(manja, "cat");
     p.ManjaPudla = &manja;
     GameObject& oprema = Dete(macka, "Oprema");
@@ -106,12 +106,12 @@ TextRenderer* NapraviUputstvo(World& w, TextRenderer*& drugi, Vec3 pos, float sc
     GameObject& u = w.Create("Uputstvo");
     u.localPosition = pos;
     u.localScale = {scale, scale, 1};
-    jumping::Slika(u, "Podloga", Art("hint_panel"), {0, 0, 0}, {6.4f, 2.8f}, 40);
+    Slika(u, "Podloga", Art("hint_panel"), {0, 0, 0}, {6.4f, 2.8f}, 40);
     auto& prvi = HudTekst(u, "Tekst1", "Tilt your device to steer the kitty.", {0, 0.95f, 0}, 0.36f, kTamno, 5.5f);
     drugi = &HudTekst(u, "Tekst2", "Jump on the platforms and climb!", {0, 0.45f, 0}, 0.36f, kTamno, 5.5f);
-    jumping::Slika(u, "Nagib", Art("hint_tilt"), {-2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
-    jumping::Slika(u, "Strelice", Art("hint_keys"), {0, -0.6f, 0}, {1.6f, 1.0f}, 41);
-    jumping::Slika(u, "Ruka", Art("hint_halves"), {2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
+    Slika(u, "Nagib", Art("hint_tilt"), {-2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
+    Slika(u, "Strelice", Art("hint_keys"), {0, -0.6f, 0}, {1.6f, 1.0f}, 41);
+    Slika(u, "Ruka", Art("hint_halves"), {2.0f, -0.6f, 0}, {1.2f, 1.2f}, 41);
     u.Add<Uputstvo>();
     PostaviSloj(u, kLayerUI);
     return &prvi;
@@ -135,13 +135,13 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     GameObject& hud = w.Create("HUD");
     auto& hs = hud.Add<HudSkripta>();
     hs.HudCamera = &hc;
-    GameObject& dugme = jumping::Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, gore - 0.75f, 0}, {1, 1}, 40);
+    GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, gore - 0.75f, 0}, {1, 1}, 40);
     dugme.Add<TouchCollider>().size = {1.1f, 1.1f};
-    jumping::Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);
-    jumping::Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
+    Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);
+    Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
     auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
     auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
-    jumping::Slika(hud, "VisinaPodloga", Art("hud_badge_small"), {pola - 1.05f, gore - 0.8f, 0.5f}, {1.8f, 1.05f}, 40);
+    Slika(hud, "VisinaPodloga", Art("hud_badge_small"), {pola - 1.05f, gore - 0.8f, 0.5f}, {1.8f, 1.05f}, 40);
     auto& visinaNatpis = HudTekst(hud, "VisinaNatpis", "Height", {pola - 1.05f, gore - 0.5f, 0}, 0.24f, kBelo, 1.6f);
     auto& visina = HudTekst(hud, "VisinaText", "0.00", {pola - 1.05f, gore - 0.92f, 0}, 0.4f, kBelo, 1.6f);
     PostaviSloj(hud, kLayerUI);
@@ -173,9 +173,9 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     p.ScoreText = ekrani.score;
     p.HighScoreText = ekrani.best;
 
-    GameObject& ozivi = jumping::Slika(*ekrani.kraj, "OziviDugme", "art/flappy/button_round", {0, -3.75f, 0}, {1.25f, 1.25f}, 63);
+    GameObject& ozivi = Slika(*ekrani.kraj, "OziviDugme", "art/flappy/button_round", {0, -3.75f, 0}, {1.25f, 1.25f}, 63);
     ozivi.Add<TouchCollider>().size = {1.25f, 1.25f};
-    jumping::Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
+    Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");
     PostaviSloj(ozivi, kLayerUI);
     auto& dz = ekrani.kraj->Add<DugmeOzivi>();

@@ -31,7 +31,7 @@ GameObject& ObicnaRucno(GameObject& parent, Vec3 pos) {
     GameObject& root = Dete(parent, "Obicna", pos);
     GameObject& t = Dete(root, "PlatformaDete");
     Okidac(t, kTeloPlatforme).center = kTeloPlatformeCentar;
-    jumping::Slika(t, "Slika", Art("platform"), {0, -0.04f, 0}, kPlatforma, 5).Add<ObicnaSprite>();
+    Slika(t, "Slika", Art("platform"), {0, -0.04f, 0}, kPlatforma, 5).Add<ObicnaSprite>();
     return root;
 }
 
@@ -39,7 +39,7 @@ GameObject& PredmetRucno(GameObject& parent, const std::string& ime, const std::
                          const char* anim) {
     GameObject& o = Dete(parent, ime, pos);
     Okidac(o, {size.x * 0.9f, size.y * 0.85f});
-    jumping::Slika(o, "Slika", Art(art), {0, 0, 0}, size, 7).Add<UgasiCaleta>();
+    Slika(o, "Slika", Art(art), {0, 0, 0}, size, 7).Add<UgasiCaleta>();
     Animacija(o, anim);
     return o;
 }
@@ -75,7 +75,7 @@ void NapraviNebo(Engine& e, GameObject& macka) {
         GameObject& o = Dete(paralax, "Oblak", {x, -3.5f + kRazmakOblaka * static_cast<float>(i), 0});
         o.Add<Oblak>();
         const float s = 1.6f + 0.5f * static_cast<float>(i % 3);
-        jumping::Slika(o, "Slika", Art(i % 2 ? "cloud_small" : "cloud"), {0, 0, 0}, {s, s * 0.6f}, -30 + i % 3)
+        Slika(o, "Slika", Art(i % 2 ? "cloud_small" : "cloud"), {0, 0, 0}, {s, s * 0.6f}, -30 + i % 3)
             .Add<OblakSprite>();
     }
     // Background pieces in the world behind the platforms: kites, balloons, birds, stars.
@@ -85,12 +85,12 @@ void NapraviNebo(Engine& e, GameObject& macka) {
         GameObject& o = w.Create("PozadinskiDeo");
         o.localPosition = {x, 4 + 12.5f * static_cast<float>(i), 8};
         o.Add<Oblak>();
-        jumping::Slika(o, "Slika", Art(kDelovi[i % 4]), {0, 0, 0}, {0.9f, 0.9f}, -12).Add<PozadinskiDelovi>();
+        Slika(o, "Slika", Art(kDelovi[i % 4]), {0, 0, 0}, {0.9f, 0.9f}, -12).Add<PozadinskiDelovi>();
     }
     // The garden the climb starts from.
     GameObject& basta = w.Create("Basta");
     basta.localPosition = {0, -5.0f, 6};
-    jumping::Slika(basta, "Trava", Art("garden"), {0, 0, 0}, {12, 2.4f}, -8);
+    Slika(basta, "Trava", Art("garden"), {0, 0, 0}, {12, 2.4f}, -8);
 
     // On a wide screen the climb keeps its width: wallpaper fills the sides.
     const float pola = kKameraVelicina * cam.aspect();
@@ -117,7 +117,7 @@ GameObject& NapraviTutorijal(Engine& e) {
     PredmetRucno(t, "Feder", "spring", {1.8f, 0.6f + 0.35f, 0}, {0.5f, 0.42f}, "spring");
     GameObject& lazna = Dete(t, "Lazna", {-2.1f, 2.2f, 0});
     Okidac(Dete(lazna, "PlatformaLazna"), kTeloPlatforme).center = kTeloPlatformeCentar;
-    jumping::Slika(lazna, "Slika", Art("platform_false"), {0, -0.04f, 0}, kPlatforma, 5).Add<UgasiCaleta>();
+    Slika(lazna, "Slika", Art("platform_false"), {0, -0.04f, 0}, kPlatforma, 5).Add<UgasiCaleta>();
     Animacija(lazna, "false");
     PredmetRucno(t, "Stit", "shield_item", {-0.4f, 5.7f, 0}, {0.5f, 0.5f}, "bob");
     PredmetRucno(t, "Magnet", "magnet_item", {0.6f, 10.5f, 0}, {0.5f, 0.5f}, "bob");
