@@ -70,7 +70,7 @@ void Tutorial::Update() {
 
 void ObjashnjenjeMaster::OnEnable() { otvoren_ = time().frameCount(); }
 
-void ObjashnjenjeMaster::Update() {
+void ObjashnjenjeMaster::LateUpdate() {
     if (time().frameCount() != otvoren_ && input().GetMouseButtonUp()) gameObject().SetActive(false);
 }
 
