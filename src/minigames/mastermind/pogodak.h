@@ -7,6 +7,7 @@
 namespace purrlo::mastermind {
 
 // The object under the finger released this frame; nullptr without a release or a hit.
+// A press this frame on a button plays its press animation.
 GameObject* PustenNa(const Script& s, const Ref<Camera>& kamera);
 
 }  // namespace purrlo::mastermind
