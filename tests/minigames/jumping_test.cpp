@@ -496,3 +496,48 @@ TEST(JumpingKitty, ReplayOfAClimbFromTheHubBackIntoTheHub) {
 
 }  // namespace
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+TEST(JumpingKitty, EverySoundNumberHasItsSoundAndTheLoopsLoop) {
+    JumpGame j;
+    j.Open();
+    const auto& zvuci = j.p().Zvuci;
+    ASSERT_EQ(zvuci.size(), 8u);
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        AudioSource* s = zvuci[static_cast<size_t>(n)].get();
+        if (n == 5) {
+            EXPECT_EQ(s, nullptr) << "number 5 is not used";
+            continue;
+        }
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->clip) << "the description synthesises";
+        EXPECT_GT(s->clip->length(), 0.15f);
+        EXPECT_EQ(s->loop, n == 0 || n == 2);
+        if (s->loop) EXPECT_NEAR(s->clip->samples.back(), s->clip->samples.front(), 0.02f) << "no click where it wraps";
+    }
+}
+
+TEST(JumpingKitty, TheScreenTextsComeInThePlayersLanguage) {
+    struct Case {
+        const char* jezik;
+        const char* poeni;
+        const char* font;
+    };
+    for (const Case c : {Case{"Nemacki", "Punkte", "latin"}, Case{"Tajlandski", "แต้ม", "thai"}, Case{"Arapski", nullptr, "arabic"}}) {
+        SCOPED_TRACE(c.jezik);
+        JumpGame j;
+        j.game.Store().SetString("jezik", c.jezik);
+        j.Open();
+        auto* t = j.Obj("PoeniNatpis")->Get<TextRenderer>();
+        if (c.poeni) EXPECT_EQ(t->text, c.poeni);
+        EXPECT_EQ(t->font, c.font);
+        EXPECT_NE(j.Text("Tekst1"), "Tilt your device to steer the kitty.");
+        EXPECT_EQ(j.Obj("KrajEkran")->FindChild("Naslov")->Get<TextRenderer>()->font, c.font);
+    }
+}
+
+}  // namespace
+}  // namespace purrlo::testing
