@@ -140,7 +140,7 @@ private:
     bool init_ = false;
 };
 
-// Direct playback of named clips ("click_Button", "pulseDugme", "sundjer"...).
+// Direct playback of named clips (a button's press, a pulse, a prop's swing...).
 class Animation : public ComponentOf<Animation> {
 public:
     std::map<std::string, ClipPtr> clips;
