@@ -135,9 +135,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     GameObject& hud = w.Create("HUD");
     auto& hs = hud.Add<HudSkripta>();
     hs.HudCamera = &hc;
-    GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, gore - 0.75f, 0}, {1, 1}, 40);
-    dugme.Add<TouchCollider>().size = {1.1f, 1.1f};
-    Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);
+    DugmePauze(hud, hc);
     Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
     auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
     auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
