@@ -15,6 +15,9 @@ class Engine;
 
 namespace purrlo::jumping {
 
+using mini::DugmePauze;
+using mini::Slika;
+
 class Pudla;
 class HolderPomeranjePlatforme;
 class HolderPojavljivanjePlatforme;
