@@ -322,6 +322,18 @@ TEST(JumpingKitty, ABetterScoreIsStoredAndSent) {
     EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), 57);
     EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump 57"));
     EXPECT_EQ(s.Text("ScoreText"), "57");
+    EXPECT_TRUE(s.Active("NoviRekord"));
+}
+
+TEST(JumpingKitty, AScoreBelowTheBestSendsTheBest) {
+    JumpStage s;
+    s.game.Store().SetInt("PoeniBroj", 90);
+    Pudla::PoeniBroj = 30;
+    s.p().PoginuoSiSkroz();
+    EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), 90);
+    EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump 90"));
+    EXPECT_EQ(s.Text("HighScoreText"), "90");
+    EXPECT_FALSE(s.Active("NoviRekord"));
 }
 
 TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {

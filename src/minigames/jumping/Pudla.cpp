@@ -427,6 +427,7 @@ void Pudla::PoginuoSiSkroz() {
         store().SetInt(kRekord, poeni);
         prikaz = poeni;
     }
+    Prikazi(NoviRekord, best < poeni);
     // The leaderboard hook lives on the hub; a game started without it just skips it.
     if (!Send("Komunikacija", "ScorezaJump", prikaz))
         engine().log().Once("jump-no-hub", "Jumping Kitty: no hub, best score not submitted");

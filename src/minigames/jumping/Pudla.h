@@ -69,6 +69,7 @@ public:
     Ref<KontrolaPlatformi> Kontrola;
     int BrojkaPudlica = 0;
     SoundList Zvuci;
+    ObjectRef NoviRekord;  // shown on the end screen when this game beat the best score
     // The play field is this wide at most: on a wide screen the cat wraps at its edges.
     float NajvecaPolaSirine = 3.15f;
 
