@@ -120,6 +120,15 @@ TEST(JumpingGenerator, TheFirstRunShowsTheTutorialSectionInsteadOfTheRows) {
     EXPECT_FALSE(jumping::Pudla::Mrtav) << "the tutorial holds the cat up";
 }
 
+TEST(JumpingGenerator, AFirstRunWithoutItsSectionStillStartsOnRows) {
+    JumpGame j;
+    j.game.Load(6);
+    j.k().Tutorijal = ObjectRef();
+    j.game.Frames(1);
+    EXPECT_EQ(j.Used("HolderObicnePlatforme"), 48);
+    EXPECT_EQ(j.game.Store().GetString("Tutorijal"), "aaa");
+}
+
 TEST(JumpingGenerator, ItemCodes) {
     struct Case {
         int code;
