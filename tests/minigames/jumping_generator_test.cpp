@@ -145,8 +145,11 @@ TEST(JumpingGenerator, ItemCodes) {
         JumpStage s;
         auto& g = *s.Obj("PomociIMonsteri")->Get<GenerishiPomociIMonstere>();
         for (int i = 0; i < 6; ++i) g.PostaviPoKodu(c.code, {0, c.y, 0});
-        if (c.placed >= 0) EXPECT_EQ(s.Used(c.pool), c.placed);
-        else EXPECT_LT(s.Used(c.pool), 6);
+        if (c.placed >= 0) {
+            EXPECT_EQ(s.Used(c.pool), c.placed);
+        } else {
+            EXPECT_LT(s.Used(c.pool), 6);
+        }
     }
     JumpStage s;
     auto& g = *s.Obj("PomociIMonsteri")->Get<GenerishiPomociIMonstere>();

@@ -47,7 +47,9 @@ TEST(JumpingKitty, LandingRules) {
         s.FallOnto(c.dx, y, c.above, c.vy);
         s.game.Frames(8);
         EXPECT_EQ(s.Count("sound kobeGlavni 3 play", mark), c.bounce ? 1 : 0);
-        if (c.bounce) EXPECT_GT(s.vy(), 10);
+        if (c.bounce) {
+            EXPECT_GT(s.vy(), 10);
+        }
     }
 }
 
@@ -82,7 +84,9 @@ TEST(JumpingKitty, PlatformKindsOnLanding) {
         s.FallOnto(0, y);
         s.game.Frames(6);
         EXPECT_FLOAT_EQ(s.points(), c.points);
-        if (std::string(c.pool) == "HolderNestajuKadSkocis") EXPECT_FALSE(pl->activeSelf()) << "gone after one landing";
+        if (std::string(c.pool) == "HolderNestajuKadSkocis") {
+            EXPECT_FALSE(pl->activeSelf()) << "gone after one landing";
+        }
     }
 }
 
@@ -245,7 +249,9 @@ TEST(JumpingKitty, Monsters) {
         EXPECT_FLOAT_EQ(s.points(), c.points);
         EXPECT_EQ(m.activeSelf(), c.monsterStays);
         EXPECT_EQ(Pudla::Mrtav, c.dies);
-        if (c.dies) EXPECT_EQ(s.game.Store().GetInt("JumpedInMonster"), 1);
+        if (c.dies) {
+            EXPECT_EQ(s.game.Store().GetInt("JumpedInMonster"), 1);
+        }
     }
 }
 
@@ -405,8 +411,11 @@ TEST(JumpingKitty, PauseScreenRestartAndQuit) {
         s.game.Run(std::string("tap @") + c.button + "\nframes 2");
         EXPECT_EQ(s.game.engine().currentScene(), c.scene);
         EXPECT_EQ(s.game.engine().time().timeScale(), 1);
-        if (c.izIgrica) EXPECT_TRUE(s.Active("MiniGamesEkran")) << "the pet home opens into the hub";
-        else EXPECT_FALSE(Pudla::Mrtav);
+        if (c.izIgrica) {
+            EXPECT_TRUE(s.Active("MiniGamesEkran")) << "the pet home opens into the hub";
+        } else {
+            EXPECT_FALSE(Pudla::Mrtav);
+        }
     }
 }
 
@@ -528,7 +537,9 @@ TEST(JumpingKitty, EverySoundNumberHasItsSoundAndTheLoopsLoop) {
         ASSERT_TRUE(s->clip) << "the description synthesises";
         EXPECT_GT(s->clip->length(), 0.15f);
         EXPECT_EQ(s->loop, n == 0 || n == 2);
-        if (s->loop) EXPECT_NEAR(s->clip->samples.back(), s->clip->samples.front(), 0.02f) << "no click where it wraps";
+        if (s->loop) {
+            EXPECT_NEAR(s->clip->samples.back(), s->clip->samples.front(), 0.02f) << "no click where it wraps";
+        }
     }
 }
 
@@ -544,7 +555,9 @@ TEST(JumpingKitty, TheScreenTextsComeInThePlayersLanguage) {
         j.game.Store().SetString("jezik", c.jezik);
         j.Open();
         auto* t = j.Obj("PoeniNatpis")->Get<TextRenderer>();
-        if (c.poeni) EXPECT_EQ(t->text, c.poeni);
+        if (c.poeni) {
+            EXPECT_EQ(t->text, c.poeni);
+        }
         EXPECT_EQ(t->font, c.font);
         EXPECT_NE(j.Text("Tekst1"), "Tilt your device to steer the kitty.");
         EXPECT_EQ(j.Obj("KrajEkran")->FindChild("Naslov")->Get<TextRenderer>()->font, c.font);

@@ -5,6 +5,7 @@
 // screen, and keeps the best score and the statistics.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio.h"
@@ -104,7 +105,22 @@ private:
     void ZaustaviZvuk(int n);
     void Brzina(float vy);
     bool PadaNa(const GameObject& x) const;
-    void Platforma(GameObject& telo);
+    // The contact handlers, one per touched collider's name.
+    using Kontakti = std::unordered_map<std::string, void (Pudla::*)(GameObject&)>;
+    static const Kontakti& TabelaKontakata();
+    void NaPlatformu(GameObject& telo, float poeni, const char* poruka);
+    void NaLaznu(GameObject& x);
+    void NaFeder(GameObject& x);
+    void NaOdskocnu(GameObject& x);
+    void NaRaketu(GameObject& x);
+    void NaElisu(GameObject& x);
+    void NaKrajIgre(GameObject& x);
+    void NaKosku(GameObject& x);
+    void NaMonstera(GameObject& x);
+    void NaMegu(GameObject& x);
+    void NaStit(GameObject& x);
+    void NaMagnet(GameObject& x);
+    void NaDupli(GameObject& x);
     void Okreni();
     void OsveziTekstove();
     void SacuvajVrednosti();
