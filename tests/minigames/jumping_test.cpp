@@ -320,26 +320,24 @@ TEST(JumpingKitty, FallingOutEndsTheGameWithTheStatistics) {
     EXPECT_FALSE(j.Active("PauzaMeni"));
 }
 
-TEST(JumpingKitty, ABetterScoreIsStoredAndSent) {
-    JumpStage s;
-    s.game.Store().SetInt("PoeniBroj", 40);
-    Pudla::PoeniBroj = 57.5f;
-    s.p().PoginuoSiSkroz();
-    EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), 57);
-    EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump 57"));
-    EXPECT_EQ(s.Text("ScoreText"), "57");
-    EXPECT_TRUE(s.Active("NoviRekord"));
-}
-
-TEST(JumpingKitty, AScoreBelowTheBestSendsTheBest) {
-    JumpStage s;
-    s.game.Store().SetInt("PoeniBroj", 90);
-    Pudla::PoeniBroj = 30;
-    s.p().PoginuoSiSkroz();
-    EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), 90);
-    EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump 90"));
-    EXPECT_EQ(s.Text("HighScoreText"), "90");
-    EXPECT_FALSE(s.Active("NoviRekord"));
+TEST(JumpingKitty, TheBestScoreIncludesThisGame) {
+    struct Case {
+        int stored;
+        float points;
+        int best;
+    };
+    for (const Case c : {Case{40, 57.5f, 57}, Case{90, 30, 90}, Case{57, 57.9f, 57}}) {
+        SCOPED_TRACE(c.stored);
+        JumpStage s;
+        s.game.Store().SetInt("PoeniBroj", c.stored);
+        Pudla::PoeniBroj = c.points;
+        s.p().PoginuoSiSkroz();
+        EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), c.best);
+        EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump " + std::to_string(c.best)));
+        EXPECT_EQ(s.Text("ScoreText"), std::to_string(static_cast<int>(c.points)));
+        EXPECT_EQ(s.Text("HighScoreText"), std::to_string(c.best));
+        EXPECT_EQ(s.Active("NoviRekord"), c.best > c.stored) << "the burst only for a new best";
+    }
 }
 
 TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {

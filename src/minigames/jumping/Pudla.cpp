@@ -247,24 +247,20 @@ void Pudla::NaLaznu(GameObject& x) {
     Zvuk(zvuk::Lazna);
 }
 
-void Pudla::NaFeder(GameObject& x) {
+void Pudla::Baci(GameObject& x, const Bacanje& b) {
     if (Leti() || !PadaNa(x)) return;
-    PovecajPoene(34);
-    FederAktivan = true;
+    PovecajPoene(b.poeni);
+    this->*b.aktivno = true;
     Okidac(x, "Skocio");
-    Brzina(kFeder);
-    Invoke("Feder", kFederTraje, [this] { FederAktivan = false; });
-    Zvuk(zvuk::Feder);
+    Brzina(b.brzina);
+    Invoke(b.ime, b.traje, [this, a = b.aktivno] { this->*a = false; });
+    Zvuk(b.zvuk);
 }
 
+void Pudla::NaFeder(GameObject& x) { Baci(x, {"Feder", 34, kFeder, kFederTraje, &Pudla::FederAktivan, zvuk::Feder}); }
+
 void Pudla::NaOdskocnu(GameObject& x) {
-    if (Leti() || !PadaNa(x)) return;
-    PovecajPoene(60);
-    OdskocnaAktivna = true;
-    Okidac(x, "Skocio");
-    Brzina(kTrampolina);
-    Invoke("Odskocna", kTrampolinaTraje, [this] { OdskocnaAktivna = false; });
-    Zvuk(zvuk::Trampolina);
+    Baci(x, {"Odskocna", 60, kTrampolina, kTrampolinaTraje, &Pudla::OdskocnaAktivna, zvuk::Trampolina});
 }
 
 void Pudla::NaRaketu(GameObject& x) {

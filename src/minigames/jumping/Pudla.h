@@ -109,6 +109,14 @@ private:
     using Kontakti = std::unordered_map<std::string, void (Pudla::*)(GameObject&)>;
     static const Kontakti& TabelaKontakata();
     void NaPlatformu(GameObject& telo, float poeni, const char* poruka);
+    // A spring's or trampoline's throw: points, speed, how long it counts as flying.
+    struct Bacanje {
+        const char* ime;
+        float poeni, brzina, traje;
+        bool Pudla::*aktivno;
+        int zvuk;
+    };
+    void Baci(GameObject& x, const Bacanje& b);
     void NaLaznu(GameObject& x);
     void NaFeder(GameObject& x);
     void NaOdskocnu(GameObject& x);
