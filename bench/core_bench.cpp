@@ -16,9 +16,13 @@
 #include "platform/script.h"
 #include "platform/store.h"
 
+#include "allocations.h"
+
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
+
+long BenchAllocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);

@@ -83,7 +83,7 @@ void KontrolaWatchOut::Update() {
     if (in.GetMouseButtonDown() && !Kraj && !Prikazan(PauzaEkran)) {
         if (mini::Pogodak(*this, mini::KameraZa(*this, HudCamera)) == "PauzaDugme") {
             PAUSE();
-        } else if (Camera* cam = engine().mainCamera()) {
+        } else if (Camera* cam = GlavnaKamera ? GlavnaKamera.get() : engine().mainCamera()) {
             const Vec2 p = in.mousePosition();
             Skoci(cam->ScreenToWorldPoint({p.x, p.y, 10}).x < 0);
         }

@@ -170,6 +170,7 @@ void BuildCatVsDog(Engine& e) {
     hc.clearBackground = false;
     hc.cullingMask = LayerBit(kLayerUI);
     k.HudCamera = &hc;
+    k.GlavnaKamera = &cam;
 
     GameObject& hud = w.Create("HUD");
     DugmePauze(hud, hc);

@@ -170,6 +170,7 @@ void BuildFoodDrop(Engine& e) {
     k.PauseMeni = ekrani.pauza;
     k.KrajEkranGame = ekrani.kraj;
     k.HudCamera = &hc;
+    k.GlavnaKamera = &cam;
 
     GameObject& zvuci = w.Create("Zvuci");
     AudioSource& pojeo = Zvuk(zvuci, "PojeoZvuk", "sounds/fooddrop/eat");
