@@ -29,17 +29,7 @@ const char* const kDobra[] = {"art/home/food_fish", "art/home/food_milk", "art/f
 const char* const kPokvarena[] = {"art/fooddrop/rotten_fish", "art/fooddrop/rotten_apple",
                                   "art/fooddrop/mouldy_bread"};
 
-void Klipovi(GameObject& o, std::initializer_list<std::string> imena) {
-    auto& a = o.Add<Animation>();
-    for (const std::string& ime : imena) a.AddClip(Resources::LoadClip("anim/fooddrop/" + ime));
-}
 
-AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound(sound);
-    return s;
-}
 
 // A pool of inactive food pieces under `bazen`.
 void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, const std::string& ime) {
@@ -53,7 +43,7 @@ void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, con
         auto& c = v.Add<CircleCollider>();
         c.radius = 0.36f;
         c.isTrigger = true;
-        Klipovi(v, {"VockaNaDole0", "VockaNaDole1", "VockaNaDole2", "VockaNaDole3", "VockaNaDole4"});
+        Klipovi(v, "anim/fooddrop/", {"VockaNaDole0", "VockaNaDole1", "VockaNaDole2", "VockaNaDole3", "VockaNaDole4"});
         v.Add<VockaAktivirana>();
         v.SetActive(false);
     }
@@ -97,7 +87,7 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& tap = o.AddChild("Start");
     tap.localPosition = {0, -1.45f, 0};
     start = &kit::AddText(tap, {.text = "Tap to start", .size = 0.55f, .color = kTamno, .order = 45, .maxWidth = 4.8f, .bold = true});
-    Klipovi(tap, {"hint_bob"});
+    Klipovi(tap, "anim/fooddrop/", {"hint_bob"});
     tap.Add<PustiKlip>().klip = "hint_bob";
     return o;
 }
@@ -142,13 +132,7 @@ void BuildFoodDrop(Engine& e) {
     Bazen(okBazen, kDobra, 5, kDobrih, "Vocka");
     Bazen(losBazen, kPokvarena, 3, kPokvarenih, "Pokvarena");
 
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = NapraviHudKameru(w);
     Hud hud = NapraviHud(w, hc);
 
     MiniEkraniOpis opis;
@@ -201,7 +185,7 @@ void BuildFoodDrop(Engine& e) {
     GameObject& odbrojavanje = uputstvo.AddChild("Odbrojavanje");
     odbrojavanje.localPosition = {0, 0.8f, 0};
     auto& broj = kit::AddText(odbrojavanje, {.text = "3", .size = 3.2f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 46, .bold = true});
-    Klipovi(odbrojavanje, {"ScaleCount"});
+    Klipovi(odbrojavanje, "anim/fooddrop/", {"ScaleCount"});
     odbrojavanje.SetActive(false);
     auto& u = uputstvo.Add<UputstvoDrop>();
     u.ObjasnjenjeSve = &objasnjenje;
