@@ -10,13 +10,19 @@
 
 namespace purrlo {
 
+using mini::Slika;
+using mini::Dugme;
+using mini::DugmePauze;
+using mini::Tekst;
+
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order) {
-    return kit::AddText(kit::Child(parent, {ime, pos}), {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
+    return kit::AddText(kit::Child(parent, {ime, pos}),
+                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
 }
 
 GameObject& Tama(GameObject& parent, int order) {
@@ -32,6 +38,8 @@ GameObject& Tama(GameObject& parent, int order) {
 }
 
 }  // namespace
+
+namespace mini {
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order) {
@@ -82,6 +90,8 @@ Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_li
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {
     return kit::AddText(kit::Child(parent, {ime, pos}), d);
 }
+
+}  // namespace mini
 
 void PostaviSloj(GameObject& o, int layer) {
     o.layer = layer;
