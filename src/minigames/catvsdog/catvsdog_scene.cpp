@@ -16,9 +16,12 @@
 
 namespace purrlo::catvsdog {
 
-using mini::Slika;
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
+using mini::Slika;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 

@@ -43,6 +43,13 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
     return a;
 }
 
+AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
+    GameObject& o = parent.AddChild(ime);
+    auto& s = o.Add<AudioSource>();
+    s.clip = Resources::LoadSound(sound);
+    return s;
+}
+
 void BuildFlappy(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, -20, 0});

@@ -18,9 +18,12 @@
 
 namespace purrlo::fooddrop {
 
-using mini::Slika;
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
+using mini::Slika;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 

@@ -17,7 +17,10 @@
 namespace purrlo::spikes {
 
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 
