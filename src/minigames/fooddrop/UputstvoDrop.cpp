@@ -1,5 +1,8 @@
 #include "minigames/fooddrop/UputstvoDrop.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "minigames/fooddrop/KontrolaVocke.h"
 #include "platform/animation.h"
 #include "platform/input.h"
@@ -14,8 +17,10 @@ constexpr const char* kBrojevi[] = {"3", "2", "1", "0"};
 }  // namespace
 
 void UputstvoDrop::Start() {
-    FoodStart = store().GetInt(kBrojIgara) + 1;
-    store().SetInt(kBrojIgara, FoodStart);
+    // Counted from 0 even over a bad stored value, and held at the largest int.
+    const int bilo = std::max(0, store().GetInt(kBrojIgara));
+    FoodStart = bilo == std::numeric_limits<int>::max() ? bilo : bilo + 1;
+    if (FoodStart != bilo) store().SetInt(kBrojIgara, FoodStart);
 }
 
 bool UputstvoDrop::PauzaPrikazana() const { return Find("PauseEkran") != nullptr; }
