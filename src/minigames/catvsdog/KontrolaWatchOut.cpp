@@ -124,7 +124,10 @@ Sequence KontrolaWatchOut::ProveriSkok() {
     ++broj;
     if (broj % 5 == 0) PromeniBoju();
     Brzina += broj <= 9 ? 0.003f : 0.002f;
-    if (TextRenderer* t = Brojka.get()) t->text = std::to_string(broj);
+    if (TextRenderer* t = Brojka.get()) {
+        t->text = std::to_string(broj);
+        if (auto* a = t->gameObject().Get<Animation>(); a && a->Has("puls")) a->Play("puls");
+    }
 }
 
 void KontrolaWatchOut::PromeniBoju() {

@@ -169,6 +169,7 @@ void BuildCatVsDog(Engine& e) {
     Slika(vrh, "BrojkaPodloga", "art/flappy/score_badge", {0, -0.95f, 0.5f}, {2.2f, 1.5f}, 40);
     k.Brojka = &Tekst(vrh, "Brojka", {.text = "0", .size = 1.2f, .color = Color::White(), .order = 41, .bold = true},
                       {0, -0.95f, 0});
+    Klipovi(k.Brojka->gameObject(), "anim/catvsdog/", {"puls"});
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;
 

@@ -76,6 +76,8 @@ Hud NapraviHud(World& w, Camera& hc) {
     Slika(desno, "PromasajiIkona", "art/fooddrop/miss", {-1.65f, -0.8f, 0}, {0.62f, 0.54f}, 41);
     auto& promasaji = Tekst(desno, "PromashajiText", {.text = "0/8", .size = 0.55f, .color = Color::White(), .order = 41, .bold = true}, {-0.9f, -0.8f, 0});
     PostaviSloj(hud, kLayerUI);
+    Klipovi(poeni.gameObject(), "anim/fooddrop/", {"puls"});
+    Klipovi(promasaji.gameObject(), "anim/fooddrop/", {"puls"});
     return {&hud, &poeni, &promasaji};
 }
 
