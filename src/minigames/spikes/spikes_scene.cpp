@@ -137,7 +137,7 @@ void BuildSpikes(Engine& e) {
     GameObject& progres = w.Create("Progres");
     progres.localPosition = {0, kKameraY + 0.6f, 0};
     kit::AddSprite(progres, {.art = "art/spikes/score_disc", .size = {3.6f, 3.6f}, .order = 1});
-    auto& progressTxt = Tekst(progres, "ProgressTxt", {.text = "0", .size = 1.7f, .color = {1, 1, 1, 0.95f}, .order = 2, .bold = true}, {0, 0.1f, 0});
+    auto& progressTxt = Tekst(progres, "ProgressTxt", {.text = "0", .size = 1.7f, .color = {0.55f, 0.33f, 0.22f, 0.6f}, .order = 2, .bold = true}, {0, 0.1f, 0});
     progres.SetActive(false);
 
     Zid(w, "levo", -kUnutraX - 0.3f);
