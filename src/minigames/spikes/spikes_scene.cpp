@@ -129,6 +129,9 @@ void BuildSpikes(Engine& e) {
 
     // Soft paw prints and stars on the back wall of the box: white, so the background
     // colour shows through them.
+    GameObject& soba = w.Create("SobaQuad");  // what a wide screen shows beside the box
+    soba.localPosition = {0, kKameraY, 1};
+    kit::AddSprite(soba, {.art = "art/spikes/room_pattern", .size = {24, 12.8f}, .order = -1});
     GameObject& dekor = w.Create("PozadinaQuad");
     dekor.localPosition = {0, (kPod + kPlafon) / 2, 0};
     kit::AddSprite(dekor, {.art = "art/spikes/back_pattern", .size = {2 * kUnutraX, kPlafon - kPod}, .order = 0});
