@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "allocations.h"
+#include "bench/alloc_count.h"
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -56,11 +56,11 @@ struct Meter {
     // `quiet` is asked after the step: whether nothing happened in it.
     template <class F, class Q>
     void Frame(F&& step, Q&& quiet) {
-        const long a = BenchAllocations();
+        const long a = bench::HeapAllocations();
         const auto t = std::chrono::steady_clock::now();
         step();
         busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-        const long d = BenchAllocations() - a;
+        const long d = bench::HeapAllocations() - a;
         ++frames;
         allocs += d;
         if (quiet()) {

@@ -1,8 +1,5 @@
 #include "minigames/fooddrop/UputstvoDrop.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "minigames/fooddrop/KontrolaVocke.h"
 #include "platform/animation.h"
 #include "platform/input.h"
@@ -17,10 +14,7 @@ constexpr const char* kBrojevi[] = {"3", "2", "1", "0"};
 }  // namespace
 
 void UputstvoDrop::Start() {
-    // Counted from 0 even over a bad stored value, and held at the largest int.
-    const int bilo = std::max(0, store().GetInt(kBrojIgara));
-    FoodStart = bilo == std::numeric_limits<int>::max() ? bilo : bilo + 1;
-    if (FoodStart != bilo) store().SetInt(kBrojIgara, FoodStart);
+    FoodStart = store().IncrementInt(kBrojIgara);  // a count at the largest int stays there
 }
 
 bool UputstvoDrop::PauzaPrikazana() const { return Find("PauseEkran") != nullptr; }
