@@ -32,8 +32,6 @@ const Key kKeys[] = {
     {"brojTicTac", Kind::Int},        {"brojJump", Kind::Int},          {"brojSpikes", Kind::Int},
     {"brojFlappy", Kind::Int},        {"brojFood", Kind::Int},          {"HighScoreFlappy", Kind::Int},
     {"leaderborad", Kind::Presence},
-    {"score", Kind::Int},             {"HighScoreVocke", Kind::Int},    {"FoodStart", Kind::Int},
-    {"HighScoreWatch", Kind::Int},    {"tutWatch", Kind::Presence},
     {"EnergijaSpavacaSoba", Kind::Int}, {"EnergijaSobaIgra", Kind::Int}, {"EnergijaSobaDress", Kind::Int},
     {"EnergijaKuhinja", Kind::Int},   {"EnergijaKupatilo", Kind::Int},
     {"StaroVremeSpavacaSoba", Kind::String}, {"StaroVremeSobaIgra", Kind::String},
