@@ -196,7 +196,7 @@ void Komunikacija::PodesiChatHead(const std::string& komanda) {
 }
 
 void Komunikacija::ObrisiStareNotif() {
-    if (auto* h = engine().services().hooks.get()) h->ClearScheduledNotifications();
+    if (auto* h = engine().services().hooks.get()) h->CancelNotification();
 }
 
 void Komunikacija::ProveriStrelice() {}

@@ -117,7 +117,7 @@ TEST(Hub, PlatformHooksReachTheServices) {
         {"SkorZaFlappy", 12, "SubmitScore"},
         {"ScorezaJump", 300, "SubmitScore"},
         {"PodesiChatHead", std::string("UpaliHead"), "SetFloatingHead"},
-        {"ObrisiStareNotif", MessageArg{}, "ClearScheduledNotifications"},
+        {"ObrisiStareNotif", MessageArg{}, "CancelNotification"},
         {"ProveraInterneta", MessageArg{}, "CheckInternet"},
     };
     for (const auto& [msg, arg, call] : cases) {

@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace purrlo {
@@ -54,6 +55,8 @@ public:
             SDL_Quit();
             return 1;
         }
+        if (auto* hooks = engine_.services().hooks.get())
+            hooks->systemClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
         // Vsync paces us only when the display really runs at 60 Hz.
         vsync_ = haveMode && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
