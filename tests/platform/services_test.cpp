@@ -266,11 +266,11 @@ TEST_F(ServicesTest, TheWindowBuildSchedulesAndCancelsThroughTheUserTimer) {
     else unsetenv("XDG_RUNTIME_DIR");
 
     auto run = progs.Args("systemd-run");
-    ASSERT_GE(run.size(), 14u);
-    EXPECT_EQ(run[4].rfind("--unit=purrlo-reminder-", 0), 0u) << run[4];
-    EXPECT_EQ(run[5], "--on-active=7200s");
-    EXPECT_EQ(run[12], "Purrlo is sleepy. \xEF\xBC\x84PATH");  // systemd would expand $PATH
-    EXPECT_EQ(run[13], "Come back soon!");
+    ASSERT_GE(run.size(), 13u);  // the arguments after the program's name
+    EXPECT_EQ(run[3].rfind("--unit=purrlo-reminder-", 0), 0u) << run[3];
+    EXPECT_EQ(run[4], "--on-active=7200s");
+    EXPECT_EQ(run[11], "Purrlo is sleepy. \xEF\xBC\x84PATH");  // systemd would expand $PATH
+    EXPECT_EQ(run[12], "Come back soon!");
     EXPECT_EQ(progs.Args("systemctl"),
               (std::vector<std::string>{"--user", "--quiet", "stop", "purrlo-reminder-*.timer", "===="}));
     EXPECT_TRUE(Traced("service hooks CancelNotification"));
