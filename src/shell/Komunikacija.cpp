@@ -55,6 +55,7 @@ void Komunikacija::Messages(MessageTable& t) {
 
 void Komunikacija::Awake() {
     engine().world().DontDestroyOnLoad(&gameObject());
+    Linkovi::Get();  // the shipped links file is read once, at start
     if (auto* p = prvascena.get()) p->PodesiNaPocetku();
 }
 
@@ -179,12 +180,13 @@ void Komunikacija::PredajSkor(const std::string& tabla, int skor) {
 void Komunikacija::OtvoriLink(const std::string& poruka) {
     const LinkEntry* link = FindLink(poruka);
     if (!link) return;
-    if (link->url.empty()) {
+    const std::string& url = Linkovi::Get().Adresa(poruka);
+    if (url.empty()) {
         Log("Komunikacija: " + poruka + " (" + std::string(link->what) +
             ") is not configured on this build; nothing opened");
         return;
     }
-    if (auto* h = engine().services().hooks.get()) h->OpenLink(std::string(link->what), std::string(link->url));
+    if (auto* h = engine().services().hooks.get()) h->OpenLink(std::string(link->what), url);
 }
 
 void Komunikacija::PodesiChatHead(const std::string& komanda) {
