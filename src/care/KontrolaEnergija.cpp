@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "care/podsetnik.h"
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
 #include "home/kontrolaEkrana.h"
@@ -10,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/input.h"
+#include "platform/services.h"
 #include "platform/store.h"
 #include "platform/timestamp.h"
 
@@ -285,7 +287,7 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
     if (paused) {
         if (!onapppause) return;
         SacuvajOdlazak();
-        Send("Komunikacija", "ObrisiStareNotif");
+        OstaviPodsetnik();
         return;
     }
     onResume = true;
@@ -293,6 +295,15 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
         UcitajNivoe();
         SveCatchUp();
     }
+}
+
+void KontrolaEnergija::OstaviPodsetnik() {
+    // The hub clears the reminder left last time; without a hub it is cleared here,
+    // so there is never more than one.
+    if (engine().world().Find("Komunikacija")) Send("Komunikacija", "ObrisiStareNotif");
+    else if (auto* h = engine().services().hooks.get()) h->CancelNotification();
+    ZakaziPodsetnik(engine(), {energijaSpavacaSoba, energijaSobaIgra, energijaKuhinja,
+                               static_cast<float>(energijaKupatilo), M::DaliSpava});
 }
 
 void KontrolaEnergija::IzracnajEnergijuKupatila() {
@@ -352,7 +363,7 @@ void KontrolaEnergija::DugmeNazad() {
         return;
     }
     if (M::AktivanSettingsEkran || M::aktivnidodatniekrani || M::MuzickaSoba || M::klavirSoba) return;
-    Send("Komunikacija", "ObrisiStareNotif");
+    OstaviPodsetnik();
     SacuvajOdlazak();
     Log("Izlaz iz igre");
     engine().quitRequested = true;

@@ -8,6 +8,7 @@
 #include "platform/flags.h"
 #include "platform/render.h"
 #include "shell/links.h"
+#include "shell/podesavanja.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
@@ -61,6 +62,7 @@ void Komunikacija::Awake() {
 
 void Komunikacija::Start() {
     engine().screenNeverSleeps = true;
+    PrimeniJacine(store());  // the player's music and effects volumes
     if (!handlerPostavljen_) {
         handlerPostavljen_ = true;
         if (auto* video = engine().services().video.get()) {
