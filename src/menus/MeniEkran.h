@@ -4,8 +4,8 @@
 // the overlay-open flag while it is shown, and the switch to another screen.
 #include <string>
 
-#include "home/KontrolaMacke.h"
-#include "home/glavniEkran.h"
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -17,10 +17,9 @@ template <class Derived>
 class MeniEkran : public ScriptOf<Derived> {
 public:
     Ref<Camera> HudCamera;
-    std::string rez;  // hit name of the last press
 
     void OnEnable() override {
-        rez.clear();
+        dodir_.Clear();
         if (bool* z = Zastavica()) *z = true;
         Otvoren();
     }
@@ -34,23 +33,20 @@ public:
         if (in.backPressed()) {
             // One press reaches several scripts this frame: mark it handled, so the
             // needs model does not take it for a quit once this overlay has closed.
-            glavniEkran::nazadObradjen = this->time().frameCount();
+            MainScreenFlags::nazadObradjen = this->time().frameCount();
             Nazad();
             return;
         }
         Camera* cam = Kamera();
         if (!cam) return;
-        if (in.GetMouseButtonDown()) {
-            rez = HitName(*cam, in.mousePosition(), 30);
-            Pritisnut(rez);
-        }
-        if (in.GetMouseButton() && !rez.empty()) Drzi(rez, in.mousePosition());
-        if (in.GetMouseButtonUp()) {
-            const std::string pusten = HitName(*cam, in.mousePosition(), 30);
-            const std::string pritisnut = rez;
-            rez.clear();
-            Pusten(pritisnut);
-            if (!pusten.empty() && pusten == pritisnut) Klik(pusten);
+        const Tap t = dodir_.Step(*this, cam);
+        // The press animation is the main screen's: it animates every HUD button.
+        if (t.down) Pritisnut(t.hit);
+        if (in.GetMouseButton() && !t.down && !dodir_.pressed().empty()) Drzi(dodir_.pressed(), in.mousePosition());
+        if (t.up) {
+            Pusten(dodir_.pressed());
+            if (!t.clicked.empty()) Klik(t.clicked);
+            dodir_.Clear();
         }
     }
 
@@ -65,7 +61,7 @@ protected:
     virtual void Zatvoren() {}
     // The cat's flag this overlay holds up while shown, so the cat ignores touches
     // meant for it (nullptr: none).
-    virtual bool* Zastavica() const { return &KontrolaMacke::aktivnidodatniekrani; }
+    virtual bool* Zastavica() const { return &CatFlags::aktivnidodatniekrani; }
 
     void ZvukKlika() const { this->Send("ZvuciSve", "PustiZvuk", 0); }
     void UpaliEkran(int n) const { this->Send("KontrolaEkrana", "UpaliEkran", n); }
@@ -74,6 +70,9 @@ protected:
         Camera* c = HudCamera.get();
         return c ? c : this->engine().mainCamera();
     }
+
+private:
+    TapTracker dodir_;
 };
 
 }  // namespace purrlo::menus

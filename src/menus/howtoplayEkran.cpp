@@ -14,7 +14,7 @@ void howtoplayEkran::Reklama() {
     if (auto* ads = engine().services().ads.get()) ads->ShowNative();
 }
 
-bool howtoplayEkran::MozeDaSeIgra() { return KontrolaMacke::DaliHoceDaSeIgra && !KontrolaMacke::DaliSpava; }
+bool howtoplayEkran::MozeDaSeIgra() { return CatFlags::DaliHoceDaSeIgra && !CatFlags::DaliSpava; }
 
 void howtoplayEkran::Klik(const std::string& ime) {
     if (ime == "HowToPlayDuugmmeClose") {

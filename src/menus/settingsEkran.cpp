@@ -1,6 +1,6 @@
 #include "menus/settingsEkran.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "shell/GooglePlay.h"
 
 namespace purrlo::menus {
@@ -11,11 +11,11 @@ void settingsEkran::Messages(MessageTable& t) {
 }
 
 void settingsEkran::OnEnable() {
-    KontrolaMacke::AktivanSettingsEkran = true;
+    CatFlags::AktivanSettingsEkran = true;
     ProveriGoogle();
 }
 
-void settingsEkran::OnDisable() { KontrolaMacke::AktivanSettingsEkran = false; }
+void settingsEkran::OnDisable() { CatFlags::AktivanSettingsEkran = false; }
 
 void settingsEkran::ProveriGoogle() {
     // Nothing to sign in to until the service says there is.

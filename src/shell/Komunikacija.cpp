@@ -2,25 +2,16 @@
 
 #include <vector>
 
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/render.h"
 #include "shell/links.h"
 #include "shell/podesavanja.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
-
-namespace {
-const bool kFlagsRegistered = [] {
-    Flags::Register("Chartboost", &Komunikacija::Chartboost);
-    Flags::Register("ImaNet", &Komunikacija::ImaNet);
-    Flags::Register("snimaloSpreman", &Komunikacija::snimaloSpreman);
-    return true;
-}();
-}  // namespace
 
 void Komunikacija::Messages(MessageTable& t) {
     t.On("ProverioNet", &Komunikacija::ProverioNet);
@@ -94,7 +85,7 @@ void Komunikacija::PostaviBlokadu(GameObject& blok) {
         if (i >= static_cast<size_t>(blok.childCount())) {
             GameObject& pane = blok.AddChild("BlokadaKamere" + std::to_string(i));
             pane.Add<RectRenderer>().size = {kBlokadaVelicina, kBlokadaVelicina};
-            pane.Add<TouchCollider>().size = {kBlokadaVelicina, kBlokadaVelicina};
+            kit::AddTouchBox(pane, {kBlokadaVelicina, kBlokadaVelicina});
         }
         GameObject* pane = blok.child(static_cast<int>(i));
         Camera* cam = i < kamere.size() ? kamere[i] : nullptr;

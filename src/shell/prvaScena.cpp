@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/timestamp.h"
-#include "shell/needs_flags.h"
+#include "game/shared_flags.h"
 
 namespace purrlo {
 

@@ -8,7 +8,7 @@
 #include "shell/AchCounter.h"
 #include "shell/Komunikacija.h"
 #include "shell/links.h"
-#include "shell/scene0.h"
+#include "shell/loader_scene.h"
 #include "shell/shell_game.h"
 
 namespace purrlo::shelltest {
