@@ -378,6 +378,10 @@ void BuildGlavna(Engine& e) {
         if (!rate) rate = NapraviPrivremeniEkran(e, kEkranRate, ekrani);
         rate->SetActive(false);
         ge.RateEkran = rate;
+        if (GameObject* ponuda = Deo("home/dialog/gledajVideo", e)) {
+            ponuda->SetActive(false);
+            ge.PonudaVidea = ponuda;
+        }
         // The overlay shown when the tour ends: one big button that hides it.
         GameObject& tt = kit::Child(ekrani, {"TryThesePosleTutorijala", {0, 0.5f, -3}, kUI});
         kit::AddSprite(tt, {.art = "art/home/try_these", .size = {6.2f, 4.2f}, .fallback = {1, 0.97f, 0.88f, 0.97f}, .order = 200});

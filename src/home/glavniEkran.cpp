@@ -393,6 +393,10 @@ void glavniEkran::Dugme(const std::string& ime) {
             Send("SpavanjeRoom", "PodesiBrojPotiona");
             if (auto* z = zvezdicePotion.get()) z->SetActive(true);
             Zvuk(33);
+        } else if (auto* ponuda = PonudaVidea.get()) {
+            // No potion left: a rewarded video can bring one, where there are adverts.
+            auto* ads = engine().services().ads.get();
+            if (ads && ads->RewardedVideoAvailable()) ponuda->SetActive(true);
         }
     } else if (ime == "PoljubacDugme") {
         ZaustaviZvuk();

@@ -23,8 +23,8 @@ enum MeniUnos : int {
     kSamoNaTelefonu = 4,
     kKopirano = 5,
     kTekstDeljenja = 6,
-    kBiblioteke = 7,
-    kFontovi = 8,
+    kNaslovBiblioteke = 7,
+    kNaslovFontovi = 8,
     kNijeKopirano = 9,
 };
 

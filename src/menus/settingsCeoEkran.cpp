@@ -27,7 +27,10 @@ settingsCeoEkran::settingsCeoEkran() {
     }
 }
 
-void settingsCeoEkran::Messages(MessageTable& t) { t.On("PromeniJezik", &settingsCeoEkran::PromeniJezik); }
+void settingsCeoEkran::Messages(MessageTable& t) {
+    t.On("PromeniJezik", &settingsCeoEkran::PromeniJezik);
+    t.On("RasporediDugmice", &settingsCeoEkran::RasporediDugmice);
+}
 
 void settingsCeoEkran::Start() {
     CheckBool = store().GetInt("KeepOnScreen", 2) == 1;
@@ -58,6 +61,18 @@ void settingsCeoEkran::Otvoren() {
     PrikaziPrekidace();
     Prikazi(dugmeMoreGames, Linkovi::Get().Podesen("MoreGamesLink"));
     Prikazi(dugmePrivacy, Linkovi::Get().Podesen("Privacy"));
+    RasporediDugmice();
+}
+
+void settingsCeoEkran::RasporediDugmice() {
+    int i = 0;
+    for (auto& r : mreza) {
+        GameObject* d = r.get();
+        if (!d || !d->activeSelf()) continue;
+        d->localPosition.x = mrezaPocetak.x + mrezaKorak.x * static_cast<float>(i % 2);
+        d->localPosition.y = mrezaPocetak.y + mrezaKorak.y * static_cast<float>(i / 2);
+        ++i;
+    }
 }
 
 void settingsCeoEkran::PrikaziJezik(int indeks) {
@@ -84,6 +99,8 @@ void settingsCeoEkran::PromeniJezik() {
     store().SetString("jezik", ImenaLok[static_cast<size_t>(BrojJezik)]);
     store().SetInt("brojJezika", BrojJezik);
     Log("Izabran je jezik " + ImenaLok[static_cast<size_t>(BrojJezik)]);
+    if (!JezikSkripta.get())  // the loader is made after the overlays
+        if (GameObject* x = engine().world().FindIncludingInactive("xml")) JezikSkripta = x->Get<xmlParser>();
     if (auto* x = JezikSkripta.get()) x->PromeniJezik();
     if (auto* m = MeniJezik.get()) m->PromeniJezik();
 }

@@ -58,12 +58,17 @@ public:
     ObjectRef podsetniciKvacica, slusaRed, slusaKvacica;
     // Buttons that open an outside page, hidden when it is not configured.
     ObjectRef dugmeMoreGames, dugmePrivacy;
+    // The buttons at the foot of the card, in reading order: the shown ones fill a
+    // two-column grid from the top, so a hidden one leaves no gap.
+    std::vector<ObjectRef> mreza;
+    Vec2 mrezaPocetak{-1.55f, -2.45f}, mrezaKorak{3.1f, -1.05f};
 
     settingsCeoEkran();
     static void Messages(MessageTable& t);
     void Start() override;
 
     void PromeniJezik();
+    void RasporediDugmice();
     // The index shown for the stored "jezik" (0 when it names no language).
     int PrikazaniJezik() const;
 

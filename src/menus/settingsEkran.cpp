@@ -29,6 +29,7 @@ void settingsEkran::ProverioGoogle(const std::string& stanje) {
     const bool prijavljen = stanje == GooglePlay::kPrijavljen;
     if (auto* d = SignInDugme.get()) d->SetActive(!nema && !prijavljen);
     if (auto* d = SignOutDugme.get()) d->SetActive(!nema && prijavljen);
+    gameObject().SendMessage("RasporediDugmice");
 }
 
 }  // namespace purrlo::menus
