@@ -65,6 +65,14 @@ void settingsCeoEkran::Otvoren() {
 }
 
 void settingsCeoEkran::RasporediDugmice() {
+    float y = redoviVrh;
+    for (auto& r : redovi) {
+        GameObject* red = r.get();
+        if (!red || !red->activeSelf()) continue;
+        red->localPosition.y = y;
+        y -= redoviKorak;
+    }
+    mrezaPocetak.y = y + redoviKorak - mrezaIspod;
     int i = 0;
     for (auto& r : mreza) {
         GameObject* d = r.get();

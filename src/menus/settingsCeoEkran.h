@@ -62,6 +62,10 @@ public:
     // two-column grid from the top, so a hidden one leaves no gap.
     std::vector<ObjectRef> mreza;
     Vec2 mrezaPocetak{-1.55f, -2.45f}, mrezaKorak{3.1f, -1.05f};
+    // The rows of switches, top to bottom; the shown ones stack from `redoviVrh`, and
+    // the grid of buttons starts `mrezaIspod` below the last.
+    std::vector<ObjectRef> redovi;
+    float redoviVrh = 0.75f, redoviKorak = 0.85f, mrezaIspod = 1.4f;
 
     settingsCeoEkran();
     static void Messages(MessageTable& t);

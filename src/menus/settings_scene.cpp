@@ -49,10 +49,10 @@ settingsCeoEkran::Klizac Klizac(Gradnja& g, GameObject& karta, const std::string
 }
 
 // A row with a label and a check box; returns the check mark.
-GameObject& Prekidac(Gradnja& g, GameObject& roditelj, const std::string& dugme, float y, Unos naslov) {
-    g.Natpis(roditelj, "Natpis" + dugme, {kLevo, y, -0.1f}, naslov, 0.3f, 4.7f, kSmedja, true, TextAnchor::Left);
-    GameObject& d = kit::Button(roditelj, {.name = dugme, .position = {kKvacicaX, y, -0.2f}, .size = 0.66f,
-                                           .art = "art/menus/check_off", .fallback = kBela, .order = g.red() + 4});
+GameObject& Prekidac(Gradnja& g, GameObject& red, const std::string& dugme, Unos naslov) {
+    g.Natpis(red, "Natpis", {kLevo, 0, -0.1f}, naslov, 0.3f, 4.7f, kSmedja, true, TextAnchor::Left);
+    GameObject& d = kit::Button(red, {.name = dugme, .position = {kKvacicaX, 0, -0.2f}, .size = 0.66f,
+                                      .art = "art/menus/check_off", .fallback = kBela, .order = g.red() + 4});
     return g.Slika(d, "Kvacica", {0, 0, -0.05f}, "art/menus/check_on", {0.66f, 0.66f}, 5);
 }
 
@@ -90,20 +90,22 @@ GameObject* BuildSettings(Engine& e) {
     JezikRed(g, karta, s);
     s.klizacMuzika = Klizac(g, karta, "KlizacMuzika", 2.45f, Men(kMuzika));
     s.klizacEfekti = Klizac(g, karta, "KlizacEfekti", 1.6f, Men(kEfekti));
-    s.podsetniciKvacica = &Prekidac(g, karta, "DugmmePodsetnici", 0.75f, Men(kPodsetnici));
+    // The switches, one row each; the rows close up when one is not offered.
+    GameObject& podsetnici = kit::Child(karta, {"RedPodsetnici", {}});
+    s.podsetniciKvacica = &Prekidac(g, podsetnici, "DugmmePodsetnici", Men(kPodsetnici));
     // The voice feature's switch, shown when that feature offers it.
-    GameObject& slusa = kit::Child(karta, {"SlusaRed", {0, 0, 0}});
+    GameObject& slusa = kit::Child(karta, {"RedSlusa", {}});
     s.slusaRed = &slusa;
-    s.slusaKvacica = &Prekidac(g, slusa, "DugmmeSlusa", -0.1f, Men(kMackaSlusa));
-
-    // Keep on screen: shown as stored; the floating head needs a phone.
-    g.Natpis(karta, "NatpisKeepOnScreen", {kLevo, -0.95f, -0.1f}, Lok(27), 0.3f, 4.7f, kSmedja, true,
+    s.slusaKvacica = &Prekidac(g, slusa, "DugmmeSlusa", Men(kMackaSlusa));
+    // Keep on screen: shown as stored, not a button; the floating head needs a phone.
+    GameObject& keep = kit::Child(karta, {"RedKeepOnScreen", {}});
+    g.Natpis(keep, "Natpis", {kLevo, 0, -0.1f}, Lok(27), 0.3f, 4.7f, kSmedja, true, TextAnchor::Left);
+    g.Natpis(keep, "Napomena", {kLevo, -0.4f, -0.1f}, Men(kSamoNaTelefonu), 0.24f, 4.7f, kSvetloSmedja, false,
              TextAnchor::Left);
-    g.Natpis(karta, "NapomenaKeepOnScreen", {kLevo, -1.35f, -0.1f}, Men(kSamoNaTelefonu), 0.24f, 4.7f,
-             kSvetloSmedja, false, TextAnchor::Left);
-    s.CheckOff = &g.Slika(karta, "CheckOff", {kKvacicaX, -1.05f, -0.2f}, "art/menus/check_off", {0.66f, 0.66f}, 4);
-    s.CheckOn = &g.Slika(karta, "CheckOn", {kKvacicaX, -1.05f, -0.25f}, "art/menus/check_on", {0.66f, 0.66f}, 5);
+    s.CheckOff = &g.Slika(keep, "CheckOff", {kKvacicaX, -0.1f, -0.2f}, "art/menus/check_off", {0.66f, 0.66f}, 4);
+    s.CheckOn = &g.Slika(keep, "CheckOn", {kKvacicaX, -0.1f, -0.25f}, "art/menus/check_on", {0.66f, 0.66f}, 5);
     s.CheckOn->SetActive(false);
+    s.redovi = {&podsetnici, &slusa, &keep};
 
     Dugmici(g, karta, s, se);
     return &g.root();

@@ -29,7 +29,10 @@ void shareContacrtEkran::Otvoren() {
         d->localPosition.y = y;
         y -= razmak;
     }
-    if (auto* p = poruka.get()) p->SetActive(false);
+    if (auto* p = poruka.get()) {
+        p->localPosition.y = y + razmak * 0.35f;  // just under the last button
+        p->SetActive(false);
+    }
 }
 
 void shareContacrtEkran::Klik(const std::string& ime) {

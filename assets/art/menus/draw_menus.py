@@ -52,8 +52,9 @@ def panel(w, h, header=True):
         body += (f'<path d="M12 52 Q12 12 54 12 L{w-54} 12 Q{w-12} 12 {w-12} 52 L{w-12} 120 '
                  + " ".join(f"Q{w-12-40*i-20} 140 {w-12-40*(i+1)} 120" for i in range(int((w - 24) / 40)))
                  + f' L12 120 Z" fill="#ffb36b"/>')
-    for i, (x, y) in enumerate([(0.12, 0.9), (0.86, 0.78), (0.1, 0.45), (0.9, 0.3), (0.5, 0.95)]):
-        body += paw(w * x, h * y, 1.4, "#f1d9b5", 0.8)
+    # Paw prints only in the bottom corners, where no text goes.
+    for x in (0.1, 0.9):
+        body += paw(w * x, h - 60, 1.3, "#f1d9b5", 0.8)
     return svg(w, h, body)
 
 
