@@ -18,7 +18,11 @@ protected:
 // Tells the player the video was watched and the potion is theirs.
 class WatchedVideoDijalog : public MeniEkran<WatchedVideoDijalog> {
 protected:
-    void Otvoren() override { time().SetTimeScale(0); }
+    void Otvoren() override {
+        time().SetTimeScale(0);
+        // The bedroom's potion count would still show the number before the video.
+        Send("SpavanjeRoom", "PodesiBrojPotiona");
+    }
     void Zatvoren() override { time().SetTimeScale(1); }
     void Nazad() override { Sakrij(); }
     void Klik(const std::string& ime) override;

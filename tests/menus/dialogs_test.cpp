@@ -101,11 +101,13 @@ TEST(VideoAdvert, ThePotionComesOnlyOnceTheVideoWasWatched) {
     EXPECT_FLOAT_EQ(h.game.engine().time().timeScale(), 1);
     h.game.Wait(2.5f);  // the advert is still showing
     EXPECT_EQ(h.storeInt("kolicinaPotoins"), 0);
+    EXPECT_EQ(h.Text("PotionTekst", "Broj"), "0");
     EXPECT_FALSE(h.active("WatchedVideoDijalog"));
     h.game.Wait(1);
     EXPECT_EQ(h.storeInt("kolicinaPotoins"), 1);
     ASSERT_TRUE(h.active("WatchedVideoDijalog"));
     EXPECT_FLOAT_EQ(h.game.engine().time().timeScale(), 0);
+    EXPECT_EQ(h.Text("PotionTekst", "Broj"), "1");  // the bedroom's count follows at once
     h.Tap("OKDuggme");
     EXPECT_FALSE(h.active("WatchedVideoDijalog"));
     EXPECT_FLOAT_EQ(h.game.engine().time().timeScale(), 1);

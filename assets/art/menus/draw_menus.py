@@ -173,7 +173,11 @@ FLAGS = {
     "Nemacki": stripes_h(["#222222", "#dd1f26", "#ffcc00"]),
     "Portugalski": stripes_v(["#0b7a3b", RED], [2, 3]) + f'<circle cx="60" cy="50" r="20" fill="#ffd23f" stroke="{OUT}" stroke-width="2"/>'
                    + '<rect x="53" y="40" width="14" height="20" rx="4" fill="#fff" stroke="#d62b3a" stroke-width="3"/>',
-    "Arapski": stripes_h(["#1f1f1f", WHITE, "#0f8a44"]) + f'<path d="M0 0 L56 50 L0 {H} Z" fill="{RED}"/>',
+    # Arabic is spoken in many countries: a green field with a crescent in a golden
+    # ring, after the Arab League's flag rather than any one country's.
+    "Arapski": f'<rect width="{W}" height="{H}" fill="#0f7a3d"/>'
+               + f'<circle cx="75" cy="50" r="30" fill="none" stroke="#ffd23f" stroke-width="6"/>'
+               + crescent(72, 50, 18, WHITE, 0.82, "#0f7a3d"),
     "Holandski": stripes_h(["#c8102e", WHITE, "#1d4f91"]),
     "Srpski": stripes_h(["#c6363c", "#0c4076", WHITE]),
     "Hrvatski": stripes_h(["#e2231a", WHITE, "#171796"])
