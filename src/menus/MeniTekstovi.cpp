@@ -7,10 +7,16 @@
 namespace purrlo::menus {
 
 namespace {
-JezickiFajl Ucitaj(const char* grupa, const std::string& jezik, Log& log) {
-    JezickiFajl f = UcitajJezickiFajl(grupa, jezik, "", &log);
-    if (!f.ucitan() && jezik != kEngleski) f = UcitajJezickiFajl(grupa, kEngleski, "", &log);
-    return f;
+// A group's file in the language, or in English when the language has none; `jezik`
+// is the one read, which decides the font.
+struct Ucitan {
+    JezickiFajl fajl;
+    std::string jezik;
+};
+Ucitan Ucitaj(const char* grupa, const std::string& jezik, Log& log) {
+    Ucitan u{UcitajJezickiFajl(grupa, jezik, "", &log), jezik};
+    if (!u.fajl.ucitan() && jezik != kEngleski) u = {UcitajJezickiFajl(grupa, kEngleski, "", &log), kEngleski};
+    return u;
 }
 }  // namespace
 
@@ -24,24 +30,22 @@ std::string MeniTekstovi::PrikazanJezik() const {
 void MeniTekstovi::PromeniJezik() {
     ::purrlo::Log& log = engine().log();
     const std::string jezik = PrikazanJezik();
-    const JezickiFajl lok = Ucitaj(kGrupaLokalizacija, jezik, log);
-    const JezickiFajl meni = Ucitaj(kGrupaMeniji, jezik, log);
+    const Ucitan lok = Ucitaj(kGrupaLokalizacija, jezik, log);
+    const Ucitan meni = Ucitaj(kGrupaMeniji, jezik, log);
     for (const Mesto& m : mesta) {
         TextRenderer* t = m.tekst.get();
         if (!t) continue;
-        const JezickiFajl& f = m.meni ? meni : lok;
-        if (!f.ucitan() || !PostaviUnos(f, m.broj, -1, t, !m.meni, log)) continue;
+        const Ucitan& u = m.meni ? meni : lok;
+        if (!u.fajl.ucitan() || !PostaviUnos(u.fajl, m.broj, -1, t, !m.meni, log)) continue;
         // The file shown decides the font: an English fallback stays in Latin letters.
-        const bool engleski = f.putanja.find(kEngleski) != std::string::npos && jezik != kEngleski;
-        const std::string pismo = engleski ? std::string(kEngleski) : jezik;
-        if (pismo == kArapski) t->text = ShapeArabic(t->text);
-        PostaviFontZaJezik(*t, fontovi, pismo);
+        if (u.jezik == kArapski) t->text = ShapeArabic(t->text);
+        PostaviFontZaJezik(*t, fontovi, u.jezik);
     }
 }
 
 std::string MeniTekstovi::Tekst(int broj) const {
     ::purrlo::Log& log = engine().log();
-    const JezickiFajl f = Ucitaj(kGrupaMeniji, PrikazanJezik(), log);
+    const JezickiFajl f = Ucitaj(kGrupaMeniji, PrikazanJezik(), log).fajl;
     if (!f.ucitan() || broj < 0 || broj >= static_cast<int>(f.unosi.size())) return "";
     return f.unosi[static_cast<size_t>(broj)].text;
 }
