@@ -147,41 +147,50 @@ void settingsCeoEkran::Drzi(const std::string& ime, Vec2 ekran) {
 }
 
 void settingsCeoEkran::Klik(const std::string& ime) {
-    if (ime == "DuggmmeJezik") {
-        ZvukKlika();
-        PromeniJezik();
-    } else if (ime == "DugmmeShareContact") {
-        ZvukKlika();
-        UpaliEkran(3);
-    } else if (ime == "DugmmeCredits") {
-        ZvukKlika();
-        UpaliEkran(9);
-    } else if (ime == "DuggmmeHowToPlay") {
-        ZvukKlika();
-        UpaliEkran(2);
-    } else if (ime == "DugmmeMoreGames") {
-        ZvukKlika();
-        engine().Send("Komunikacija", "MoreGamesLink");
-    } else if (ime == "DugmmePrivacy") {
-        if (auto* ads = engine().services().ads.get()) ads->ShowPrivacyDialog();
-        const std::string& url = Linkovi::Get().Adresa("Privacy");
-        if (auto* h = engine().services().hooks.get(); h && !url.empty()) h->OpenLink("privacy policy", url);
-    } else if (ime == "SignInGoogle") {
-        Send("GooglePlay", "LogujSenaLeaderBord");
-    } else if (ime == "SignOutGoogle") {
-        Send("GooglePlay", "IzlogujSe");
-    } else if (ime == "DugmmePodsetnici") {
-        ZvukKlika();
-        const bool ukljuceni = !PodsetniciUkljuceni(store());
-        PostaviPodsetnike(store(), ukljuceni);
-        // Switched off: the reminder left last time goes too.
-        if (auto* h = engine().services().hooks.get(); h && !ukljuceni) h->CancelNotification();
-        PrikaziPrekidace();
-    } else if (ime == "DugmmeSlusa" && PodesavanjaDodaci::slusaUkljuceno && PodesavanjaDodaci::postaviSlusa) {
-        ZvukKlika();
-        PodesavanjaDodaci::postaviSlusa(!PodesavanjaDodaci::slusaUkljuceno());
-        PrikaziPrekidace();
+    using S = settingsCeoEkran;
+    struct Dugme {
+        const char* ime;
+        bool zvuk;  // the click sound first
+        void (*radnja)(S&);
+    };
+    static const Dugme kDugmici[] = {
+        {"DuggmmeJezik", true, [](S& s) { s.PromeniJezik(); }},
+        {"DugmmeShareContact", true, [](S& s) { s.UpaliEkran(3); }},
+        {"DugmmeCredits", true, [](S& s) { s.UpaliEkran(9); }},
+        {"DuggmmeHowToPlay", true, [](S& s) { s.UpaliEkran(2); }},
+        {"DugmmeMoreGames", true, [](S& s) { s.engine().Send("Komunikacija", "MoreGamesLink"); }},
+        {"DugmmePrivacy", false, [](S& s) { s.Privatnost(); }},
+        {"SignInGoogle", false, [](S& s) { s.Send("GooglePlay", "LogujSenaLeaderBord"); }},
+        {"SignOutGoogle", false, [](S& s) { s.Send("GooglePlay", "IzlogujSe"); }},
+        {"DugmmePodsetnici", true, [](S& s) { s.PromeniPodsetnike(); }},
+        {"DugmmeSlusa", true, [](S& s) { s.PromeniSlusa(); }},
+    };
+    for (const Dugme& d : kDugmici) {
+        if (ime != d.ime) continue;
+        if (d.zvuk) ZvukKlika();
+        d.radnja(*this);
+        return;
     }
+}
+
+void settingsCeoEkran::Privatnost() {
+    if (auto* ads = engine().services().ads.get()) ads->ShowPrivacyDialog();
+    const std::string& url = Linkovi::Get().Adresa("Privacy");
+    if (auto* h = engine().services().hooks.get(); h && !url.empty()) h->OpenLink("privacy policy", url);
+}
+
+void settingsCeoEkran::PromeniPodsetnike() {
+    const bool ukljuceni = !PodsetniciUkljuceni(store());
+    PostaviPodsetnike(store(), ukljuceni);
+    // Switched off: the reminder left last time goes too.
+    if (auto* h = engine().services().hooks.get(); h && !ukljuceni) h->CancelNotification();
+    PrikaziPrekidace();
+}
+
+void settingsCeoEkran::PromeniSlusa() {
+    if (!PodesavanjaDodaci::slusaUkljuceno || !PodesavanjaDodaci::postaviSlusa) return;
+    PodesavanjaDodaci::postaviSlusa(!PodesavanjaDodaci::slusaUkljuceno());
+    PrikaziPrekidace();
 }
 
 }  // namespace purrlo::menus

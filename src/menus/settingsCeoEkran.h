@@ -84,6 +84,9 @@ protected:
     void Klik(const std::string& ime) override;
 
 private:
+    void Privatnost();
+    void PromeniPodsetnike();
+    void PromeniSlusa();
     void PrikaziJezik(int indeks);
     void PrikaziKlizac(const Klizac& k, float v);
     void PrikaziPrekidace();

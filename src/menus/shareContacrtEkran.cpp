@@ -7,11 +7,12 @@
 namespace purrlo::menus {
 
 const char* shareContacrtEkran::Poruka(const std::string& dugme) {
-    if (dugme == "1FaceLike") return "FaceLike";
-    if (dugme == "2FollowUs") return "FollowUS";
-    if (dugme == "3Share") return "Share";
-    if (dugme == "4MailUS") return "MailUS";
-    if (dugme == "5RateUS") return "RateUS";
+    static const std::pair<const char*, const char*> kPoruke[] = {
+        {"1FaceLike", "FaceLike"}, {"2FollowUs", "FollowUS"}, {"3Share", "Share"},
+        {"4MailUS", "MailUS"},     {"5RateUS", "RateUS"},
+    };
+    for (const auto& [d, poruka] : kPoruke)
+        if (dugme == d) return poruka;
     return "";
 }
 
