@@ -29,7 +29,9 @@ inline constexpr Zasluga kFontovi[] = {
 class creditsEkran : public MeniEkran<creditsEkran> {
 protected:
     void Nazad() override { UpaliEkran(7); }
-    void Pritisnut(const std::string&) override { ZvukKlika(); }
+    void Pritisnut(const std::string& ime) override {
+        if (!ime.empty()) ZvukKlika();  // a press on anything of the overlay clicks
+    }
     void Klik(const std::string& ime) override {
         if (ime == "CreditsDuugmmeClose") UpaliEkran(7);
     }
