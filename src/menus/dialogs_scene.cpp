@@ -46,27 +46,37 @@ GameObject* BuildRate(Engine& e) {
     return &g.root();
 }
 
-GameObject* BuildWatchVideo(Engine& e) {
-    Gradnja g(e, "WatchVideoDijalog", kRedDijaloga);
-    g.root().Add<WatchVideoDijalog>().HudCamera = g.hud();
+// A video dialog: an icon in the header, the close button, a line and one button.
+struct VideoKarta {
+    const char* ime;
+    const char* ikona;
+    int tekst;
+    const char* dugme;
+    int natpis;
+    const char* ikonaDugmeta;  // "" for none
+    float sirinaDugmeta;
+};
+
+template <class Skripta>
+GameObject* Video(Engine& e, const VideoKarta& v) {
+    Gradnja g(e, v.ime, kRedDijaloga);
+    g.root().Add<Skripta>().HudCamera = g.hud();
     GameObject& k = Karta(g);
-    g.Slika(k, "Ikona", {0, kIkonaY, -0.1f}, "art/menus/icon_video", {0.95f, 0.95f});
+    g.Slika(k, "Ikona", {0, kIkonaY, -0.1f}, v.ikona, {0.95f, 0.95f});
     g.Zatvori(k, "WatchVideoCloseDuggme", {2.45f, 1.95f, -0.2f}, 0.75f);
-    g.Natpis(k, "Pitanje", {0, kPitanjeY, -0.1f}, Lok(39), 0.36f, 5.2f, kSmedja, true);
-    g.Dugme(k, "WatchDuggme", {0, -0.7f, -0.2f}, {3.0f, 0.95f}, Lok(40), "art/menus/pill_green",
-            "art/home/potion");
+    g.Natpis(k, "Pitanje", {0, kPitanjeY, -0.1f}, Lok(v.tekst), 0.36f, 5.2f, kSmedja, true);
+    g.Dugme(k, v.dugme, {0, -0.7f, -0.2f}, {v.sirinaDugmeta, 0.95f}, Lok(v.natpis), "art/menus/pill_green",
+            v.ikonaDugmeta);
     return &g.root();
 }
 
+GameObject* BuildWatchVideo(Engine& e) {
+    return Video<WatchVideoDijalog>(
+        e, {"WatchVideoDijalog", "art/menus/icon_video", 39, "WatchDuggme", 40, "art/home/potion", 3.0f});
+}
+
 GameObject* BuildWatchedVideo(Engine& e) {
-    Gradnja g(e, "WatchedVideoDijalog", kRedDijaloga);
-    g.root().Add<WatchedVideoDijalog>().HudCamera = g.hud();
-    GameObject& k = Karta(g);
-    g.Slika(k, "Ikona", {0, kIkonaY, -0.1f}, "art/home/potion", {0.95f, 0.95f});
-    g.Zatvori(k, "WatchVideoCloseDuggme", {2.45f, 1.95f, -0.2f}, 0.75f);
-    g.Natpis(k, "Poruka", {0, kPitanjeY, -0.1f}, Lok(41), 0.36f, 5.2f, kSmedja, true);
-    g.Dugme(k, "OKDuggme", {0, -0.7f, -0.2f}, {2.4f, 0.95f}, Lok(42), "art/menus/pill_green");
-    return &g.root();
+    return Video<WatchedVideoDijalog>(e, {"WatchedVideoDijalog", "art/home/potion", 41, "OKDuggme", 42, "", 2.4f});
 }
 
 const bool kRegistered = ScenePartRegistry::Register("home/dialog/rate", &BuildRate) &&
