@@ -7,6 +7,8 @@
 namespace purrlo::menus {
 
 namespace {
+constexpr float kArapskiVeci = 1.3f;
+
 // A group's file in the language, or in English when the language has none; `jezik`
 // is the one read, which decides the font.
 struct Ucitan {
@@ -22,6 +24,11 @@ Ucitan Ucitaj(const char* grupa, const std::string& jezik, Log& log) {
 
 void MeniTekstovi::Messages(MessageTable& t) { t.On("PromeniJezik", &MeniTekstovi::PromeniJezik); }
 
+void MeniTekstovi::Ogledaj(GameObject& o) {
+    const TextRenderer* t = o.Get<TextRenderer>();
+    ogledala.push_back({&o, o.localPosition.x, t ? t->anchor : TextAnchor::Center});
+}
+
 std::string MeniTekstovi::PrikazanJezik() const {
     std::string jezik = store().GetString("jezik");
     return PoznatJezik(jezik) ? jezik : kEngleski;
@@ -36,10 +43,24 @@ void MeniTekstovi::PromeniJezik() {
         TextRenderer* t = m.tekst.get();
         if (!t) continue;
         const Ucitan& u = m.meni ? meni : lok;
+        if (m.meni) t->scale = 1;  // the menus' file has no scale of its own
         if (!u.fajl.ucitan() || !PostaviUnos(u.fajl, m.broj, -1, t, !m.meni, log)) continue;
         // The file shown decides the font: an English fallback stays in Latin letters.
-        if (u.jezik == kArapski) t->text = ShapeArabic(t->text);
+        // Noto Sans Arabic draws its letters small for its line height: a little larger
+        // reads like the Latin texts beside it (the box still limits the width).
+        if (u.jezik == kArapski) {
+            t->text = ShapeArabic(t->text);
+            t->scale *= kArapskiVeci;
+        }
         PostaviFontZaJezik(*t, fontovi, u.jezik);
+    }
+    const bool zdesna = lok.jezik == kArapski;
+    for (const Ogledalo& o : ogledala) {
+        GameObject* g = o.objekat.get();
+        if (!g) continue;
+        g->localPosition.x = zdesna ? -o.x : o.x;
+        if (auto* t = g->Get<TextRenderer>(); t && o.sidro != TextAnchor::Center)
+            t->anchor = !zdesna ? o.sidro : o.sidro == TextAnchor::Left ? TextAnchor::Right : TextAnchor::Left;
     }
 }
 

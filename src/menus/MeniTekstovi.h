@@ -37,6 +37,15 @@ public:
     };
     std::vector<Mesto> mesta;
     Fontovi fontovi;
+    // Objects laid out left to right that swap sides for a right-to-left language
+    // (Arabic): x is their left-to-right position; a text's Left/Right anchor swaps too.
+    struct Ogledalo {
+        ObjectRef objekat;
+        float x = 0;
+        TextAnchor sidro = TextAnchor::Center;
+    };
+    std::vector<Ogledalo> ogledala;
+    void Ogledaj(GameObject& o);
 
     static void Messages(MessageTable& t);
     void OnEnable() override { PromeniJezik(); }

@@ -40,7 +40,7 @@ GameObject* BuildHowToPlay(Engine& e) {
     float y = 4.05f;
     for (const Red& r : kRedovi) {
         GameObject& red = kit::Child(karta, {r.ime, {0, y, -0.1f}});
-        g.Slika(red, "Ikona", {-2.55f, 0, 0}, r.ikona, {0.85f, 0.85f});
+        g.tekstovi().Ogledaj(g.Slika(red, "Ikona", {-2.55f, 0, 0}, r.ikona, {0.85f, 0.85f}));
         g.Natpis(red, "Naslov", {-1.9f, 0.22f, 0}, Lok(r.naslov), 0.32f, 4.8f, kSmedja, true, TextAnchor::Left);
         g.Natpis(red, "Opis", {-1.9f, -0.2f, 0}, Lok(r.opis), 0.25f, 4.8f, kSvetloSmedja, false, TextAnchor::Left);
         y -= 1.12f;

@@ -41,6 +41,7 @@ TextRenderer& Gradnja::Natpis(GameObject& roditelj, const std::string& ime, Vec3
                               .bold = debelo});
     if (u.meni) tekstovi_->Meni(t, u.broj);
     else tekstovi_->Lokalizacija(t, u.broj);
+    if (sidro != TextAnchor::Center) tekstovi_->Ogledaj(o);  // a row's label reads from the right in Arabic
     return t;
 }
 

@@ -41,6 +41,7 @@ settingsCeoEkran::Klizac Klizac(Gradnja& g, GameObject& karta, const std::string
     GameObject& p = kit::Child(t, {"Popuna", {0, 0, -0.03f}});
     kit::AddRect(p, {.size = {kKlizacSirina, 0.18f}, .color = {1, 0.62f, 0.34f, 1}, .order = g.red() + 4,
                      .cornerRadius = 0.09f});
+    g.tekstovi().Ogledaj(t);
     GameObject& d = g.Slika(t, "Dugmence", {0, 0, -0.06f}, "art/menus/knob", {0.56f, 0.56f}, 5);
     k.traka = &t;
     k.popuna = &p;
@@ -53,6 +54,7 @@ GameObject& Prekidac(Gradnja& g, GameObject& red, const std::string& dugme, Unos
     g.Natpis(red, "Natpis", {kLevo, 0, -0.1f}, naslov, 0.3f, 4.7f, kSmedja, true, TextAnchor::Left);
     GameObject& d = kit::Button(red, {.name = dugme, .position = {kKvacicaX, 0, -0.2f}, .size = 0.66f,
                                       .art = "art/menus/check_off", .fallback = kBela, .order = g.red() + 4});
+    g.tekstovi().Ogledaj(d);
     return g.Slika(d, "Kvacica", {0, 0, -0.05f}, "art/menus/check_on", {0.66f, 0.66f}, 5);
 }
 
@@ -105,6 +107,8 @@ GameObject* BuildSettings(Engine& e) {
     s.CheckOff = &g.Slika(keep, "CheckOff", {kKvacicaX, -0.1f, -0.2f}, "art/menus/check_off", {0.66f, 0.66f}, 4);
     s.CheckOn = &g.Slika(keep, "CheckOn", {kKvacicaX, -0.1f, -0.25f}, "art/menus/check_on", {0.66f, 0.66f}, 5);
     s.CheckOn->SetActive(false);
+    g.tekstovi().Ogledaj(*s.CheckOff.get());
+    g.tekstovi().Ogledaj(*s.CheckOn.get());
     s.redovi = {&podsetnici, &slusa, &keep};
 
     Dugmici(g, karta, s, se);
