@@ -47,6 +47,24 @@ TEST(Settings, TheLanguageButtonStepsThroughAllNineteenAndEveryTextFollowsAtOnce
     EXPECT_EQ(h.game.Store().GetString("jezik"), "Engleski");
 }
 
+TEST(Settings, ArabicRowsReadFromTheRightAndTheNextLanguageFromTheLeft) {
+    MenusHome h;
+    h.Open({}, "ne", 0, {{"jezik", "Portugalski"}});
+    h.OpenSettings();
+    auto side = [&] {
+        return std::pair{h.Object("DugmmePodsetnici")->localPosition.x,
+                         h.Renderer("SettingsEkran", "Karta/NatpisKlizacMuzika")->anchor};
+    };
+    EXPECT_GT(side().first, 0);
+    EXPECT_EQ(side().second, TextAnchor::Left);
+    h.Tap("DuggmmeJezik");  // Arabic
+    EXPECT_LT(side().first, 0);
+    EXPECT_EQ(side().second, TextAnchor::Right);
+    h.Tap("DuggmmeJezik");  // Dutch
+    EXPECT_GT(side().first, 0);
+    EXPECT_EQ(side().second, TextAnchor::Left);
+}
+
 TEST(Settings, DamagedStoredLanguagesShowEnglishAndStepOnSafely) {
     struct Case {
         const char* what;
