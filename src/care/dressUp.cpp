@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "platform/world.h"
 #include "game/scene_layers.h"
+#include "game/stored_outfit.h"
 
 namespace purrlo {
 
@@ -33,7 +34,7 @@ void dressUp::Messages(MessageTable& t) {
 }
 
 void dressUp::Start() {
-    BrojTrenutnoOdelo = store().GetInt("odelo");
+    BrojTrenutnoOdelo = SacuvanoOdelo(store());
     BrojTrenutneNaocare = store().HasKey("naocare") ? store().GetInt("naocare", -1) : -1;
     // A stored pair that does not exist counts as none: the next press starts the cycle.
     if (BrojTrenutneNaocare < -1 || BrojTrenutneNaocare >= static_cast<int>(Naocare.size())) {
@@ -124,7 +125,7 @@ void dressUp::PromeniNaocare() {
 
 void dressUp::PromeniOdelo() {
     Iskra(1);
-    int n = store().GetInt("odelo") + 1;
+    int n = SacuvanoOdelo(store()) + 1;
     // Past the last outfit (or from a stored number that is none of ours) back to 0.
     if (n < 0 || n >= kBrojOdela) n = 0;
     BrojTrenutnoOdelo = n;

@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/services.h"
 #include "shell/links.h"
 #include "shell/podesavanja.h"
 #include "shell/prvaScena.h"
@@ -51,6 +52,20 @@ void Komunikacija::Awake() {
     if (auto* p = prvascena.get()) p->PodesiNaPocetku();
 }
 
+namespace {
+// The hub's message for each advert event.
+const char* PorukaReklame(AdvertEvent ev) {
+    switch (ev) {
+    case AdvertEvent::Shown: return "ChartboostPrikazan";
+    case AdvertEvent::SoundOff: return "UgasiZvukZaVideoReklame";
+    case AdvertEvent::Watched: return "OdgledaoVideoReklame";
+    case AdvertEvent::SoundOn: return "UpaliZvukZaVideoReklame";
+    case AdvertEvent::Closed: return "ChartboostSklonjen";
+    }
+    return "";
+}
+}  // namespace
+
 void Komunikacija::Start() {
     engine().screenNeverSleeps = true;
     PrimeniJacine(store());  // the player's music and effects volumes
@@ -63,6 +78,11 @@ void Komunikacija::Start() {
             };
         } else {
             Log("Komunikacija: no gameplay-video recording service on this build");
+        }
+        if (auto* ads = engine().services().ads.get()) {
+            ads->onEvent = [self = Ref<Komunikacija>(this)](AdvertEvent ev) {
+                if (auto* k = self.get()) k->gameObject().SendMessage(PorukaReklame(ev));
+            };
         }
     }
     PodesiChatHead(store().GetInt("KeepOnScreen", 2) == 1 ? "UpaliHead" : "UgasiHead");
@@ -140,7 +160,7 @@ void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
 
 void Komunikacija::OdgledaoVideoReklame(const std::string&) {
-    store().SetInt("kolicinaPotoins", store().GetInt("kolicinaPotoins") + 1);
+    store().IncrementInt("kolicinaPotoins");
     // The switcher lives only in the pet home; during a mini-game the potion is
     // still counted, there is just nobody to show the notice.
     Send("KontrolaEkrana", "UpaliOdgledaoVideo");
