@@ -16,6 +16,10 @@
 
 namespace purrlo::catvsdog {
 
+using mini::Slika;
+using mini::DugmePauze;
+using mini::Tekst;
+
 namespace {
 
 constexpr float kTlo = -1.9f;  // top of the track

@@ -10,6 +10,11 @@
 
 namespace purrlo {
 
+using mini::Slika;
+using mini::Dugme;
+using mini::DugmePauze;
+using mini::Tekst;
+
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
@@ -33,6 +38,8 @@ GameObject& Tama(GameObject& parent, int order) {
 }
 
 }  // namespace
+
+namespace mini {
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order) {
@@ -60,6 +67,8 @@ GameObject& DugmePauze(GameObject& hud, Camera& hudCamera) {
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {
     return kit::AddText(kit::Child(parent, {ime, pos}), d);
 }
+
+}  // namespace mini
 
 void PostaviSloj(GameObject& o, int layer) {
     o.layer = layer;

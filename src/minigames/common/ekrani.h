@@ -42,7 +42,9 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis);
 // Sets the layer of an object and of everything under it.
 void PostaviSloj(GameObject& o, int layer);
 
-// Building blocks the mini-game scenes share.
+// Building blocks the mini-game scenes share (in `mini`, so that a game's own helper
+// of the same name never meets them by argument-dependent lookup).
+namespace mini {
 // A child `ime` of `parent` at `pos` showing `art` at the given world size.
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order);
@@ -53,5 +55,6 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
+}  // namespace mini
 
 }  // namespace purrlo

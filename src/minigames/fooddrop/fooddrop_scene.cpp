@@ -18,6 +18,10 @@
 
 namespace purrlo::fooddrop {
 
+using mini::Slika;
+using mini::DugmePauze;
+using mini::Tekst;
+
 namespace {
 
 constexpr float kMackaY = -4.3f;

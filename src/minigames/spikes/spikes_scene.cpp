@@ -16,6 +16,9 @@
 
 namespace purrlo::spikes {
 
+using mini::DugmePauze;
+using mini::Tekst;
+
 namespace {
 
 constexpr float kUnutraX = 2.45f;                 // inner faces of the side walls
