@@ -264,7 +264,11 @@ void KontrolaEnergija::OnDisable() {
 }
 
 void KontrolaEnergija::OnApplicationQuit() {
-    if (onapppause) SacuvajOdlazak();
+    if (!onapppause) return;
+    SacuvajOdlazak();
+    // Closing the window is the desktop's way to leave: the reminder is left as on a
+    // pause, unless a pause or the Back key already left it.
+    if (!podsetnikOstavljen_) OstaviPodsetnik();
 }
 
 void KontrolaEnergija::OnApplicationPause(bool paused) {
@@ -275,6 +279,7 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
         return;
     }
     onResume = true;
+    podsetnikOstavljen_ = false;
     if (blokadaPriUlasku && !tutorijalUklj) {
         UcitajNivoe();
         SveCatchUp();
@@ -282,6 +287,7 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
 }
 
 void KontrolaEnergija::OstaviPodsetnik() {
+    podsetnikOstavljen_ = true;
     // The hub clears the reminder left last time; without a hub it is cleared here,
     // so there is never more than one.
     if (engine().world().Find("Komunikacija")) Send("Komunikacija", "ObrisiStareNotif");

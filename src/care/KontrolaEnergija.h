@@ -128,6 +128,7 @@ private:
     Sequence OtvoriKapije();
 
     bool izMiniIgre_ = false;
+    bool podsetnikOstavljen_ = false;  // since the last resume
 };
 
 }  // namespace purrlo

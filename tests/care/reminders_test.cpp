@@ -70,6 +70,22 @@ TEST(Reminders, PauseAndTheBackKeyQuitCancelTheOldOneAndScheduleTheNew) {
     }
 }
 
+TEST(Reminders, ClosingTheWindowLeavesOneUnlessAPauseOrBackAlreadyDid) {
+    struct Case { const char* before; int schedules; } cases[] = {{"", 1}, {"app pause", 1}, {"key back", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        PetHome h;
+        h.Open({.sleep = 80, .play = 80, .dress = 80, .food = 5, .clean = 80});
+        h.game.ClearTrace();
+        if (*c.before) h.Run(c.before);
+        h.game.engine().ApplicationQuit();
+        auto ev = h.game.Events();
+        long n = std::count_if(ev.begin(), ev.end(),
+                               [](const std::string& l) { return l.rfind("service hooks ScheduleNotification 601 ", 0) == 0; });
+        EXPECT_EQ(n, c.schedules);
+    }
+}
+
 TEST(Reminders, TheTextFollowsTheLanguageAndTheSwitchTurnsThemOff) {
     PetHome h;
     h.Open({.sleep = 80, .play = 80, .dress = 80, .food = 80, .clean = 4}, "ne", 0, {{"jezik", "Nemacki"}});
