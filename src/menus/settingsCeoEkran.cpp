@@ -13,8 +13,8 @@
 namespace purrlo::menus {
 
 namespace {
-constexpr int kTajlandski = 17;
-constexpr int kArapski = 6;
+constexpr int kIndeksTajlandski = 17;  // drawn in the Thai font
+constexpr int kIndeksArapski = 6;      // shaped, drawn in the Arabic font
 void Prikazi(const ObjectRef& o, bool da) {
     if (GameObject* g = o.get()) g->SetActive(da);
 }
@@ -88,14 +88,14 @@ void settingsCeoEkran::PrikaziJezik(int indeks) {
     TextRenderer* t = ImeJezika.get();
     if (!t) return;
     t->text = Imena[static_cast<size_t>(indeks)];
-    if (indeks == kTajlandski) {
+    if (indeks == kIndeksTajlandski) {
         t->font = taiFont;
         t->material = taiMaterijal;
     } else {
         t->font = ObicanFont;
         t->material = ObicanFontMaterijal;
     }
-    if (indeks == kArapski) {
+    if (indeks == kIndeksArapski) {
         t->text = ShapeArabic(t->text);
         t->font = arapskiFont;  // shaped letters are presentation forms, only this font has them
     }
