@@ -136,24 +136,24 @@ for name, body in ICON.items():
 W, H = 150, 100
 
 
-def stripes_h(colors, weights=None):
+def stripes(colors, weights=None, across=False):
+    """Bands of colour, top to bottom (or left to right when `across`)."""
     weights = weights or [1] * len(colors)
-    total, y, out = sum(weights), 0.0, ""
+    total, at, out = sum(weights), 0.0, ""
     for c, wgt in zip(colors, weights):
-        h = H * wgt / total
-        out += f'<rect x="0" y="{y:.2f}" width="{W}" height="{h + 0.5:.2f}" fill="{c}"/>'
-        y += h
+        size = (W if across else H) * wgt / total
+        x, y, w, h = (at, 0, size + 0.5, H) if across else (0, at, W, size + 0.5)
+        out += f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" fill="{c}"/>'
+        at += size
     return out
+
+
+def stripes_h(colors, weights=None):
+    return stripes(colors, weights)
 
 
 def stripes_v(colors, weights=None):
-    weights = weights or [1] * len(colors)
-    total, x, out = sum(weights), 0.0, ""
-    for c, wgt in zip(colors, weights):
-        w = W * wgt / total
-        out += f'<rect x="{x:.2f}" y="0" width="{w + 0.5:.2f}" height="{H}" fill="{c}"/>'
-        x += w
-    return out
+    return stripes(colors, weights, across=True)
 
 
 def crescent(cx, cy, r, color, cut, bg):
