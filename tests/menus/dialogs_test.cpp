@@ -86,12 +86,17 @@ GameOptions SimulatedAds() {
     return o;
 }
 
-TEST(VideoAdvert, ThePotionComesOnlyOnceTheVideoWasWatched) {
-    MenusHome h(SimulatedAds());
+// The bedroom with no potion left, the hub there to take the advert's messages.
+void BedroomWithoutPotions(MenusHome& h) {
     h.game.Store().SetInt("kolicinaPotoins", 0);
     h.Open();
     AddHub(h);
     h.Tap("DugmeSpavacaSoba");
+}
+
+TEST(VideoAdvert, ThePotionComesOnlyOnceTheVideoWasWatched) {
+    MenusHome h(SimulatedAds());
+    BedroomWithoutPotions(h);
     h.Tap("DugmePotion");
     ASSERT_TRUE(h.active("WatchVideoDijalog"));
     EXPECT_FLOAT_EQ(h.game.engine().time().timeScale(), 0);
@@ -116,10 +121,7 @@ TEST(VideoAdvert, ThePotionComesOnlyOnceTheVideoWasWatched) {
 TEST(VideoAdvert, DeclinedOrWithoutAdvertsNothingIsGranted) {
     {
         MenusHome h(SimulatedAds());
-        h.game.Store().SetInt("kolicinaPotoins", 0);
-        h.Open();
-        AddHub(h);
-        h.Tap("DugmeSpavacaSoba");
+        BedroomWithoutPotions(h);
         for (const char* close : {"tap @WatchVideoCloseDuggme", "key back"}) {
             h.Tap("DugmePotion");
             ASSERT_TRUE(h.active("WatchVideoDijalog")) << close;
@@ -133,9 +135,7 @@ TEST(VideoAdvert, DeclinedOrWithoutAdvertsNothingIsGranted) {
         EXPECT_FALSE(h.game.engine().quitRequested);
     }
     MenusHome h;  // the desktop has no adverts: the offer never shows
-    h.game.Store().SetInt("kolicinaPotoins", 0);
-    h.Open();
-    h.Tap("DugmeSpavacaSoba");
+    BedroomWithoutPotions(h);
     h.Tap("DugmePotion");
     EXPECT_FALSE(h.active("WatchVideoDijalog"));
 }

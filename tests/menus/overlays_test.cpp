@@ -43,19 +43,24 @@ TEST(HowToPlay, ShortcutsOpenOnlyForAnAwakeCatThatWantsToPlay) {
     }
 }
 
-TEST(HowToPlay, CloseAndBackGoToScreenOneWithoutQuitting) {
-    for (const char* close : {"tap @HowToPlayDuugmmeClose", "key back"}) {
-        SCOPED_TRACE(close);
-        MenusHome h;
-        h.Open();
-        h.screens().UpaliEkran(2);
-        h.game.Frames(1);
-        h.Run(close);
-        h.game.Frames(2);
-        EXPECT_FALSE(h.screenShown(2));
-        EXPECT_EQ(h.screens().trenutni(), 1);
-        EXPECT_FALSE(M::aktivnidodatniekrani);
-        EXPECT_FALSE(h.game.engine().quitRequested);
+TEST(Overlays, CloseAndBackGoWhereEachOverlaySaysWithoutQuitting) {
+    struct Case { int screen; const char* close; int to; } cases[] = {
+        {2, "HowToPlayDuugmmeClose", 1}, {3, "ContactDuugmmeClose", 1}, {9, "CreditsDuugmmeClose", 7},
+    };
+    for (const Case& c : cases) {
+        for (const std::string how : {std::string("tap @") + c.close, std::string("key back")}) {
+            SCOPED_TRACE(how);
+            MenusHome h;
+            h.Open();
+            h.screens().UpaliEkran(c.screen);
+            h.game.Frames(1);
+            h.Run(how);
+            h.game.Frames(2);
+            EXPECT_FALSE(h.screenShown(c.screen));
+            EXPECT_EQ(h.screens().trenutni(), c.to);
+            EXPECT_EQ(M::aktivnidodatniekrani, false);
+            EXPECT_FALSE(h.game.engine().quitRequested);
+        }
     }
 }
 
@@ -104,20 +109,7 @@ TEST(ShareContact, ShareWithoutAPageCopiesTheShareTextAndSaysSo) {
     EXPECT_EQ(h.Text("PorukaKopirano"), Entry(kGrupaMeniji, "Nemacki", menus::kNijeKopirano));
 }
 
-TEST(ShareContact, CloseAndBackGoToScreenOne) {
-    for (const char* close : {"tap @ContactDuugmmeClose", "key back"}) {
-        MenusHome h;
-        h.Open();
-        h.screens().UpaliEkran(3);
-        h.game.Frames(1);
-        h.Run(close);
-        h.game.Frames(2);
-        EXPECT_EQ(h.screens().trenutni(), 1) << close;
-        EXPECT_FALSE(h.game.engine().quitRequested) << close;
-    }
-}
-
-TEST(Credits, ListTheLibrariesAndFontsAndCloseBackToSettings) {
+TEST(Credits, ListTheLibrariesAndFontsWithTheirLicences) {
     MenusHome h;
     h.Open();
     h.screens().UpaliEkran(9);
@@ -131,13 +123,6 @@ TEST(Credits, ListTheLibrariesAndFontsAndCloseBackToSettings) {
     EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 0 play"));  // any press clicks
     h.Run("release @CreditsEkran");
     EXPECT_TRUE(h.screenShown(9));
-    h.Tap("CreditsDuugmmeClose");
-    EXPECT_TRUE(h.screenShown(7));
-    h.screens().UpaliEkran(9);
-    h.Run("key back");
-    h.game.Frames(1);
-    EXPECT_TRUE(h.screenShown(7));
-    EXPECT_FALSE(h.game.engine().quitRequested);
 }
 
 }  // namespace
