@@ -26,6 +26,7 @@ enum MeniUnos : int {
     kNaslovBiblioteke = 7,
     kNaslovFontovi = 8,
     kNijeKopirano = 9,
+    kJavnoDobro = 10,
 };
 
 class MeniTekstovi : public ScriptOf<MeniTekstovi> {

@@ -5,25 +5,30 @@
 
 namespace purrlo::menus {
 
-// A library or font the game ships with, and its licence.
+// A library or font the game ships with, and its licence as an SPDX identifier
+// (nullptr: public domain, a text of the language files).
 struct Zasluga {
     const char* ime;
     const char* licenca;
 };
 inline constexpr Zasluga kBiblioteke[] = {
-    {"SDL2, SDL2_ttf, SDL2_image", "zlib License"},
-    {"Box2D", "MIT License"},
-    {"SQLite", "Public Domain"},
-    {"pugixml", "MIT License"},
-    {"HarfBuzz", "MIT License (Old MIT)"},
-    {"FreeType", "FreeType License"},
-    {"GNU FriBidi", "LGPL 2.1 or later"},
-    {"librsvg", "LGPL 2.1 or later"},
-    {"cairo", "LGPL 2.1 or MPL 1.1"},
-    {"KISS FFT", "BSD 3-Clause License"},
+    {"SDL2", "Zlib"},
+    {"SDL2_ttf", "Zlib"},
+    {"SDL2_image", "Zlib"},
+    {"Box2D", "MIT"},
+    {"SQLite", nullptr},
+    {"pugixml", "MIT"},
+    {"HarfBuzz", "MIT-Modern-Variant"},
+    {"FreeType", "FTL OR GPL-2.0-or-later"},
+    {"GNU FriBidi", "LGPL-2.1-or-later"},
+    {"librsvg", "LGPL-2.1-or-later"},
+    {"cairo", "LGPL-2.1-only OR MPL-1.1"},
+    {"KISS FFT", "BSD-3-Clause"},
 };
 inline constexpr Zasluga kFontovi[] = {
-    {"Noto Sans, Noto Sans Arabic, Noto Sans Thai", "SIL Open Font License 1.1"},
+    {"Noto Sans", "OFL-1.1"},
+    {"Noto Sans Arabic", "OFL-1.1"},
+    {"Noto Sans Thai", "OFL-1.1"},
 };
 
 class creditsEkran : public MeniEkran<creditsEkran> {

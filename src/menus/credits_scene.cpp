@@ -8,16 +8,27 @@ namespace purrlo::menus {
 
 namespace {
 
-constexpr float kRazmak = 0.4f;
+constexpr float kRazmak = 0.36f;
 
+// A heading, then one row per credit: the name right of the middle's left, the
+// licence left of its right, so both columns meet at the middle.
 float Zasluge(Gradnja& g, GameObject& karta, const std::string& ime, float y, Unos naslov,
               const Zasluga* z, size_t n) {
     g.Natpis(karta, "Naslov" + ime, {0, y, -0.1f}, naslov, 0.32f, 5.6f, kSmedja, true);
     y -= 0.45f;
     for (size_t i = 0; i < n; ++i, y -= kRazmak) {
         GameObject& red = kit::Child(karta, {ime + std::to_string(i), {0, y, -0.1f}});
-        kit::AddText(red, {.text = std::string(z[i].ime) + " \xE2\x80\x94 " + z[i].licenca, .size = 0.23f,
-                           .color = kSvetloSmedja, .order = g.red() + 6, .maxWidth = 6.0f});
+        kit::AddText(kit::Child(red, {"Ime", {-0.1f, 0, 0}}),
+                     {.text = z[i].ime, .size = 0.23f, .color = kSmedja, .order = g.red() + 6, .maxWidth = 2.9f,
+                      .anchor = TextAnchor::Right});
+        const Vec3 desno{0.1f, 0, 0};
+        if (z[i].licenca)
+            kit::AddText(kit::Child(red, {"Licenca", desno}),
+                         {.text = z[i].licenca, .size = 0.23f, .color = kSvetloSmedja, .order = g.red() + 6,
+                          .maxWidth = 2.9f, .anchor = TextAnchor::Left});
+        else
+            g.Natpis(red, "Licenca", desno, Men(kJavnoDobro), 0.23f, 2.9f, kSvetloSmedja, false, TextAnchor::Left,
+                     true);
     }
     return y;
 }

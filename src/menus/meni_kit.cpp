@@ -35,13 +35,13 @@ GameObject& Gradnja::Karta(const std::string& art, Vec2 velicina, float y) {
 }
 
 TextRenderer& Gradnja::Natpis(GameObject& roditelj, const std::string& ime, Vec3 pos, Unos u, float visina,
-                              float sirina, Color boja, bool debelo, TextAnchor sidro) {
+                              float sirina, Color boja, bool debelo, TextAnchor sidro, bool stalno) {
     GameObject& o = kit::Child(roditelj, {ime, pos});
     auto& t = kit::AddText(o, {.size = visina, .color = boja, .order = red_ + 6, .maxWidth = sirina, .anchor = sidro,
                               .bold = debelo});
     if (u.meni) tekstovi_->Meni(t, u.broj);
     else tekstovi_->Lokalizacija(t, u.broj);
-    if (sidro != TextAnchor::Center) tekstovi_->Ogledaj(o);  // a row's label reads from the right in Arabic
+    if (sidro != TextAnchor::Center && !stalno) tekstovi_->Ogledaj(o);  // a row's label reads from the right in Arabic
     return t;
 }
 

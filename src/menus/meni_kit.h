@@ -43,9 +43,11 @@ public:
     void Zatamni();
     // The cream card of the overlay (art/menus/panel or dialog), centred at y.
     GameObject& Karta(const std::string& art, Vec2 velicina, float y = 0);
-    // A text from the language files; `sirina` is the box it must fit.
+    // A text from the language files; `sirina` is the box it must fit. A text anchored
+    // at a side swaps sides for Arabic unless `stalno` (a column of a fixed table).
     TextRenderer& Natpis(GameObject& roditelj, const std::string& ime, Vec3 pos, Unos u, float visina, float sirina,
-                         Color boja = kSmedja, bool debelo = false, TextAnchor sidro = TextAnchor::Center);
+                         Color boja = kSmedja, bool debelo = false, TextAnchor sidro = TextAnchor::Center,
+                         bool stalno = false);
     // A pill button with its label (and an icon at its left when given).
     GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos, Vec2 velicina, Unos u,
                       const std::string& art = "art/menus/pill", const std::string& ikona = "");

@@ -37,7 +37,7 @@ std::vector<Group> Groups() {
             {"MiniGames/", "Interfejs", false, mini},
             {kGrupaIksOksMastermind, "", false, iks},
             {kGrupaNotifikacije, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-            {kGrupaMeniji, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+            {kGrupaMeniji, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
 }
 
 // Code points of a UTF-8 string.

@@ -114,10 +114,14 @@ TEST(Credits, ListTheLibrariesAndFontsWithTheirLicences) {
     h.Open();
     h.screens().UpaliEkran(9);
     h.game.Frames(1);
-    for (size_t i = 0; i < std::size(menus::kBiblioteke); ++i)
-        EXPECT_NE(h.Text("CreditsEkran", "Karta/Biblioteka" + std::to_string(i)).find(menus::kBiblioteke[i].licenca),
-                  std::string::npos);
-    EXPECT_NE(h.Text("CreditsEkran", "Karta/Font0").find("SIL Open Font License"), std::string::npos);
+    for (size_t i = 0; i < std::size(menus::kBiblioteke); ++i) {
+        const auto& z = menus::kBiblioteke[i];
+        const std::string red = "Karta/Biblioteka" + std::to_string(i);
+        EXPECT_EQ(h.Text("CreditsEkran", red + "/Ime"), z.ime);
+        EXPECT_EQ(h.Text("CreditsEkran", red + "/Licenca"),
+                  z.licenca ? z.licenca : Entry(kGrupaMeniji, kEngleski, menus::kJavnoDobro));
+    }
+    EXPECT_EQ(h.Text("CreditsEkran", "Karta/Font0/Licenca"), "OFL-1.1");
     h.game.ClearTrace();
     h.Run("press @CreditsEkran");
     EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 0 play"));  // any press clicks
