@@ -17,21 +17,38 @@ const char* shareContacrtEkran::Poruka(const std::string& dugme) {
 }
 
 void shareContacrtEkran::Otvoren() {
-    // The shown buttons close up, so a missing page leaves no gap.
-    float y = vrhDugmica;
     const bool clipboard = engine().services().hooks != nullptr;
+    int n = 0;
     for (auto& r : dugmici) {
         GameObject* d = r.get();
         if (!d) continue;
         const std::string poruka = Poruka(d->name);
-        const bool vidljiv = Linkovi::Get().Podesen(poruka) || (poruka == "Share" && clipboard);
-        d->SetActive(vidljiv);
-        if (!vidljiv) continue;
+        d->SetActive(Linkovi::Get().Podesen(poruka) || (poruka == "Share" && clipboard));
+        n += d->activeSelf();
+    }
+    const Vec2 vel = n <= najviseZaNisku ? velicinaNiske : velicinaVisoke;
+    const float vrh = vel.y / 2;
+    if (GameObject* k = karta.get()) {
+        if (auto* s = k->Get<SpriteRenderer>()) {
+            s->sprite = n <= najviseZaNisku ? niska : visoka;
+            s->size = vel;
+        } else if (auto* r = k->Get<RectRenderer>()) {
+            r->size = vel;
+        }
+        if (auto* c = k->Get<TouchCollider>()) c->size = vel;
+    }
+    if (GameObject* t = naslov.get()) t->localPosition.y = vrh - 0.6f;
+    if (GameObject* z = zatvori.get()) z->localPosition.y = -vrh + 0.85f;
+    // The shown buttons close up under the title, so a missing page leaves no gap.
+    float y = vrh - 1.95f;
+    for (auto& r : dugmici) {
+        GameObject* d = r.get();
+        if (!d || !d->activeSelf()) continue;
         d->localPosition.y = y;
         y -= razmak;
     }
     if (auto* p = poruka.get()) {
-        p->localPosition.y = y + razmak * 0.35f;  // just under the last button
+        p->localPosition.y = y + razmak * 0.4f;  // just under the last button
         p->SetActive(false);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/MeniEkran.h"
+#include "platform/render.h"
 
 namespace purrlo::menus {
 
@@ -16,7 +17,13 @@ public:
     std::vector<ObjectRef> dugmici;
     ObjectRef poruka;
     Ref<MeniTekstovi> tekstovi;
-    float vrhDugmica = 2.2f, razmak = 1.1f;  // local y of the first shown button, pitch
+    float razmak = 1.2f;  // pitch of the buttons
+    // The card, its title and close button: with few pages shown the card is the
+    // short one, so no empty half of a card stays on screen.
+    ObjectRef karta, naslov, zatvori;
+    Sprite visoka, niska;
+    Vec2 velicinaVisoke{6.8f, 11.8f}, velicinaNiske{6.8f, 6.4f};
+    int najviseZaNisku = 2;  // shown buttons that still fit the short card
 
     // The hub message of a numbered button ("" for any other name).
     static const char* Poruka(const std::string& dugme);

@@ -59,6 +59,7 @@ def panel(w, h, header=True):
 
 
 save("panel.svg", panel(680, 1180))
+save("panel_short.svg", panel(680, 640))
 save("dialog.svg", panel(600, 460))
 
 
