@@ -343,3 +343,29 @@ TEST(MainScreen, WithoutATourInstalledAFirstLaunchEndsTheTourAtOnce) {
 
 }  // namespace
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// The listening cycle's hints stay up for 4 s, then every cloud goes.
+TEST(MainScreen, HintCloudsHideFourSecondsAfterTheHint) {
+    struct Case { const char* message; std::vector<int> clouds; };
+    for (const Case& c : {Case{"HoceDaIgraMiniIgrice", {10, 11}}, Case{"OblaciczaKlavir", {14}}}) {
+        SCOPED_TRACE(c.message);
+        PetHome h;
+        h.Open();
+        h.game.engine().Send("Glavni", c.message);
+        auto shown = [&](int i) {
+            auto& v = h.main().SobeTutorijali;
+            return i < int(v.size()) && v[i] && v[i]->activeInHierarchy();
+        };
+        for (int i : c.clouds) EXPECT_TRUE(shown(i)) << i;
+        h.game.Wait(3.9f);
+        for (int i : c.clouds) EXPECT_TRUE(shown(i)) << i;
+        h.game.Wait(0.2f);
+        for (int i : c.clouds) EXPECT_FALSE(shown(i)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace purrlo::testing
