@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/mic_consent.h"
 #include "l10n/xmlParser.h"
 #include "menus/MeniTekstovi.h"
 #include "platform/services.h"
@@ -123,9 +124,7 @@ void settingsCeoEkran::PrikaziKlizac(const Klizac& k, float v) {
 
 void settingsCeoEkran::PrikaziPrekidace() {
     Prikazi(podsetniciKvacica, PodsetniciUkljuceni(store()));
-    const bool imaSlusa = PodesavanjaDodaci::slusaUkljuceno && PodesavanjaDodaci::postaviSlusa;
-    Prikazi(slusaRed, imaSlusa);
-    if (imaSlusa) Prikazi(slusaKvacica, PodesavanjaDodaci::slusaUkljuceno());
+    Prikazi(slusaKvacica, mikrofon::SlusanjeUkljuceno(store()));
 }
 
 void settingsCeoEkran::Pritisnut(const std::string& ime) {
@@ -188,8 +187,8 @@ void settingsCeoEkran::PromeniPodsetnike() {
 }
 
 void settingsCeoEkran::PromeniSlusa() {
-    if (!PodesavanjaDodaci::slusaUkljuceno || !PodesavanjaDodaci::postaviSlusa) return;
-    PodesavanjaDodaci::postaviSlusa(!PodesavanjaDodaci::slusaUkljuceno());
+    // Switching on is the player's agreement to the microphone as well.
+    mikrofon::PodesiSlusanje(store(), !mikrofon::SlusanjeUkljuceno(store()));
     PrikaziPrekidace();
 }
 

@@ -2,10 +2,9 @@
 // The settings overlay (screen 7): the language button that steps through the
 // nineteen languages with their flags and reloads every text at once, the
 // keep-on-screen check mark (shown only: the floating head needs a phone), the music
-// and effects volume sliders, the reminders switch, and the buttons to the other
-// menus and outside pages. The Back key is the main screen's (it closes settings).
+// and effects volume sliders, the reminders and "cat listens" switches, and the
+// buttons to the other menus and outside pages. The Back key is the main screen's (it closes settings).
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +20,6 @@ class xmlParser;
 namespace purrlo::menus {
 
 class MeniTekstovi;
-
-// Switches other features put into the settings: empty ones are not shown.
-struct PodesavanjaDodaci {
-    // "The cat listens" (the idle cat's listening windows): the stored state and
-    // how to change it.
-    static inline std::function<bool()> slusaUkljuceno;
-    static inline std::function<void(bool)> postaviSlusa;
-};
 
 class settingsCeoEkran : public MeniEkran<settingsCeoEkran> {
 public:
@@ -54,8 +45,8 @@ public:
         float sirina = 3;
     };
     Klizac klizacMuzika, klizacEfekti;
-    // Check boxes: the mark shown when on.
-    ObjectRef podsetniciKvacica, slusaRed, slusaKvacica;
+    // Check boxes: the mark shown when on ("cat listens": the voice feature's switch).
+    ObjectRef podsetniciKvacica, slusaKvacica;
     // Buttons that open an outside page, hidden when it is not configured.
     ObjectRef dugmeMoreGames, dugmePrivacy;
     // The buttons at the foot of the card, in reading order: the shown ones fill a

@@ -95,9 +95,8 @@ GameObject* BuildSettings(Engine& e) {
     // The switches, one row each; the rows close up when one is not offered.
     GameObject& podsetnici = kit::Child(karta, {"RedPodsetnici", {}});
     s.podsetniciKvacica = &Prekidac(g, podsetnici, "DugmmePodsetnici", Men(kPodsetnici));
-    // The voice feature's switch, shown when that feature offers it.
+    // The voice feature's switch: whether the idle cat listens through the microphone.
     GameObject& slusa = kit::Child(karta, {"RedSlusa", {}});
-    s.slusaRed = &slusa;
     s.slusaKvacica = &Prekidac(g, slusa, "DugmmeSlusa", Men(kMackaSlusa));
     // Keep on screen: shown as stored, not a button; the floating head needs a phone.
     GameObject& keep = kit::Child(karta, {"RedKeepOnScreen", {}});

@@ -1,6 +1,7 @@
 // The settings overlay: the language button through the nineteen languages, damaged
 // stored languages, the click rule, the sign-in row, the sound sliders, the
 // switches and the buttons that open outside pages.
+#include "game/mic_consent.h"
 #include "menus/MeniTekstovi.h"
 #include "menus/settingsCeoEkran.h"
 #include "menus/settingsEkran.h"
@@ -239,24 +240,24 @@ TEST(Settings, TheKeepOnScreenMarkShowsTheStoredStateAndChangesNothing) {
     }
 }
 
-TEST(Settings, TheCatListensRowShowsOnlyWhenTheVoiceFeatureOffersIt) {
-    {
+TEST(Settings, TheCatListensSwitchIsTheMicrophonesStoredSay) {
+    struct Case { const char* what; bool agreed; int stored; bool shown; } cases[] = {
+        {"never agreed", false, -1, false}, {"agreed", true, -1, true}, {"agreed, switched off", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         MenusHome h;
+        if (c.agreed) mikrofon::Dozvoli(h.game.Store());
+        if (c.stored >= 0) h.game.Store().SetInt(mikrofon::kMackaSlusha, c.stored);
         h.Open();
         h.OpenSettings();
-        EXPECT_FALSE(h.active("DugmmeSlusa"));
+        ASSERT_TRUE(h.active("DugmmeSlusa"));
+        EXPECT_EQ(h.Object("DugmmeSlusa")->FindChild("Kvacica")->activeSelf(), c.shown);
+        h.Tap("DugmmeSlusa");
+        EXPECT_EQ(mikrofon::SlusanjeUkljuceno(h.game.Store()), !c.shown);
+        EXPECT_EQ(h.Object("DugmmeSlusa")->FindChild("Kvacica")->activeSelf(), !c.shown);
+        if (!c.shown) EXPECT_TRUE(mikrofon::Dozvoljen(h.game.Store()));  // switching on is agreeing
     }
-    bool listens = true;
-    menus::PodesavanjaDodaci::slusaUkljuceno = [&] { return listens; };
-    menus::PodesavanjaDodaci::postaviSlusa = [&](bool v) { listens = v; };
-    MenusHome h;
-    h.Open();
-    h.OpenSettings();
-    EXPECT_TRUE(h.active("DugmmeSlusa"));
-    h.Tap("DugmmeSlusa");
-    EXPECT_FALSE(listens);
-    menus::PodesavanjaDodaci::slusaUkljuceno = nullptr;
-    menus::PodesavanjaDodaci::postaviSlusa = nullptr;
 }
 
 TEST(Settings, OutsidePagesShowTheirButtonsOnlyWhenConfigured) {
