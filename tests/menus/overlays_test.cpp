@@ -48,7 +48,7 @@ TEST(Overlays, CloseAndBackGoWhereEachOverlaySaysWithoutQuitting) {
         {2, "HowToPlayDuugmmeClose", 1}, {3, "ContactDuugmmeClose", 1}, {9, "CreditsDuugmmeClose", 7},
     };
     for (const Case& c : cases) {
-        for (const std::string how : {std::string("tap @") + c.close, std::string("key back")}) {
+        for (const std::string& how : {std::string("tap @") + c.close, std::string("key back")}) {
             SCOPED_TRACE(how);
             MenusHome h;
             h.Open();

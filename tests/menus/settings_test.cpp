@@ -256,7 +256,9 @@ TEST(Settings, TheCatListensSwitchIsTheMicrophonesStoredSay) {
         h.Tap("DugmmeSlusa");
         EXPECT_EQ(mikrofon::SlusanjeUkljuceno(h.game.Store()), !c.shown);
         EXPECT_EQ(h.Object("DugmmeSlusa")->FindChild("Kvacica")->activeSelf(), !c.shown);
-        if (!c.shown) EXPECT_TRUE(mikrofon::Dozvoljen(h.game.Store()));  // switching on is agreeing
+        if (!c.shown) {
+            EXPECT_TRUE(mikrofon::Dozvoljen(h.game.Store()));  // switching on is agreeing
+        }
     }
 }
 
