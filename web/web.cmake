@@ -39,6 +39,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/assets_path.js "Module.purrloAssets = \"${CMAKE_S
 add_executable(purrlo src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 set_target_properties(purrlo PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 target_link_libraries(purrlo PRIVATE purrlo_game purrlo_platform)
+target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
 target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
                     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
                     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_BINARY_DIR}/assets_path.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
@@ -47,6 +48,7 @@ set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/
 # The same program for node, on the real file system: headless runs for the trace check.
 add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 target_link_libraries(purrlo_node PRIVATE purrlo_game purrlo_platform)
+target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
 target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # The test areas under node (tests that start a child process skip themselves there).

@@ -1,6 +1,10 @@
 #include "platform/resources.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +36,7 @@ struct Cache {
     std::map<std::string, ClipPtr> clips;
     std::map<std::string, ControllerPtr> controllers;
     std::map<std::string, ClipRef> sounds;
+    bool bakeSounds = false;
 };
 
 Cache& C() {
@@ -183,6 +188,24 @@ Sprite Resources::LoadSprite(const std::string& path, float pixelsPerUnit) {
     return s;
 }
 
+namespace {
+// The size of a well-formed SVG whose root gives width and height in plain pixels
+// ("120" or "120px"), read without building the SVG room's whole document (loading a
+// scene reads many); anything else is left to it.
+bool PlainSvgSize(const std::string& text, double& w, double& h) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) return false;
+    pugi::xml_node root = doc.document_element();
+    if (std::string(root.name()) != "svg") return false;
+    auto pixels = [](const char* v, double& out) {
+        char* end = nullptr;
+        out = std::strtod(v, &end);
+        return end != v && (*end == 0 || std::string(end) == "px") && out > 0 && std::isfinite(out);
+    };
+    return pixels(root.attribute("width").value(), w) && pixels(root.attribute("height").value(), h);
+}
+}  // namespace
+
 Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUnit) {
     auto full = Resolve(path, {".svg"});
     if (!full) {
@@ -198,13 +221,18 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
         Missing("sprite", path);
         return nullptr;
     }
-    float w = 0, hgt = 0;
-    std::string error;
-    if (!sdl::SvgSize(*data, w, hgt, error)) {
-        LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
-                                               (error.empty() ? std::string("unknown error") : error));
-        sprites[key] = nullptr;
-        return nullptr;
+    double w = 0, hgt = 0;
+    if (!PlainSvgSize(*data, w, hgt)) {
+        float fw = 0, fh = 0;
+        std::string error;
+        if (!sdl::SvgSize(*data, fw, fh, error)) {
+            LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
+                                                   (error.empty() ? std::string("unknown error") : error));
+            sprites[key] = nullptr;
+            return nullptr;
+        }
+        w = fw;
+        hgt = fh;
     }
     if (!(w > 0) || !(hgt > 0)) {
         LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" has no size");
@@ -216,8 +244,8 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
     s->path = fs::relative(*full, C().root, ec).generic_string();
     if (ec || s->path.empty()) s->path = path;
     s->svgData = std::move(*data);
-    s->widthPx = w;
-    s->heightPx = hgt;
+    s->widthPx = static_cast<float>(w);
+    s->heightPx = static_cast<float>(hgt);
     s->pixelsPerUnit = pixelsPerUnit;
     sprites[key] = s;
     return s;
@@ -267,9 +295,19 @@ ControllerPtr Resources::LoadController(const std::string& path) {
 }
 
 ClipRef Resources::LoadSound(const std::string& path) {
-    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path,
-                      [&](const std::string& text) { return SynthesizeClip(text, path); });
+    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path, [&](const std::string& text) -> ClipRef {
+        // A readable description is synthesised when first played (see DeferredClip);
+        // an unreadable one at once, so it is reported and left out as before.
+        pugi::xml_document doc;
+        if (!doc.load_string(text.c_str()) || std::string(doc.document_element().name()) != "sound")
+            return SynthesizeClip(text, path);
+        ClipRef clip = DeferredClip(text, path, C().bakeSounds);
+        clip->name = doc.document_element().attribute("name").as_string(path.c_str());
+        return clip;
+    });
 }
+
+void Resources::BakeSoundsAhead(bool on) { C().bakeSounds = on; }
 
 void Resources::ClearCache() {
     Cache& c = C();

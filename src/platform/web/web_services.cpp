@@ -29,15 +29,15 @@ public:
         purrlo_open_window(url.c_str());
         log_.Write("asked the browser to open link " + what + ": " + url);
     }
-    void ClearScheduledNotifications() override {
-        trace_.Emit("service", "hooks ClearScheduledNotifications");
-        log_.Write("clearing notifications: the browser has none scheduled by the game");
+    void ScheduleNotification(int secondsFromNow, const std::string& text) override {
+        trace_.Emit("service", "hooks ScheduleNotification " + std::to_string(secondsFromNow) + " " + QuoteForTrace(text));
+        log_.Write("reminder in " + std::to_string(secondsFromNow) + " s " + QuoteForTrace(text) +
+                   ": a browser page cannot remind after its tab is closed; nothing is scheduled");
     }
-    void ScheduleNotification(int minutesFromNow, const std::string& text) override {
-        trace_.Emit("service", "hooks ScheduleNotification " + std::to_string(minutesFromNow) + " " + QuoteForTrace(text));
-        log_.Write("notification in " + std::to_string(minutesFromNow) + " min " + QuoteForTrace(text) +
-                   ": a browser page cannot notify after its tab is closed");
+    void CancelNotification() override {
+        trace_.Emit("service", "hooks CancelNotification");
     }
+    bool CopyToClipboard(const std::string& text) override { return desktop_->CopyToClipboard(text); }
     void CheckInternet() override { desktop_->CheckInternet(); }
     void SetFloatingHead(bool on) override { desktop_->SetFloatingHead(on); }
     void SubmitScore(const std::string& board, int score) override { desktop_->SubmitScore(board, score); }

@@ -1,6 +1,7 @@
 // SVG art drawn by the browser: the page decodes every SVG of the game into an Image
-// before the game starts (web/shell.js); here an OffscreenCanvas draws the decoded image
-// at the size a texture needs and hands back its pixels. No SVG is decoded in a frame.
+// before the game starts (web/shell.js); an SvgImage here is that decoded image, drawn
+// on an OffscreenCanvas through the wanted placement, its pixels handed back. No SVG
+// is decoded in a frame.
 #include <emscripten.h>
 #include <pugixml.hpp>
 
@@ -10,31 +11,43 @@
 
 #include "platform/sdl/sdl_internal.h"
 
-// Draws the decoded image of `svg` at width x height into `rgba`; 0 when the page has
-// no decoded image for this text.
-EM_JS(int, purrlo_draw_svg, (const char* svg, int length, int width, int height, unsigned char* rgba), {
-    const text = UTF8ToString(svg, length);
-    const image = Module.purrloSvgImages && Module.purrloSvgImages.get(text);
+// The number of the page's decoded image of this SVG text, or 0 when it has none.
+EM_JS(int, purrlo_svg_find, (const char* svg, int length), {
+    const images = Module.purrloSvgImages;
+    if (!images) return 0;
+    const image = images.get(UTF8ToString(svg, length));
     if (!image) return 0;
+    Module.purrloSvgById = Module.purrloSvgById || [null];
+    if (!image.purrloId) {
+        image.purrloId = Module.purrloSvgById.length;
+        Module.purrloSvgById.push(image);
+    }
+    return image.purrloId;
+});
+
+// Draws image `id`, its w x h pixels placed by the matrix m (six numbers), into a
+// width x height canvas; its straight-alpha RGBA bytes go to `rgba`.
+EM_JS(void, purrlo_svg_draw, (int id, double w, double h, const double* m, int width, int height, unsigned char* rgba), {
+    const image = Module.purrloSvgById[id];
     const canvas = new OffscreenCanvas(width, height);
     const ctx = canvas.getContext("2d", { willReadFrequently: true });
-    ctx.drawImage(image, 0, 0, width, height);
+    const k = m >> 3;
+    ctx.setTransform(HEAPF64[k], HEAPF64[k + 1], HEAPF64[k + 2], HEAPF64[k + 3], HEAPF64[k + 4], HEAPF64[k + 5]);
+    ctx.drawImage(image, 0, 0, w, h);
     HEAPU8.set(ctx.getImageData(0, 0, width, height).data, rgba);
-    return 1;
 });
 
 namespace purrlo::sdl {
 
 namespace {
 
-// An SVG length in pixels: a plain number or "px"; other units and percentages are not
-// absolute sizes here.
+// An SVG length in pixels: a plain number or "px"; other units are not absolute sizes here.
 bool PixelLength(const char* text, float& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
     float v = std::strtof(text, &end);
     std::string unit = end;
-    if (!(unit.empty() || unit == "px") || !std::isfinite(v)) return false;
+    if (end == text || !(unit.empty() || unit == "px") || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -52,6 +65,7 @@ bool SvgSize(const std::string& svg, float& width, float& height, std::string& e
     width = height = 0;
     if (PixelLength(root.attribute("width").value(), width) && PixelLength(root.attribute("height").value(), height))
         return true;
+    width = height = 0;
     float box[4] = {0, 0, 0, 0};
     std::string viewBox = root.attribute("viewBox").value();
     std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
@@ -67,28 +81,67 @@ bool SvgSize(const std::string& svg, float& width, float& height, std::string& e
     return true;
 }
 
-bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
-                  std::string& error) {
-    float w = 0, h = 0;
-    if (!SvgSize(svg, w, h, error)) return false;
-    if (!(w > 0) || !(h > 0) || !(scale > 0) || !std::isfinite(scale)) {
-        error = "the SVG has no size";
+// The browser draws group opacity without the cost it has in cairo: the text stays as
+// it is (and so matches the page's decoded images).
+std::string FlattenShapeOpacity(const std::string& svg) { return svg; }
+
+SvgImage::SvgImage(const std::string& svg, bool) {
+    if (!SvgSize(svg, width_, height_, error_)) return;
+    if (!(width_ > 0) || !(height_ > 0)) {
+        error_ = "the SVG has no size";
+        return;
+    }
+    int id = purrlo_svg_find(svg.data(), static_cast<int>(svg.size()));
+    if (id == 0) {
+        error_ = "the browser has not decoded this SVG";
+        return;
+    }
+    handle_ = reinterpret_cast<void*>(static_cast<intptr_t>(id));
+}
+
+SvgImage::~SvgImage() = default;
+
+bool SvgImage::Render(const SvgTransform& m, int width, int height, const PixelSink& use, std::string& error) const {
+    if (!handle_) {
+        error = error_;
         return false;
     }
-    width = std::clamp(static_cast<int>(std::ceil(w * scale)), 1, 8192);
-    height = std::clamp(static_cast<int>(std::ceil(h * scale)), 1, 8192);
-    pixels.resize(static_cast<size_t>(width) * height);
-    auto* bytes = reinterpret_cast<unsigned char*>(pixels.data());
-    if (!purrlo_draw_svg(svg.data(), static_cast<int>(svg.size()), width, height, bytes)) {
-        error = "the browser has not decoded this SVG";
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        error = "no room for the image";
         return false;
     }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    const double matrix[6] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    purrlo_svg_draw(static_cast<int>(reinterpret_cast<intptr_t>(handle_)), width_, height_, matrix, width, height,
+                    reinterpret_cast<unsigned char*>(pixels.data()));
     // The canvas gives straight-alpha RGBA bytes; textures take ARGB8888 words.
     for (uint32_t& p : pixels) {
         const auto* c = reinterpret_cast<const unsigned char*>(&p);
         p = (uint32_t{c[3]} << 24) | (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
     }
+    use(pixels.data(), width * 4);
     return true;
+}
+
+bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
+                  std::string& error) {
+    SvgImage image(svg);
+    if (!image.ok()) {
+        error = image.error();
+        return false;
+    }
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        error = "the SVG has no size";
+        return false;
+    }
+    width = std::clamp(static_cast<int>(std::lround(image.width() * scale)), 1, 8192);
+    height = std::clamp(static_cast<int>(std::lround(image.height() * scale)), 1, 8192);
+    const int w = width;
+    SvgTransform m{w / image.width(), 0, 0, height / image.height(), 0, 0};
+    return image.Render(m, width, height, [&](const void* data, int) {
+        const auto* words = static_cast<const uint32_t*>(data);
+        pixels.assign(words, words + static_cast<size_t>(w) * height);
+    }, error);
 }
 
 }  // namespace purrlo::sdl
