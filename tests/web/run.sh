@@ -16,9 +16,8 @@ step "the web build" $t
 
 # Tests node cannot run, with the reason.
 declare -A skip=(
-  ["HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild"]="they start a child process, which a wasm program cannot"
+  ["HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild:ServicesTest.TheWindowBuildSchedulesAndCancelsThroughTheUserTimer"]="they start a child process, which a wasm program cannot"
   ["RenderTest.*"]="SVG art is drawn by the browser, which node lacks (the Chromium smoke test draws it)"
-  ["JumpingKitty.TheClimbStartsOnPlatformsAndCountsTheLaunch:JumpingKitty.FallingOutEndsTheGameWithTheStatistics:JumpingKitty.ReplayOfAClimbFromTheHubBackIntoTheHub:CatVsDog.APaletteShorterThanEightWrapsAndTwoDuelEndsRestartTheWait"]="KNOWN DIFFERENCE: these runs differ between the native and the wasm build (open)"
 )
 filter=""
 for pattern in "${!skip[@]}"; do
