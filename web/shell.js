@@ -30,10 +30,13 @@
       if (err) console.warn("purrlo: no saved game could be read from IndexedDB: " + err);
       removeRunDependency("purrlo-store");
     });
-    addEventListener("pagehide", syncStore);
-    document.addEventListener("visibilitychange", function () {
-      if (document.visibilityState === "hidden") syncStore();
-    });
+    // The game pauses (and saves) when the page hides; the store then goes out at once.
+    const hidden = function (yes) {
+      if (Module._purrlo_page_hidden) Module._purrlo_page_hidden(yes ? 1 : 0);
+      if (yes) syncStore();
+    };
+    addEventListener("pagehide", function () { hidden(true); });
+    document.addEventListener("visibilitychange", function () { hidden(document.visibilityState === "hidden"); });
   }
 
   function svgFiles(dir, out) {

@@ -54,7 +54,8 @@ target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME
 # The test areas under node (tests that start a child process skip themselves there).
 if(PURRLO_WEB_TESTS)
   file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
-  foreach(area platform game shell home care voice l10n menus minigames)
+  # tests/web holds the browser back end's own tests.
+  foreach(area platform game shell home care voice l10n menus minigames web)
     file(GLOB_RECURSE AREA_TESTS CONFIGURE_DEPENDS tests/${area}/*.cpp)
     if(AREA_TESTS)
       add_executable(test_${area} ${AREA_TESTS} ${TEST_SUPPORT} $<TARGET_OBJECTS:purrlo_game>)

@@ -27,7 +27,7 @@ done
 t=$SECONDS
 failed=0
 export XDG_DATA_HOME="$PWD/build-web/test-data"
-for area in platform game shell home care voice l10n menus minigames; do
+for area in platform game shell home care voice l10n menus minigames web; do
   bin="build-web/test_$area.js"
   [ -f "$bin" ] || continue
   if (cd build-web && node --no-experimental-fetch "test_$area.js" --gtest_brief=1 "--gtest_filter=-${filter#:}" \

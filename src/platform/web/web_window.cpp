@@ -20,7 +20,6 @@
 
 // The saved files go to IndexedDB (web/shell.js mounts and loads them before main).
 EM_JS(void, purrlo_sync_store, (), { if (Module.purrloSyncStore) Module.purrloSyncStore(); });
-EM_JS(int, purrlo_page_hidden, (), { return document.visibilityState === "hidden" ? 1 : 0; });
 EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
 
 namespace purrlo {
@@ -63,16 +62,20 @@ public:
         return 0;
     }
 
+    // The page was hidden or shown again (web/shell.js). A hidden page gets no frames,
+    // so the pause (and what it saves) happens here, and the store goes out at once.
+    void PageHidden(bool hidden) {
+        if (hidden == paused_) return;
+        paused_ = hidden;
+        engine_.ApplicationPause(hidden);
+        SyncStoreWhenChanged();
+    }
+
 private:
     void Frame() {
         engine_.input().BeginFrame();
         FitCanvas(true);
         PollEvents();
-        bool hidden = purrlo_page_hidden() != 0;
-        if (hidden != paused_) {
-            paused_ = hidden;
-            engine_.ApplicationPause(hidden);
-        }
         engine_.Frame(1.f / 60.f);
         if (engine_.quitRequested) {
             engine_.ApplicationQuit();
@@ -208,6 +211,7 @@ private:
 };
 
 Engine* gEngine = nullptr;
+WebLoop* gLoop = nullptr;
 
 // Where an object shows on the canvas in CSS pixels, by the highest camera that sees it.
 bool CssPointOf(const GameObject& obj, float& x, float& y) {
@@ -226,6 +230,7 @@ bool CssPointOf(const GameObject& obj, float& x, float& y) {
 }  // namespace purrlo
 
 using purrlo::gEngine;
+using purrlo::gLoop;
 using purrlo::GameObject;
 using purrlo::CssPointOf;
 
@@ -234,6 +239,10 @@ using purrlo::CssPointOf;
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
     return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
+    if (gLoop) gLoop->PageHidden(hidden != 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_object_point(const char* name, float* xy) {
@@ -247,8 +256,8 @@ namespace purrlo {
 // engine there lives on while the browser calls the frames.
 int RunWindow(Engine& engine, const WindowOptions&) {
     gEngine = &engine;
-    static WebLoop* loop = new WebLoop(engine);
-    return loop->Start();
+    gLoop = new WebLoop(engine);
+    return gLoop->Start();
 }
 
 }  // namespace purrlo
