@@ -123,25 +123,4 @@ bool SvgImage::Render(const SvgTransform& m, int width, int height, const PixelS
     return true;
 }
 
-bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
-                  std::string& error) {
-    SvgImage image(svg);
-    if (!image.ok()) {
-        error = image.error();
-        return false;
-    }
-    if (!(scale > 0) || !std::isfinite(scale)) {
-        error = "the SVG has no size";
-        return false;
-    }
-    width = std::clamp(static_cast<int>(std::lround(image.width() * scale)), 1, 8192);
-    height = std::clamp(static_cast<int>(std::lround(image.height() * scale)), 1, 8192);
-    const int w = width;
-    SvgTransform m{w / image.width(), 0, 0, height / image.height(), 0, 0};
-    return image.Render(m, width, height, [&](const void* data, int) {
-        const auto* words = static_cast<const uint32_t*>(data);
-        pixels.assign(words, words + static_cast<size_t>(w) * height);
-    }, error);
-}
-
 }  // namespace purrlo::sdl
