@@ -56,6 +56,7 @@ struct Item {
 };
 
 constexpr int kMaxTextureSide = 4096;
+constexpr uint64_t kSweepFrames = 600;  // ten seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
@@ -175,6 +176,20 @@ private:
         }
         DrawOverlay();
         text_.EndFrame();
+        if (frame_ % kSweepFrames == 0) Sweep();
+    }
+
+    // Pictures not drawn for a while are freed (their art is rasterised again if it
+    // comes back), so memory follows what is on screen, not every scene visited.
+    void Sweep() {
+        if (frame_ < kSweepFrames) return;
+        size_t kept = 0;
+        for (auto& w : known_)
+            if (auto rs = w.lock()) {
+                rs->DropUnusedSince(frame_ - kSweepFrames);
+                known_[kept++] = w;
+            }
+        known_.resize(kept);
     }
 
     void DrawOverlay() {
@@ -307,6 +322,7 @@ private:
         if (r && r->renderer() == id_) return r->failed ? nullptr : r;
         auto fresh = std::make_shared<SpriteRasters>(id_, std::max(sp.widthPx, 1.f), std::max(sp.heightPx, 1.f));
         if (sp.svgData.empty()) Fail(sp, *fresh, "no SVG data");
+        known_.push_back(fresh);
         sp.texture = fresh;
         return fresh->failed ? nullptr : fresh.get();
     }
@@ -713,6 +729,7 @@ private:
     std::vector<Vec2> local_;
     std::vector<SDL_FPoint> pts_;
     sdl::DrawList list_;
+    std::vector<std::weak_ptr<SpriteRasters>> known_;
     const Camera* cam_ = nullptr;
     float camZ_ = 0;
     size_t tree_ = 0;

@@ -62,6 +62,11 @@ void SpriteRasters::Drop(size_t i) {
     rasters_.erase(rasters_.begin() + static_cast<long>(i));
 }
 
+void SpriteRasters::DropUnusedSince(uint64_t frame) {
+    for (size_t i = rasters_.size(); i-- > 0;)
+        if (rasters_[i].lastUsed < frame) Drop(i);
+}
+
 Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy,
                             int fullW, int fullH, const SDL_Rect& part, uint64_t frame, std::string& error) {
     // Room for the new picture: the least recently drawn ones not drawn this frame go.

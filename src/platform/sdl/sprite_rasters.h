@@ -65,6 +65,8 @@ public:
     Raster* Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy, int fullW,
                  int fullH, const SDL_Rect& part, uint64_t frame, std::string& error);
     bool Same(const Linear& a, const Linear& b) const;
+    // Frees the pictures not drawn since `frame` (art of rooms and games left behind).
+    void DropUnusedSince(uint64_t frame);
 
 private:
     static constexpr int kMaxPending = 8;
