@@ -349,9 +349,12 @@ private:
         return r;
     }
 
+    // Whether to make a picture for `map` now: always for new art and screenshots;
+    // otherwise once the sprite held it for a few frames, within the frame's budget, and
+    // not for a sprite whose sizes and turns never come back (it is drawn scaled).
     bool MayMake(SpriteRasters& rs, const Linear& map, int steadyFrames = SpriteRasters::kSteadyFrames) {
         if (rs.empty() || exact_) return true;
-        if (!rs.Steady(map, frame_, steadyFrames) || budget_ <= 0) return false;
+        if (rs.restless(frame_) || !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0) return false;
         --budget_;
         return true;
     }

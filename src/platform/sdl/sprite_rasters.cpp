@@ -111,6 +111,8 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
     r.lastUsed = frame;
     rasters_.push_back(r);
     bytes_ += adding;
+    if (frame - madeSince_ > kRestlessFrames) madeSince_ = frame, made_ = 0;
+    ++made_;
     return &rasters_.back();
 }
 

@@ -31,6 +31,7 @@ public:
     // A sprite keeps pictures for the turns of its sway, within a memory bound.
     static constexpr int kMaxRasters = 20;
     static constexpr int64_t kMaxBytes = 6 << 20;
+    static constexpr uint64_t kRestlessFrames = 600;
     static constexpr int kSteadyFrames = 3;
 
     SpriteRasters(uint64_t renderer, float svgW, float svgH) : renderer_(renderer), svgW_(svgW), svgH_(svgH) {
@@ -44,6 +45,9 @@ public:
     uint64_t renderer() const { return renderer_; }
     bool failed = false;
     bool empty() const { return rasters_.empty(); }
+    // True when the sprite has had more pictures made in the last ten seconds than it
+    // may keep: its turns do not come back, so new ones are not worth making.
+    bool restless(uint64_t frame) const { return frame - madeSince_ <= kRestlessFrames && made_ >= kMaxRasters; }
 
     // A picture made through `map` (within a third of a pixel at the sprite's size)
     // whose part covers `need`; null when there is none.
@@ -80,6 +84,8 @@ private:
     std::vector<Raster> rasters_;
     std::vector<Pending> pending_;
     int64_t bytes_ = 0;
+    int made_ = 0;
+    uint64_t madeSince_ = 0;
     std::string flattened_;  // the SVG text as drawn (see FlattenShapeOpacity)
 };
 
