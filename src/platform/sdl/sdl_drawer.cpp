@@ -56,7 +56,7 @@ struct Item {
 };
 
 constexpr int kMaxTextureSide = 4096;
-constexpr uint64_t kSweepFrames = 600;  // ten seconds at 60 frames a second
+constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
@@ -103,6 +103,10 @@ public:
         pts_.reserve(64);
     }
     ~SdlDrawer() override {
+        // The pictures made here go with the renderer (and stop counting against the
+        // memory bound of all pictures).
+        for (auto& w : known_)
+            if (auto rs = w.lock()) rs->DropUnusedSince(UINT64_MAX);
         if (dot_) SDL_DestroyTexture(dot_);
         sdl::LiveRenderers().erase(id_);
         if (owns_) {
@@ -179,7 +183,7 @@ private:
         if (frame_ % kSweepFrames == 0) Sweep();
     }
 
-    // Pictures not drawn for a while are freed (their art is rasterised again if it
+    // Pictures not drawn for five seconds are freed (their art is rasterised again if it
     // comes back), so memory follows what is on screen, not every scene visited.
     void Sweep() {
         if (frame_ < kSweepFrames) return;
@@ -354,7 +358,9 @@ private:
     // not for a sprite whose sizes and turns never come back (it is drawn scaled).
     bool MayMake(SpriteRasters& rs, const Linear& map, int steadyFrames = SpriteRasters::kSteadyFrames) {
         if (rs.empty() || exact_) return true;
-        if (rs.restless(frame_) || !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0) return false;
+        if (rs.restless(frame_) || SpriteRasters::totalBytes() > SpriteRasters::kMaxTotalBytes ||
+            !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0)
+            return false;
         --budget_;
         return true;
     }

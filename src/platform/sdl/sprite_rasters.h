@@ -30,7 +30,10 @@ class SpriteRasters {
 public:
     // A sprite keeps pictures for the turns of its sway, within a memory bound.
     static constexpr int kMaxRasters = 20;
-    static constexpr int64_t kMaxBytes = 6 << 20;
+    static constexpr int64_t kMaxBytes = 6 << 20;  // a single larger picture is still kept
+    // Beyond this, for all sprites together, pictures are made only for art that has none.
+    static constexpr int64_t kMaxTotalBytes = 24 << 20;
+    static int64_t totalBytes() { return total_; }
     static constexpr uint64_t kRestlessFrames = 600;
     static constexpr int kSteadyFrames = 3;
 
@@ -84,6 +87,7 @@ private:
     std::vector<Raster> rasters_;
     std::vector<Pending> pending_;
     int64_t bytes_ = 0;
+    static inline int64_t total_ = 0;  // drawing runs on one thread
     int made_ = 0;
     uint64_t madeSince_ = 0;
     std::string flattened_;  // the SVG text as drawn (see FlattenShapeOpacity)
