@@ -102,6 +102,9 @@ public:
     static float Odsecak(float level);
     // Saves what leaving the game must keep: "OstavljenDaSpava" and the five stamps.
     void SacuvajOdlazak();
+    // Clears the reminder left before and leaves the one the needs call for.
+    void PovuciPodsetnik();  // the player is back: the reminder left on leaving is cancelled
+    void OstaviPodsetnik();
 
 private:
     void UcitajNivoe();
@@ -126,6 +129,7 @@ private:
     Sequence OtvoriKapije();
 
     bool izMiniIgre_ = false;
+    bool podsetnikOstavljen_ = false;  // since the last resume
 };
 
 }  // namespace purrlo
