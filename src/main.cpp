@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "platform/wav.h"
 
 using namespace purrlo;
 
@@ -32,12 +33,14 @@ struct Options {
     std::string dataDir;
     int scene = 0;
     bool simulatedAds = false;
+    std::string renderSounds;  // write every sound as WAV into this folder and quit
 };
 
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: purrlo [--headless] [--script FILE|-] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n");
+                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n"
+                 "       purrlo --render-sounds DIR\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -94,6 +97,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (v != "simulated") { error = "--ads knows only \"simulated\""; return false; }
             o.simulatedAds = true;
+        } else if (a == "--render-sounds") {
+            if (!value(o.renderSounds)) return false;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -149,6 +154,13 @@ int main(int argc, char** argv) {
     }
 
     Resources::SetRoot(AssetsRoot());
+    if (!opt.renderSounds.empty()) {
+        std::vector<std::string> problems;
+        int n = RenderAllSounds(Resources::root(), opt.renderSounds, problems);
+        for (const auto& p : problems) std::fprintf(stderr, "purrlo: %s\n", p.c_str());
+        std::printf("%d sounds written to %s\n", n, opt.renderSounds.c_str());
+        return problems.empty() ? 0 : 1;
+    }
 
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;

@@ -7,6 +7,7 @@
 
 #include "care/KontrolaEnergija.h"
 #include "care/care_delovi.h"
+#include "home/AmbijentKuce.h"
 #include "home/KontrolaMacke.h"
 #include "home/Muve.h"
 #include "home/ProstaSoba.h"
@@ -107,6 +108,12 @@ void BuildGlavnaScene(Engine& e) {
         auto& src = z.Add<AudioSource>();
         src.clip = Resources::LoadSound("sounds/home/gugugaga");
         zs.gugugaga = &src;
+    }
+    {
+        GameObject& bed = g.Objekat("Ambijent", nullptr, {}, kLayerDefault);
+        auto& src = bed.Add<AudioSource>();
+        src.clip = Resources::LoadSound("sounds/home/ambient");
+        bed.Add<AmbijentKuce>().izvor = &src;
     }
 
     // --- switcher, main screen, needs model, cat (scripts first, wired below)

@@ -19,6 +19,7 @@ struct AudioClip {
     std::vector<float> samples;  // mono, -1..1
     float length() const { return static_cast<float>(samples.size()) / kSampleRate; }
     int frequency = kSampleRate;
+    bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 

@@ -2,6 +2,7 @@
 // the scene's emitters carry them with the right loop flags.
 #include <cmath>
 
+#include "home/KontrolaMacke.h"
 #include "home/glavna_scena.h"
 #include "home/pet_home.h"
 #include "platform/resources.h"
@@ -24,9 +25,32 @@ TEST(HomeSounds, EveryNumberHasAnAudibleClipAndTheLoopsLoop) {
         EXPECT_GT(peak, 0.2f) << n;
         EXPECT_LE(peak, 1.f) << n;
         EXPECT_EQ(s->loop, ZvukJeLoop(n)) << n;
+        EXPECT_EQ(s->clip->loop, ZvukJeLoop(n)) << n << ": a looping emitter needs a seamless clip";
     }
     ASSERT_TRUE(zs.gugugaga && zs.gugugaga->clip);
     EXPECT_FALSE(h.game.TraceContains("resource not found: sound"));
+}
+
+// Between touches the house hums softly in the music group; the music room and the
+// piano fade it out and it comes back when they close.
+TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
+    PetHome h;
+    h.Open();
+    auto* bed = h.game.engine().world().Find("Ambijent");
+    ASSERT_NE(bed, nullptr);
+    auto* src = bed->Get<AudioSource>();
+    ASSERT_TRUE(src && src->clip && src->clip->loop);
+    h.game.Run("wait 2");
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(src->mixerGroup, "Muzika");
+    EXPECT_GT(src->volume, 0.1f);
+    EXPECT_LT(src->volume, 0.4f);
+    KontrolaMacke::MuzickaSoba = true;
+    h.game.Run("wait 1");
+    EXPECT_EQ(src->volume, 0.f);
+    KontrolaMacke::MuzickaSoba = false;
+    h.game.Run("wait 1");
+    EXPECT_GT(src->volume, 0.1f);
 }
 
 }  // namespace
