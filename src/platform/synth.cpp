@@ -190,13 +190,20 @@ public:
         return tables[w == Wave::Square ? 0 : w == Wave::Saw ? 1 : w == Wave::Triangle ? 2 : 3];
     }
 
-    double Read(double phase, double freq) const {
+    // Which two bands a pitch reads, and how much of the upper one.
+    struct Band {
+        int b = 0;
+        double mix = 0;
+    };
+    static Band BandFor(double freq) {
         double oct = std::log2(std::max(freq, kLowest) / kLowest);
         int b = std::min(static_cast<int>(oct), kBands - 1);
-        double mix = std::clamp(oct - b, 0.0, 1.0);
-        double a = Lookup(bands_[static_cast<size_t>(b)], phase);
-        if (b + 1 >= kBands || mix <= 0) return a;
-        return a + (Lookup(bands_[static_cast<size_t>(b + 1)], phase) - a) * mix;
+        return {b, b + 1 >= kBands ? 0.0 : std::clamp(oct - b, 0.0, 1.0)};
+    }
+    double Read(double phase, Band band) const {
+        double a = Lookup(bands_[static_cast<size_t>(band.b)], phase);
+        if (band.mix <= 0) return a;
+        return a + (Lookup(bands_[static_cast<size_t>(band.b + 1)], phase) - a) * band.mix;
     }
 
 private:
@@ -295,6 +302,9 @@ double PitchAt(const Part& p, double k) {
     return p.expGlide && p.from > 0 && p.to > 0 ? p.from * std::pow(p.to / p.from, k) : p.from + (p.to - p.from) * k;
 }
 
+// Pitch and band move slowly: they are worked out once per block of samples.
+constexpr int kControlBlock = 16;
+
 void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
     const int n = static_cast<int>(buf.size());
     Rng rng{seed ? seed : 0x9e3779b9u};
@@ -303,14 +313,17 @@ void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
     double pink[7] = {0, 0, 0, 0, 0, 0, 0};
     double brown = 0;
     const WaveTables* table = p.isNoise || p.wave == Wave::Sine ? nullptr : &WaveTables::Of(p.wave);
-    auto osc = [&](double ph, double f) {
+    const bool pulse = p.wave == Wave::Square && p.duty != 0.5;
+    const WaveTables& saw = WaveTables::Of(Wave::Saw);
+    double f = 0;
+    WaveTables::Band band, band2;
+    auto osc = [&](double ph, WaveTables::Band bd) {
         if (!table) return std::sin(2 * kPi * ph);
-        if (p.wave == Wave::Square && p.duty != 0.5) {  // a pulse: two band-limited saws
-            const WaveTables& saw = WaveTables::Of(Wave::Saw);
+        if (pulse) {  // a pulse: two band-limited saws
             double q = ph + p.duty;
-            return saw.Read(ph, f) - saw.Read(q - std::floor(q), f);
+            return saw.Read(ph, bd) - saw.Read(q - std::floor(q), bd);
         }
-        return table->Read(ph, f);
+        return table->Read(ph, bd);
     };
     for (int i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
@@ -333,15 +346,19 @@ void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
                 v = brown * 3.5;
             }
         } else {
-            double f = PitchAt(p, p.dur > 0 ? t / p.dur : 0);
-            if (p.vibDepth > 0) f += p.vibDepth * std::sin(2 * kPi * p.vibRate * t);
-            f = std::max(f, 0.0);
-            v = osc(phase, f);
+            if (i % kControlBlock == 0) {
+                f = PitchAt(p, p.dur > 0 ? t / p.dur : 0);
+                if (p.vibDepth > 0) f += p.vibDepth * std::sin(2 * kPi * p.vibRate * t);
+                f = std::max(f, 0.0);
+                band = WaveTables::BandFor(f);
+                band2 = WaveTables::BandFor(f * detuneRatio);
+            }
+            v = osc(phase, band);
             if (p.breath > 0) v = v * (1 - p.breath) + p.breath * rng.Next();
             phase += f / kSampleRate;
             phase -= std::floor(phase);
             if (p.detune != 0) {
-                v = 0.6 * v + 0.4 * osc(phase2, f * detuneRatio);
+                v = 0.6 * v + 0.4 * osc(phase2, band2);
                 phase2 += f * detuneRatio / kSampleRate;
                 phase2 -= std::floor(phase2);
             }
@@ -409,7 +426,15 @@ void RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
         hp.Set('h', p.highpass, 0.7071);
         for (float& s : buf) s = hp.Run(s);
     }
-    for (int i = 0; i < n; ++i) buf[static_cast<size_t>(i)] *= static_cast<float>(Envelope(p, static_cast<double>(i) / kSampleRate) * p.gain);
+    // The envelope is exact at every block's edge and straight in between.
+    double e0 = Envelope(p, 0);
+    for (int i0 = 0; i0 < n; i0 += kControlBlock) {
+        int i1 = std::min(n, i0 + kControlBlock);
+        double e1 = i1 < n ? Envelope(p, static_cast<double>(i1) / kSampleRate) : 0;
+        for (int i = i0; i < i1; ++i)
+            buf[static_cast<size_t>(i)] *= static_cast<float>((e0 + (e1 - e0) * (i - i0) / kControlBlock) * p.gain);
+        e0 = e1;
+    }
     for (int r = 0; r < p.repeat; ++r) {
         long first = std::lround((p.at + r * p.every) * kSampleRate);
         long from = std::max(0L, -first), to = std::min(static_cast<long>(n), static_cast<long>(clip.size()) - first);

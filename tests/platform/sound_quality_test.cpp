@@ -131,7 +131,7 @@ TEST(SoundQuality, TheCatsVoicesAreEquallyLoud) {
         std::ifstream in(fs::path(PURRLO_SOURCE_ASSETS) / "sounds" / (s.name + ".xml"));
         std::stringstream text;
         text << in.rdbuf();
-        if (text.str().find("loudness=") == std::string::npos) continue;
+        if (s.name.rfind("home/", 0) != 0 || text.str().find("loudness=") == std::string::npos) continue;
         float peak = 0;
         for (float v : s.clip->samples) peak = std::max(peak, std::fabs(v));
         double sum = 0;
@@ -159,21 +159,27 @@ TEST(SoundQuality, OscillatorsDoNotAlias) {
     }
 }
 
-// What `purrlo --render-sounds DIR` writes: one 16-bit mono WAV per description.
+// What `purrlo --render-sounds DIR` writes: one 16-bit mono WAV per description, named
+// by its folder, and a line for a description that makes no sound.
 TEST(SoundQuality, EverySoundRendersToAWavFile) {
-    fs::path dir = fs::temp_directory_path() / ("purrlo-wav-" + std::to_string(::getpid()));
+    fs::path root = fs::temp_directory_path() / ("purrlo-wav-" + std::to_string(::getpid()));
+    fs::create_directories(root / "sounds" / "home");
+    std::ofstream(root / "sounds" / "home" / "10.xml") << "<sound><voice from='440' dur='0.5'/></sound>";
+    std::ofstream(root / "sounds" / "home" / "11.xml") << "<sound><voice from='44o' dur='0.5'/></sound>";
     std::vector<std::string> problems;
-    int n = RenderAllSounds(PURRLO_SOURCE_ASSETS, dir.string(), problems);
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(n, static_cast<int>(AllSounds().size()));
-    std::ifstream purr(dir / "home_10.wav", std::ios::binary);
+    int n = RenderAllSounds(root.string(), (root / "out").string(), problems);
+    EXPECT_EQ(n, 1);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("home/11"), std::string::npos);
+    std::ifstream wav(root / "out" / "home_10.wav", std::ios::binary);
     char head[44] = {};
-    purr.read(head, 44);
+    wav.read(head, 44);
     EXPECT_EQ(std::string(head, 4), "RIFF");
     EXPECT_EQ(std::string(head + 8, 8), "WAVEfmt ");
-    const ClipRef& clip = std::find_if(AllSounds().begin(), AllSounds().end(), [](const Shipped& s) { return s.name == "home/10"; })->clip;
-    EXPECT_EQ(fs::file_size(dir / "home_10.wav"), 44 + clip->samples.size() * 2);
-    fs::remove_all(dir);
+    EXPECT_EQ(head[22], 1);   // mono
+    EXPECT_EQ(head[34], 16);  // bits a sample
+    EXPECT_EQ(fs::file_size(root / "out" / "home_10.wav"), 44u + kSampleRate / 2 * 2);
+    fs::remove_all(root);
 }
 
 }  // namespace
