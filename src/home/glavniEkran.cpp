@@ -16,8 +16,6 @@ using M = KontrolaMacke;
 constexpr float kDuzinaZraka = 30.f;
 constexpr Color kCrvena{1, 0, 0, 1};
 constexpr Color kCrna{0, 0, 0, 1};
-const char* const kNaziviKlipova[] = {"My cat Purrlo", "Purrlo plays with me", "Look at my kitty",
-                                      "Purrlo's day at home", "Fun with Purrlo"};
 
 const bool kFlagRegistered = (Flags::Register("DaLiSnimaKamkorde", &glavniEkran::DaLiSnimaKamkorde), true);
 
@@ -701,7 +699,7 @@ void glavniEkran::SnimanjeKamerom() {
         StopSequence("Treptanje");
         boja(kCrna);
         v->StopRecording();
-        v->SetMetadata("Kitty", kNaziviKlipova[random().Range(0, 5)]);
+        v->SetMetadata("Kitty", NaziviKlipova[random().Range(0, 5)]);
         v->ShowShareDialog();
     }
 }

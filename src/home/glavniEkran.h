@@ -48,6 +48,13 @@ public:
     // The frame whose Back key closed a screen here: the same press must not also
     // reach the needs model's quit rule once that screen's flag is cleared.
     static inline long nazadObradjen = -1;
+    // Titles of a recorded gameplay video (English), one picked at random.
+    static constexpr const char* NaziviKlipova[5] = {
+        "This is one cute little kitty cat! #virtual pet #kitty_cat #talking_cat",
+        "Purrlo - awesome talking game! #virtual pet #kitty_cat #talking_cat ",
+        "I LOVE this cute kitty cat! She's got some awesome moves! #virtual pet #kitty_cat #talking_cat ",
+        "Playing with this cute kitty is awesome! #virtual pet #kitty_cat #talking_cat",
+        "Purrlo - a virtual pet for the whole family! #virtual pet #kitty_cat #talking_cat "};
 
     // Rooms.
     int trenutnaSoba = 0;
