@@ -37,7 +37,7 @@ struct FlappyRun {
     }
     // The autopilot: flap when below the middle of the next gap and falling.
     void Frame() {
-        Kontrola* k = engine.world().Find("Kontrola")->Get<Kontrola>();
+        purrlo::flappy::Kontrola* k = engine.world().Find("Kontrola")->Get<purrlo::flappy::Kontrola>();
         if (k->Kraj) {
             ++crashes;
             Begin();
@@ -70,7 +70,7 @@ void Report(benchmark::State& state, FlappyRun& run, double physicsBefore, Clock
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["physics_share"] = wall > 0 ? (PhysicsBusy(run) - physicsBefore) / wall : 0;
-    state.counters["score"] = run.engine.world().Find("Kontrola")->Get<Kontrola>()->Predjeni;
+    state.counters["score"] = run.engine.world().Find("Kontrola")->Get<purrlo::flappy::Kontrola>()->Predjeni;
     state.counters["crashes"] = run.crashes;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -34,12 +36,14 @@ struct Options {
     int scene = 0;
     bool simulatedAds = false;
     std::string renderSounds;  // write every sound as WAV into this folder and quit
+    bool traceLines = false;  // each trace line written out at once
 };
 
 void Usage(FILE* to) {
     std::fprintf(to,
                  "usage: purrlo [--headless] [--script FILE|-] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
                  "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n"
+                 "              [--trace-lines]\n"
                  "       purrlo --render-sounds DIR\n");
 }
 
@@ -99,6 +103,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.simulatedAds = true;
         } else if (a == "--render-sounds") {
             if (!value(o.renderSounds)) return false;
+        } else if (a == "--trace-lines") {
+            o.traceLines = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -129,6 +135,31 @@ std::string AssetsRoot() {
     }
     return PURRLO_SOURCE_ASSETS;
 }
+
+// Where the settings store's lines go: held until the engine's log exists, then
+// written as they come. Detached before the engine (and its log) go away.
+struct StoreLog {
+    std::vector<std::string> early;
+    Log* log = nullptr;
+    bool detached = false;
+    void Say(const std::string& line) {
+        if (log) log->Write(line);
+        else if (detached) std::fprintf(stderr, "%s\n", line.c_str());
+        else early.push_back(line);
+    }
+    struct Attach {
+        Attach(StoreLog& s, Log& l) : s_(s) {
+            s_.log = &l;
+            for (auto& line : s_.early) l.Write(line);
+            s_.early.clear();
+        }
+        ~Attach() {
+            s_.log = nullptr;
+            s_.detached = true;
+        }
+        StoreLog& s_;
+    };
+};
 
 // The system clock moved to a chosen start (the window build with --clock).
 class ShiftedClock : public WallClock {
@@ -165,9 +196,11 @@ int main(int argc, char** argv) {
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    std::vector<std::string> earlyLog;  // store messages before the engine exists
-    if (ec) earlyLog.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
-    auto store = OpenSqliteStore(dataDir + "/settings.db", [&earlyLog](const std::string& l) { earlyLog.push_back(l); });
+    // The store speaks before the engine exists (at open) and all through the run
+    // (a write the disk refuses): early lines wait, later ones go to the log at once.
+    auto storeLog = std::make_shared<StoreLog>();
+    if (ec) storeLog->early.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
+    auto store = OpenSqliteStore(dataDir + "/settings.db", [storeLog](const std::string& l) { storeLog->Say(l); });
 
     ManualClock* manual = nullptr;
     std::unique_ptr<WallClock> clock;
@@ -192,14 +225,15 @@ int main(int argc, char** argv) {
     int status = 0;
     if (opt.headless) {
         // The trace is the headless run's output; fully buffered, flushed at the end.
+        // --trace-lines writes each line at once, for a tool that watches the run live.
         static char buffer[1 << 16];
-        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        std::setvbuf(stdout, buffer, opt.traceLines ? _IOLBF : _IOFBF, sizeof buffer);
         engine.trace().sink = [](const std::string& line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
         };
     }
-    for (auto& l : earlyLog) engine.log().Write(l);
+    StoreLog::Attach attach(*storeLog, engine.log());
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 

@@ -3,34 +3,18 @@
 #include <charconv>
 #include <cmath>
 
-#include "home/KontrolaMacke.h"
-#include "home/glavniEkran.h"
-#include "home/kontrolaEkrana.h"
-#include "shell/Komunikacija.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/input.h"
 #include "platform/store.h"
 #include "platform/timestamp.h"
 
-#if __has_include("shell/needs_flags.h")
-#include "shell/needs_flags.h"
-namespace purrlo {
-bool& KontrolaEnergija::tutorijalUklj = NeedsFlags::tutorijalUklj;
-}
-#else
-namespace purrlo {
-namespace { bool gTutorijalUklj = false; }
-bool& KontrolaEnergija::tutorijalUklj = gTutorijalUklj;
-}
-#endif
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
-
-const bool kFlagRegistered = (Flags::Register("tutorijalUklj", &KontrolaEnergija::tutorijalUklj), true);
+using M = CatFlags;
 
 float Ogranici(float v) { return Clamp(v, 0.f, 100.f); }
 // Per-frame fraction with the frame time kept to 0..1 of the way.
@@ -252,7 +236,7 @@ void KontrolaEnergija::SveCatchUp() {
 
 void KontrolaEnergija::Awake() {
     // Coming back from a mini-game is known only until the first overlay switch.
-    izMiniIgre_ = kontrolaEkrana::izIgrica;
+    izMiniIgre_ = SwitcherFlags::izIgrica;
     UcitajNivoe();
 }
 
@@ -346,8 +330,8 @@ void KontrolaEnergija::LancPrioriteta() {
 
 void KontrolaEnergija::DugmeNazad() {
     if (!input().backPressed()) return;
-    if (glavniEkran::nazadObradjen == time().frameCount()) return;  // it closed a screen
-    if (Komunikacija::Chartboost) {  // an advert covers the screen: Back closes it
+    if (MainScreenFlags::nazadObradjen == time().frameCount()) return;  // it closed a screen
+    if (HubFlags::Chartboost) {  // an advert covers the screen: Back closes it
         Send("Komunikacija", "SkloniChartboost");
         return;
     }

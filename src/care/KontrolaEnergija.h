@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shared_flags.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/script.h"
@@ -40,10 +41,9 @@ struct PrikazPotrebe {
     std::array<ObjectRef, 2> ikonice;
 };
 
-class KontrolaEnergija : public ScriptOf<KontrolaEnergija> {
+class KontrolaEnergija : public ScriptOf<KontrolaEnergija>, public NeedsFlags {
 public:
     // The tutorial is running (shared with the first-run seeding of the shell).
-    static bool& tutorijalUklj;
 
     enum Potreba { Spavanje = 0, Igra, Dress, Kuhinja, Kupatilo, kBroj };
     static const char* const kKljuceviEnergije[kBroj];

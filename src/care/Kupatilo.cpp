@@ -4,23 +4,25 @@
 
 #include <cmath>
 
+#include "game/shared_flags.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
+#include "game/touch.h"
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 
-constexpr const char* kPenaTag = "penatag";
-constexpr const char* kPodTag = "vodaPod";
 constexpr int kZvukTus = 6, kZvukSlavina = 19, kZvukMehurici = 11, kZvukMuve = 14;
 
 float UgaoKa(float a, float b, float t) {
@@ -139,8 +141,7 @@ void Kupatilo::Update() {
 }
 
 void Kupatilo::Pritisak(Vec2 p) {
-    Camera* cam = engine().mainCamera();
-    rez = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+    rez = HitAt(engine().mainCamera(), p, kDuzinaZraka);
     if (Sadrzi(rez, "Sundjer")) {
         PodigniSundjer();
     } else if (Sadrzi(rez, "Tus")) {
@@ -319,158 +320,4 @@ void proveraKolzije::OnParticleCollision(GameObject& other) {
 
 void ugasiMehurice::OnEnable() { gameObject().world()->Destroy(&gameObject(), vreme); }
 
-// ---------------------------------------------------------------- scene part
-
-namespace {
-
-std::shared_ptr<AnimationClip> Puls(const char* ime, const std::string& put) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = ime;
-    c->length = 0.8f;
-    c->loop = true;
-    Track t;
-    t.path = put;
-    t.property = "scale";
-    t.components = 3;
-    for (auto [tt, s] : {std::pair{0.f, 1.f}, {0.4f, 1.18f}, {0.8f, 1.f}}) {
-        Keyframe k;
-        k.t = tt;
-        k.v[0] = k.v[1] = k.v[2] = s;
-        t.keys.push_back(k);
-    }
-    c->tracks.push_back(t);
-    return c;
-}
-
-// A prop held by the finger: the pose object, its undo chain and its drawing.
-GameObject& Rekvizit(GameObject& roditelj, const std::string& ime, Vec3 pos, Vec3 rot, const std::string& slika,
-                     Vec2 vel, Vec2 pomak, Vec2 dodir, const char* hint, bool okreni) {
-    GameObject& o = Dete(roditelj, ime, pos, kLayerDefault);
-    o.localEulerAngles = rot;
-    auto& tc = o.Add<TouchCollider>();
-    tc.size = dodir;
-    GameObject& a = Dete(o, "Ispravka", {}, kLayerDefault);
-    GameObject& x = Dete(a, "X", {}, kLayerDefault);
-    GameObject& y = Dete(x, "Y", {}, kLayerDefault);
-    GameObject& s = Dete(y, "Slika", {}, kLayerDefault);
-    GameObject& d = Dete(s, "Crtez", {pomak.x, pomak.y, 0}, kLayerDefault);
-    Renderer& r = Slika(d, slika, vel, {0.9f, 0.9f, 0.3f, 1}, 985);
-    if (auto* sr = dynamic_cast<SpriteRenderer*>(&r)) sr->flipY = okreni;
-    o.Add<Animation>().AddClip(Puls(hint, "Ispravka/X/Y/Slika"));
-    return o;
-}
-
-GameObject& Oznaka(GameObject& roditelj, const std::string& ime, Vec3 pos, const char* slika, Vec2 vel, float ugao) {
-    GameObject& h = Dete(roditelj, ime, pos, kLayerDefault);
-    h.localEulerAngles = {0, 0, ugao};
-    Slika(h, slika, vel, {1, 0.9f, 0.4f, 0.6f}, 984);
-    h.SetActive(false);
-    return h;
-}
-
-GameObject* NapraviKupatilo(Engine& e) {
-    World& w = e.world();
-    GameObject& koren = w.Create("KupatiloSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room4", {19.2f, 10.8f}, {0.72f, 0.9f, 0.98f, 1}, -100);
-    Dete(koren, "Kontrole", {}, kLayerUI);
-    GameObject& st = Dete(koren, "Stanje", {}, kLayerUI);
-    GameObject& naslov = Dete(st, "NaslovSobe4", {0, 4.75f, 0}, kLayerUI);
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Bathroom";
-    tr.characterSize = 0.36f;
-    tr.color = {0.2f, 0.3f, 0.45f, 1};
-    tr.sortingOrder = 15;
-
-    GameObject& soba = Dete(st, "KupatiloStvari", {}, kLayerDefault);
-    auto& k = st.Add<Kupatilo>();
-    GameObject& sundjer = Rekvizit(soba, "Sundjer", {-1.15f, 0.1f, -1.5f}, {352, 289, 80}, "art/care/sponge",
-                                   {0.62f, 0.44f}, {0, 0}, {0.7f, 0.55f}, "sundjer", false);
-    GameObject& tus = Rekvizit(soba, "Tus", {1.15f, 0.6f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
-                               {0, 0.1f}, {0.6f, 1.0f}, "Tus", true);
-    // The head is at the bottom of the drawing: the water falls from there.
-    GameObject& voda = Dete(tus, "vodaTus", {0, -0.3f, -0.05f}, kLayerDefault);
-    auto& ps = voda.Add<ParticleSystem>();
-    ps.sprite = Resources::LoadSprite("art/care/drop");
-    ps.emissionRate = 90;
-    ps.startLifetime = 0.7f;
-    ps.startSpeed = 2.2f;
-    ps.startSize = 0.09f;
-    ps.direction = {0, -1, 0};
-    ps.spreadDegrees = 14;
-    ps.gravity = {0, -7, 0};
-    ps.emitBox = {0.12f, 0};
-    ps.startColor = {0.75f, 0.9f, 1, 0.95f};
-    ps.endColor = {0.6f, 0.85f, 1, 0.4f};
-    ps.maxParticles = 120;
-    ps.sortingOrder = 990;
-    ps.collidesWithTags = {kPenaTag, kPodTag};
-    ps.collisionRadius = 0.14f;
-    voda.SetActive(false);
-
-    GameObject& slavina = Dete(soba, "Slavina", {-1.7f, 2.7f, 1.5f}, kLayerDefault);
-    Slika(slavina, "art/care/tap", {0.8f, 0.6f}, {0.8f, 0.85f, 0.9f, 1}, -80);
-    slavina.Add<TouchCollider>().size = {0.8f, 0.6f};
-
-    // Templates (hidden): foam, bubbles, splash.
-    GameObject& pena = Dete(st, "Pena", {}, kLayerDefault);
-    pena.tag = kPenaTag;
-    Slika(pena, "art/care/foam", {1, 1}, {1, 1, 1, 1}, 975);
-    pena.Add<proveraKolizijePena>();
-    pena.SetActive(false);
-
-    GameObject& meh = Dete(st, "Mehurici", {}, kLayerDefault);
-    auto& mp = meh.Add<ParticleSystem>();
-    mp.sprite = Resources::LoadSprite("art/care/bubble");
-    mp.emissionRate = 14;
-    mp.startLifetime = 1.4f;
-    mp.startSpeed = 0.7f;
-    mp.startSize = 0.16f;
-    mp.spreadDegrees = 40;
-    mp.emitBox = {0.4f, 0.2f};
-    mp.startColor = {1, 1, 1, 0.9f};
-    mp.maxParticles = 30;
-    mp.sortingOrder = 995;
-    meh.Add<ugasiMehurice>().vreme = 1.6f;
-    meh.Add<menjanjeBojeMehurica>();
-    meh.SetActive(false);
-
-    GameObject& spl = Dete(st, "Prskanje", {}, kLayerDefault);
-    Slika(spl, "art/care/splash", {0.34f, 0.22f}, {0.6f, 0.85f, 1, 1}, 989);
-    spl.Add<ugasiMehurice>().vreme = 0.25f;  // splashes last a blink
-    spl.SetActive(false);
-
-    GameObject& pod = Dete(soba, "PodKupatila", {0, -0.42f, 0.6f}, kLayerDefault);
-    pod.tag = kPodTag;
-    auto& pc = pod.Add<proveraKolzije>();
-    pc.splash = &spl;
-    // A thin catch line just under the cat's feet, behind it (the cat's touches reach the cat first).
-    pod.Add<TouchCollider>().size = {7, 0.12f};
-
-    // Tour hints: a glow on the sponge, a hand pointing at it, a glow on the shower.
-    k.deloviTutorijala = {&Oznaka(soba, "HintSundjer", {-1.15f, 0.1f, -1.4f}, "art/care/tile_hint", {0.9f, 0.9f}, 0),
-                          &Oznaka(soba, "HintRuka", {-0.75f, -0.3f, -1.6f}, "art/home/hand", {0.6f, 0.6f}, 30),
-                          &Oznaka(soba, "HintTus", {1.15f, 0.6f, -1.4f}, "art/care/tile_hint", {1.0f, 1.2f}, 0)};
-
-    k.Tus = &tus;
-    k.vodaTus = &voda;
-    k.Sundjer = &sundjer;
-    k.pena = &pena;
-    k.mehurici = &meh;
-    k.Slavina = &slavina;
-    if (GameObject* m = w.FindIncludingInactive("KontrolaMacke")) {
-        k.SkriptaMacka = m->Get<KontrolaMacke>();
-        k.celaMacka = m->FindChild("MackaCela") ? m->FindChild("MackaCela") : w.FindIncludingInactive("MackaCela");
-    }
-    // The tap's water is a loop that runs while the tap is held.
-    if (GameObject* z = w.FindIncludingInactive("Zvuk19"))
-        if (auto* a = z->Get<AudioSource>()) a->loop = true;
-    PoravnajSliku(sundjer, 0.3f * Nagib(80));
-    PoravnajSliku(tus, Nagib(22));
-    return &koren;
-}
-
-const bool kRegistrovano = ScenePartRegistry::Register("home/room/4", &NapraviKupatilo);
-
-}  // namespace
 }  // namespace purrlo

@@ -12,6 +12,10 @@ namespace purrlo {
 
 class KontrolaMacke;
 
+// Tags the shower water collides with: the foam on the cat and the floor.
+inline constexpr const char* kPenaTag = "penatag";
+inline constexpr const char* kPodTag = "vodaPod";
+
 class Kupatilo : public ScriptOf<Kupatilo> {
 public:
     // Scene references.

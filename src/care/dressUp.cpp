@@ -3,25 +3,29 @@
 
 #include <cmath>
 
+#include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
+#include "game/touch.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "platform/store.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
+#include "game/stored_outfit.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
-constexpr float kDuzinaZraka = 30;
 }  // namespace
 
 void dressUp::Messages(MessageTable& t) {
@@ -30,7 +34,7 @@ void dressUp::Messages(MessageTable& t) {
 }
 
 void dressUp::Start() {
-    BrojTrenutnoOdelo = store().GetInt("odelo");
+    BrojTrenutnoOdelo = SacuvanoOdelo(store());
     BrojTrenutneNaocare = store().HasKey("naocare") ? store().GetInt("naocare", -1) : -1;
     // A stored pair that does not exist counts as none: the next press starts the cycle.
     if (BrojTrenutneNaocare < -1 || BrojTrenutneNaocare >= static_cast<int>(Naocare.size())) {
@@ -75,20 +79,19 @@ void dressUp::LateUpdate() {
 }
 
 void dressUp::Update() {
-    auto& in = input();
     Camera* cam = HudCamera.get();
     if (!cam) return;
-    if (in.GetMouseButtonDown()) {
-        rez = HitName(*cam, in.mousePosition(), kDuzinaZraka);
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez = t.hit;
         if (Sadrzi(rez, "Duggme")) {
             Zvuk(*this, 1);
-            if (GameObject* o = Find(rez))
-                if (auto* a = o->Get<Animation>()) a->Play("click_Button", 2);
+            PlayPressAnimation(Find(rez));
         }
     }
-    if (in.GetMouseButtonUp()) {
-        std::string ime = HitName(*cam, in.mousePosition(), kDuzinaZraka);
-        if (Sadrzi(rez, "Duggme") && ime == rez) {
+    if (t.up) {
+        const std::string& ime = t.clicked;
+        if (Sadrzi(ime, "Duggme")) {
             if (ime == "NaocareDuggme") {
                 Zvuk(*this, 0);
                 PromeniNaocare();
@@ -122,7 +125,7 @@ void dressUp::PromeniNaocare() {
 
 void dressUp::PromeniOdelo() {
     Iskra(1);
-    int n = store().GetInt("odelo") + 1;
+    int n = SacuvanoOdelo(store()) + 1;
     // Past the last outfit (or from a stored number that is none of ours) back to 0.
     if (n < 0 || n >= kBrojOdela) n = 0;
     BrojTrenutnoOdelo = n;
@@ -153,96 +156,4 @@ void Njihanje::Update() {
                        pocetak_.y + 0.3f * amplituda * std::sin(2 * (t_ * brzina + faza)), pocetak_.z};
 }
 
-// ---------------------------------------------------------------- scene part
-
-namespace {
-
-GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos) {
-    GameObject& o = Dete(roditelj, ime, pos, kLayerUI);
-    Slika(o, "art/care/" + ime, {1.05f, 1.05f}, {0.98f, 0.78f, 0.35f, 1}, 10);
-    o.Add<TouchCollider>().size = {1.05f, 1.05f};
-    o.Add<Animation>().AddClip(Resources::LoadClip("anim/home/click_Button"));
-    return o;
-}
-
-GameObject& Iskre(GameObject& roditelj, const char* ime, Vec3 pos, Vec2 kutija, Color boja) {
-    GameObject& ef = Dete(roditelj, ime, pos, kLayerDefault);
-    auto& ps = ef.Add<ParticleSystem>();
-    ps.sprite = Resources::LoadSprite("art/home/sparkle");
-    ps.emissionRate = 45;
-    ps.startLifetime = 0.8f;
-    ps.startSpeed = 0.7f;
-    ps.startSize = 0.16f;
-    ps.spreadDegrees = 180;
-    ps.emitBox = kutija;
-    ps.startColor = boja;
-    ps.maxParticles = 50;
-    ps.sortingOrder = 980;
-    ef.Add<UgasiPoklone>().vreme = 1.0f;
-    ef.SetActive(false);
-    return ef;
-}
-
-GameObject* NapraviDressUp(Engine& e) {
-    World& w = e.world();
-    GameObject& koren = w.Create("DressUpSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room2", {19.2f, 10.8f}, {0.96f, 0.75f, 0.84f, 1}, -100);
-    GameObject& kon = Dete(koren, "Kontrole", {}, kLayerUI);
-    Dugme(kon, "NaocareDuggme", {-2.88f, 4.3f, 0});
-    Dugme(kon, "SkinDuggme", {-2.88f, 3.0f, 0});
-
-    GameObject& st = Dete(koren, "Stanje", {}, kLayerUI);
-    auto& du = st.Add<dressUp>();
-    GameObject& naslov = Dete(st, "NaslovSobe2", {0, 4.75f, 0}, kLayerUI);
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Dress-up";
-    tr.characterSize = 0.36f;
-    tr.color = {0.35f, 0.22f, 0.15f, 1};
-    tr.sortingOrder = 15;
-
-    // A spotlight halo behind the cat takes the random tint of each new outfit.
-    du.xiaolv = std::make_shared<Material>();
-    du.xiaolv->name = "xiaolv";
-    GameObject& halo = Dete(st, "Reflektor", {0, 1.3f, 1.5f}, kLayerDefault);
-    if (auto s = Resources::LoadSprite("art/care/halo")) {
-        auto& r = halo.Add<SpriteRenderer>();
-        r.sprite = s;
-        r.size = {3.6f, 3.6f};
-        r.material = du.xiaolv;
-        r.sortingOrder = -50;
-    }
-    // Two star lamps hang from the ceiling on strings and swing a little.
-    GameObject& lampe = Dete(st, "Lampice", {}, kLayerDefault);
-    for (int i = 0; i < 2; ++i) {
-        float x = i == 0 ? -1.35f : 1.35f;
-        GameObject& tacka = Dete(lampe, "Tacka" + std::to_string(i), {x, 3.1f - 0.4f * i, 1}, kLayerDefault);
-        Slika(tacka, "art/care/star_bulb", {0.4f, 0.4f}, {1, 0.95f, 0.6f, 1}, -40);
-        auto& nj = tacka.Add<Njihanje>();
-        nj.faza = 1.7f * i;
-        GameObject& linija = Dete(lampe, "Linija" + std::to_string(i), {}, kLayerDefault);
-        auto& lr = linija.Add<LineRenderer>();
-        lr.points = {tacka.position(), {x, 6.5f, 1}};
-        lr.width = 0.025f;
-        lr.color = {0.29f, 0.16f, 0.1f, 1};
-        lr.sortingOrder = -41;
-        du.Linije.push_back(&lr);
-        du.Tacke.push_back(&tacka);
-    }
-    du.Efekti = {&Iskre(st, "IskreNaocare", {0, 2.05f, -0.8f}, {1.0f, 0.35f}, {0.75f, 0.95f, 1, 1}),
-                 &Iskre(st, "IskreOdelo", {0, 0.7f, -0.8f}, {1.2f, 1.0f}, {1, 0.9f, 0.5f, 1})};
-
-    if (GameObject* m = w.FindIncludingInactive("KontrolaMacke")) du.SkriptaMacka = m->Get<KontrolaMacke>();
-    if (GameObject* g = w.FindIncludingInactive("Glavni"))
-        if (auto* ge = g->Get<glavniEkran>()) {
-            du.Odelo = ge->Odelo;
-            du.Naocare = ge->naocare;
-            du.HudCamera = ge->HudCamera;
-        }
-    return &koren;
-}
-
-const bool kRegistrovano = ScenePartRegistry::Register("home/room/2", &NapraviDressUp);
-
-}  // namespace
 }  // namespace purrlo

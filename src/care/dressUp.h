@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/touch.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/script.h"
@@ -31,6 +32,7 @@ public:
     int BrojTrenutneNaocare = -1;
     int BrojTrenutnoOdelo = 0;
     std::string rez;
+    TapTracker touch_;
     bool jednom = true;
     std::array<Color, 5> rangeColor{{{0.48627451f, 0.56078434f, 1, 1},
                                      {0.47450981f, 0.77254903f, 1, 1},

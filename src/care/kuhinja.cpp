@@ -4,20 +4,22 @@
 
 #include <string>
 
+#include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
-#include "home/KontrolaMacke.h"
 #include "home/tutorial/tutorijal.h"
+#include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "platform/world.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
 namespace {
-using M = KontrolaMacke;
+using M = CatFlags;
 using namespace care;
 
 bool TutorijalGotov(const Script& s) { return s.store().HasKey("tutorijal"); }
@@ -149,88 +151,4 @@ void ugasiOblakGladnaMacka::OnDisable() {
     aktivan1 = aktivan2 = false;
 }
 
-// ---------------------------------------------------------------- scene part
-
-namespace {
-
-constexpr const char* kReci[] = {"PrviSlot", "DrugiSlot", "TreciSlot"};
-// Child k of every plate (child 1 is the unused place). The chili is child 7.
-constexpr const char* kSlike[hrana::kBrojDece] = {
-    "fish", nullptr, "milk", "cheese", "drumstick", "sausage", "shrimp", "chili", "tuna",
-    "cupcake", "donut", "egg", "cookie", "steak", "icecream", "sushi", "croissant"};
-
-GameObject* NapraviKuhinju(Engine& e) {
-    World& w = e.world();
-    UgradiTutorijal();
-    GameObject& koren = w.Create("KuhinjaSoba");
-    GameObject& poz = Dete(koren, "Pozadina", {0, 1.25f, 4}, kLayerDefault);
-    Slika(poz, "art/home/bg_room3", {19.2f, 10.8f}, {0.8f, 0.93f, 0.82f, 1}, -100);
-
-    Dete(koren, "Kontrole", {}, kLayerUI);
-    GameObject& st = Dete(koren, "Stanje", {}, kLayerUI);
-    auto& ku = st.Add<kuhinja>();
-    GameObject& naslov = Dete(st, "NaslovSobe3", {0, 4.75f, 0}, kLayerUI);
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Kitchen";
-    tr.characterSize = 0.36f;
-    tr.color = {0.35f, 0.22f, 0.15f, 1};
-    tr.sortingOrder = 15;
-
-    GameObject& holder = Dete(st, "HolderHranaSve", {}, kLayerDefault);
-    for (int p = 0; p < 3; ++p) {
-        // The food spot of each plate lands where the cat sends a refused food home.
-        GameObject& t = Dete(holder, kReci[p], {-0.45f + 0.45f * p, 0.57f - hrana::kNaTanjiru.y, 0}, kLayerDefault);
-        for (int k = 0; k < hrana::kBrojDece; ++k) {
-            if (k == hrana::kPreskocena) {
-                // The place no picker touches holds the plate itself, under the food.
-                GameObject& tanjir = Dete(t, "Tanjir", {0, hrana::kNaTanjiru.y - 0.13f, -0.45f}, kLayerDefault);
-                Slika(tanjir, "art/care/plate", {0.46f, 0.2f}, {1, 1, 1, 1}, 955);
-                // The picker sits on the plate drawing, which is always shown with the
-                // plate: it fills the plate each time the plate shows, even when the
-                // tour has switched the plate's own scripts off.
-                if (p == 0) tanjir.Add<slotHranaRandom>();
-                else if (p == 1) tanjir.Add<slotHranaRandom1>();
-                else tanjir.Add<slotHranaRandom2>();
-                continue;
-            }
-            std::string ime = k == hrana::kPreskocena ? std::string("Tanjir")
-                              : k == hrana::kPapricica ? "Hrana" + std::string(kReci[p]) + "777"
-                                                       : "Hrana" + std::string(kReci[p]) + std::to_string(k);
-            GameObject& h = Dete(t, ime, hrana::kNaTanjiru, kLayerDefault);
-            h.SetActive(false);
-            if (!kSlike[k]) continue;
-            Slika(h, std::string("art/care/food_") + kSlike[k], {0.4f, 0.33f}, {0.9f, 0.6f, 0.3f, 1}, 970);
-            auto& c = h.Add<TouchCollider>();
-            c.shape = TouchCollider::Shape::Circle;
-            c.radius = 0.2f;
-        }
-        GameObject& ef = Dete(t, "efekat", {0, 0.5f, -0.6f}, kLayerDefault);
-        auto& ps = ef.Add<ParticleSystem>();
-        ps.sprite = Resources::LoadSprite("art/home/sparkle");
-        ps.emissionRate = 30;
-        ps.startLifetime = 0.6f;
-        ps.startSpeed = 0.6f;
-        ps.startSize = 0.1f;
-        ps.spreadDegrees = 180;
-        ps.emitBox = {0.3f, 0.2f};
-        ps.startColor = {1, 0.95f, 0.5f, 1};
-        ps.maxParticles = 30;
-        ps.sortingOrder = 975;
-        ef.Add<UgasiPoklone>().vreme = 0.8f;
-        ef.SetActive(false);
-
-        auto& d = t.Add<kuhinjaHrana>();
-        d.enabled = false;
-        d.efekat = &ef;
-        t.SetActive(false);
-        ku.slotovi.push_back(&t);
-    }
-    if (GameObject* oblak = w.FindIncludingInactive("OblacicGladnaMacka"))
-        if (!oblak->Get<ugasiOblakGladnaMacka>()) oblak->Add<ugasiOblakGladnaMacka>();
-    return &koren;
-}
-
-const bool kRegistrovano = ScenePartRegistry::Register("home/room/3", &NapraviKuhinju);
-
-}  // namespace
 }  // namespace purrlo

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -25,7 +25,7 @@ void AmbijentKuce::Update() {
     auto* s = izvor.get();
     if (!s || !s->isPlaying()) return;
     // Songs and the piano have the room to themselves.
-    float cilj = KontrolaMacke::MuzickaSoba || KontrolaMacke::klavirSoba ? 0.f : jacina;
+    float cilj = CatFlags::MuzickaSoba || CatFlags::klavirSoba ? 0.f : jacina;
     float korak = brzinaUtisavanja * jacina * time().unscaledDeltaTime();
     sada_ = sada_ < cilj ? std::min(cilj, sada_ + korak) : std::max(cilj, sada_ - korak);
     s->volume = sada_;

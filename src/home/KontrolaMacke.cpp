@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -19,45 +19,13 @@ static bool JeLiPapricica(const std::string& ime) {
 
 namespace {
 constexpr float kDubinaHrane = 8.823821f;   // drag depth of food in front of the main camera
-constexpr float kDuzinaZraka = 50.f;        // the cat is picked with a longer ray
+constexpr float kDuzinaZraka = kCatHitRay;  // the cat is picked with a longer ray
 constexpr float kKorakVracanja = 0.05f;     // food flying home, units per frame
 constexpr Color kCrvena{1, 0, 0, 1};
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
-const bool kFlagsRegistered = (KontrolaMacke::RegisterFlags(), true);
 }  // namespace
 
-void KontrolaMacke::RegisterFlags() {
-    Flags::Register("DaliHoceDaSeIgra", &DaliHoceDaSeIgra);
-    Flags::Register("DaLiHoceDaSpava", &DaLiHoceDaSpava);
-    Flags::Register("SpavaJojSe", &SpavaJojSe);
-    Flags::Register("GladnaMacka", &GladnaMacka);
-    Flags::Register("TraziDaSeKupa", &TraziDaSeKupa);
-    Flags::Register("hoceDaseIgra", &hoceDaseIgra);
-    Flags::Register("HoceDaSePreslvlaci", &HoceDaSePreslvlaci);
-    Flags::Register("kolikoDaJede", &kolikoDaJede);
-    Flags::Register("DaliSpava", &DaliSpava);
-    Flags::Register("PojeoHranu", &PojeoHranu);
-    Flags::Register("PodigoHranu", &PodigoHranu);
-    Flags::Register("DaLiJeOkupana", &DaLiJeOkupana);
-    Flags::Register("ImaPenu", &ImaPenu);
-    Flags::Register("SobaZaIgruiKadJeMazis", &SobaZaIgruiKadJeMazis);
-    Flags::Register("hocedaIgraMiniIgrice", &hocedaIgraMiniIgrice);
-    Flags::Register("GlavnaSoba", &GlavnaSoba);
-    Flags::Register("Kuhinja", &Kuhinja);
-    Flags::Register("DaLiJeUKupatilo", &DaLiJeUKupatilo);
-    Flags::Register("DaLiJeUDressUPSoba", &DaLiJeUDressUPSoba);
-    Flags::Register("DaLiJePromenioJednuKombinaciju", &DaLiJePromenioJednuKombinaciju);
-    Flags::Register("MuzickaSoba", &MuzickaSoba);
-    Flags::Register("klavirSoba", &klavirSoba);
-    Flags::Register("AktivanSettingsEkran", &AktivanSettingsEkran);
-    Flags::Register("aktivnidodatniekrani", &aktivnidodatniekrani);
-    Flags::Register("paliMiniGamesizLevoMenija", &paliMiniGamesizLevoMenija);
-    Flags::Register("zoviLeaderBoard", &zoviLeaderBoard);
-    Flags::Register("UsaoUMiniIgricu", &UsaoUMiniIgricu);
-    Flags::Register("PoceoDaIgraMiniIgricu", &PoceoDaIgraMiniIgricu);
-}
 
 void KontrolaMacke::Messages(MessageTable& t) {
     t.On("PremiumAnimacije", &KontrolaMacke::PremiumAnimacije);
@@ -288,7 +256,7 @@ void KontrolaMacke::Pritisak(Vec2 p) {
     MozeSlushanje = false;
     Slusalac(false);
     auto* cam = MainCamera();
-    rez = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+    rez = HitAt(cam, p, kDuzinaZraka);
     if (DaliHoceDaSeIgra) {
         if (rez == "StomakKol") {
             if (mozeanimacija) {
@@ -324,7 +292,7 @@ void KontrolaMacke::Pustanje(Vec2 p) {
         KrajMazenja();
     } else {
         auto* cam = MainCamera();
-        std::string ime = cam ? HitName(*cam, p, kDuzinaZraka) : std::string();
+        std::string ime = HitAt(cam, p, kDuzinaZraka);
         if (ime == rez) {
             if (DaliHoceDaSeIgra) {
                 if (ime == "NogaKol") {

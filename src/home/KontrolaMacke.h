@@ -2,11 +2,12 @@
 // The cat: turns touches on its body into numbered reactions (animation + sound),
 // lets the player drag food into its mouth, runs the idle wait that hands the cat
 // to the voice listener, and owns the static flags that the pet-home scripts and
-// the mini-games use to tell each other what is going on.
+// the mini-games use to tell each other what is going on (listed in game/shared_flags.h).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/shared_flags.h"
 #include "platform/animation.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -17,39 +18,9 @@ namespace purrlo {
 
 class Camera;
 
-class KontrolaMacke : public ScriptOf<KontrolaMacke> {
+class KontrolaMacke : public ScriptOf<KontrolaMacke>, public CatFlags {
 public:
-    // --- Shared state of the pet home (lives for the app run, never stored) ---
-    static inline bool DaliHoceDaSeIgra = true;   // willing to play
-    static inline bool DaLiHoceDaSpava = true;    // wants to sleep (sleep need <= 99)
-    static inline bool SpavaJojSe = false;        // sleepy (sleep need < 50)
-    static inline bool GladnaMacka = false;       // hungry
-    static inline bool TraziDaSeKupa = false;     // wants a bath
-    static inline bool hoceDaseIgra = false;      // wants to play
-    static inline bool HoceDaSePreslvlaci = false;  // wants new clothes
-    static inline int kolikoDaJede = 0;           // portions still accepted, 0 = full
-    static inline bool DaliSpava = false;         // asleep
-    static inline bool PojeoHranu = false;        // has eaten (a portion is being credited)
-    static inline bool PodigoHranu = false;       // a food is being held
-    static inline bool DaLiJeOkupana = false;     // a wash was credited
-    static inline bool ImaPenu = false;           // covered in foam
-    static inline bool SobaZaIgruiKadJeMazis = false;  // being stroked (purring)
-    static inline bool hocedaIgraMiniIgrice = false;   // may suggest the mini-games
-    static inline bool GlavnaSoba = false;        // play room showing
-    static inline bool Kuhinja = false;           // kitchen showing
-    static inline bool DaLiJeUKupatilo = false;   // bathroom showing
-    static inline bool DaLiJeUDressUPSoba = false;  // dress-up room showing
-    static inline bool DaLiJePromenioJednuKombinaciju = false;  // outfit or glasses changed
-    static inline bool MuzickaSoba = false;       // music room showing
-    static inline bool klavirSoba = false;        // piano room showing
-    static inline bool AktivanSettingsEkran = false;  // settings overlay open
-    static inline bool aktivnidodatniekrani = false;  // another overlay open
-    static inline bool paliMiniGamesizLevoMenija = false;  // hub opened from the menu / on return
-    static inline bool zoviLeaderBoard = false;   // offer the leaderboard sign-in
-    static inline bool UsaoUMiniIgricu = false;   // a mini-game was entered
-    static inline bool PoceoDaIgraMiniIgricu = false;  // a mini-game was played
-    // Registers every flag above by name (idempotent; also done at static init).
-    static void RegisterFlags();
+    // The shared flags (CatFlags, game/shared_flags.h) are reached as KontrolaMacke::<name>.
 
     // --- Scene references and settings ---
     ObjectRef Muve;

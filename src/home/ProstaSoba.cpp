@@ -1,14 +1,14 @@
 #include "home/ProstaSoba.h"
 
-#include "home/KontrolaMacke.h"
-#include "home/glavniEkran.h"
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 
 namespace purrlo {
 
-using M = KontrolaMacke;
+using M = CatFlags;
 
 void ProstaSoba::Messages(MessageTable& t) { t.On("PodesiBrojPotiona", &ProstaSoba::PodesiBrojPotiona); }
 
@@ -61,7 +61,7 @@ void PrivremeniEkran::Zatvori() {
 void PrivremeniEkran::Update() {
     auto& in = input();
     if (in.backPressed()) {
-        glavniEkran::nazadObradjen = time().frameCount();
+        MainScreenFlags::nazadObradjen = time().frameCount();
         // Closed after this frame's scripts ran, so the same Back press does not
         // also reach the quit rule of the needs model.
         Invoke("zatvori", 0.f, [this] { Zatvori(); });
@@ -71,11 +71,8 @@ void PrivremeniEkran::Update() {
     for (auto* c : engine().cameras())
         if (c->cullingMask & (1u << gameObject().layer)) hud = c;
     if (!hud) return;
-    if (in.GetMouseButtonDown()) pritisnuto_ = HitName(*hud, in.mousePosition(), 30);
-    if (in.GetMouseButtonUp()) {
-        std::string ime = HitName(*hud, in.mousePosition(), 30);
-        if (!ime.empty() && ime == pritisnuto_ && ime == dugme()) Zatvori();
-    }
+    const Tap t = touch_.Step(*this, hud);
+    if (!t.clicked.empty() && t.clicked == dugme()) Zatvori();
 }
 
 }  // namespace purrlo

@@ -4,6 +4,7 @@
 // that says which screen it is and that it is coming soon, and can be closed.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/render.h"
 #include "platform/script.h"
 
@@ -40,7 +41,7 @@ public:
     std::string dugme() const { return "ZatvoriEkran" + std::to_string(ekran); }
 
 private:
-    std::string pritisnuto_;
+    TapTracker touch_;
 };
 
 }  // namespace purrlo

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "home/ProstaSoba.h"
-#include "home/glavna_scena.h"
+#include "home/glavna_scene.h"
 #include "home/glavniEkran.h"
 #include "l10n/xmlParser.h"
+#include "game/scene_kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
@@ -36,47 +37,6 @@ public:
         enabled = false;
     }
 };
-
-GameObject& Obj(GameObject& roditelj, const std::string& ime, Vec3 pos, int layer) {
-    GameObject& o = roditelj.AddChild(ime);
-    o.localPosition = pos;
-    o.layer = layer;
-    return o;
-}
-
-void Slika(GameObject& o, const std::string& put, Vec2 velicina, Color zamena, int red) {
-    if (auto s = Resources::LoadSprite(put)) {
-        auto& r = o.Add<SpriteRenderer>();
-        r.sprite = s;
-        r.size = velicina;
-        r.sortingOrder = red;
-        return;
-    }
-    auto& r = o.Add<RectRenderer>();
-    r.size = velicina;
-    r.color = zamena;
-    r.cornerRadius = std::min(velicina.x, velicina.y) * 0.2f;
-    r.sortingOrder = red;
-}
-
-TextRenderer& Tekst(GameObject& o, const std::string& t, float visina, Color boja, int red) {
-    auto& r = o.Add<TextRenderer>();
-    r.text = t;
-    r.characterSize = visina;
-    r.color = boja;
-    r.sortingOrder = red;
-    return r;
-}
-
-GameObject& Dugme(GameObject& roditelj, const std::string& ime, Vec3 pos, float v = 1.05f) {
-    GameObject& o = Obj(roditelj, ime, pos, kUI);
-    Slika(o, "art/home/buttons/" + ime, {v, v}, {0.98f, 0.78f, 0.35f, 1}, 10);
-    o.Add<TouchCollider>().size = {v, v};
-    auto& a = o.Add<Animation>();
-    a.AddClip(Resources::LoadClip("anim/home/click_Button"));
-    a.AddClip(Resources::LoadClip("anim/home/click_Button1"));
-    return o;
-}
 
 // Wall and floor colours of the plain rooms, one small house.
 struct Boje { Color zid, pod; };
@@ -113,8 +73,7 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
     std::string k = std::to_string(soba);
 
     // Background, large behind the cat (wide enough for a landscape screen).
-    GameObject& poz = w.Create("Pozadina" + k);
-    poz.localPosition = {0, 1.25f, 4};
+    GameObject& poz = kit::Root(w, {"Pozadina" + k, {0, 1.25f, 4}});
     if (auto s = Resources::LoadSprite("art/home/bg_room" + k)) {
         auto& r = poz.Add<SpriteRenderer>();
         r.sprite = s;
@@ -128,7 +87,7 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
         zid.size = {22, 11};
         zid.color = b.zid;
         zid.sortingOrder = -100;
-        GameObject& pod = Obj(poz, "Pod", {0, -4.3f, -0.1f}, kLayerDefault);
+        GameObject& pod = kit::Child(poz, {"Pod", {0, -4.3f, -0.1f}, kLayerDefault});
         auto& pr = pod.Add<RectRenderer>();
         pr.size = {22, 4.2f};
         pr.color = b.pod;
@@ -136,64 +95,63 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
     }
     d.pozadina = &poz;
 
-    GameObject& kon = Obj(hud, "Kontrole" + k, {0, 0, 0}, kUI);
+    GameObject& kon = kit::Child(hud, {"Kontrole" + k, {0, 0, 0}, kUI});
     switch (soba) {
     case 0:
-        Dugme(kon, "PoljubacDugme", {0, 4.3f, 0});
-        Dugme(kon, "PoklonDugme", {0, 3.0f, 0});
-        Dugme(kon, "IgraDugme", {0, 1.7f, 0});
-        Dugme(kon, "KlupkoDugme", {0, 0.4f, 0});
+        kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
+        kit::Button(kon, {.name = "PoklonDugme", .position = {0, 3.0f, 0}});
+        kit::Button(kon, {.name = "IgraDugme", .position = {0, 1.7f, 0}});
+        kit::Button(kon, {.name = "KlupkoDugme", .position = {0, 0.4f, 0}});
         break;
     case 1: {
-        Dugme(kon, "DugmeSpavanje", {0, 4.3f, 0});
-        Dugme(kon, "DugmePotion", {0, 3.0f, 0});
-        GameObject& krevet = Obj(kon, "Krevet", {-1.6f, -3.7f, 0.5f}, kUI);
-        krevet.Add<TouchCollider>().size = {2.2f, 1.3f};
-        Slika(krevet, "art/home/bed", {2.2f, 1.32f}, {0.55f, 0.45f, 0.75f, 1}, 5);
+        kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
+        kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
+        GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kUI});
+        kit::AddTouchBox(krevet, {2.2f, 1.3f});
+        kit::AddSprite(krevet, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
         break;
     }
-    case 6: Dugme(kon, "DugmeBackCarols", {0, 4.3f, 0}); break;
-    case 7: Dugme(kon, "DugmeBackSviranje", {0, 4.3f, 0}); break;
+    case 6: kit::Button(kon, {.name = "DugmeBackCarols", .position = {0, 4.3f, 0}}); break;
+    case 7: kit::Button(kon, {.name = "DugmeBackSviranje", .position = {0, 4.3f, 0}}); break;
     default: break;
     }
     d.kontrole = &kon;
 
     std::string imeStanja = soba == 0 ? "GameRoom" : soba == 1 ? "SpavanjeRoom" : "Soba" + k;
-    GameObject& st = Obj(hud, imeStanja, {0, 0, 0}, kUI);
+    GameObject& st = kit::Child(hud, {imeStanja, {0, 0, 0}, kUI});
     auto& ps = st.Add<ProstaSoba>();
     ps.soba = soba;
-    GameObject& naslov = Obj(st, "NaslovSobe" + k, {0, 4.75f, 0}, kUI);
+    GameObject& naslov = kit::Child(st, {"NaslovSobe" + k, {0, 4.75f, 0}, kUI});
     bool tamnaSoba = soba == 1 || soba == 6;
-    Tekst(naslov, NaslovSobe(soba), 0.36f, tamnaSoba ? Color{1, 0.95f, 0.82f, 1} : Color{0.35f, 0.22f, 0.15f, 1}, 15);
+    kit::AddText(naslov, {.text = NaslovSobe(soba), .size = 0.36f, .color = tamnaSoba ? Color{1, 0.95f, 0.82f, 1} : Color{0.35f, 0.22f, 0.15f, 1}, .order = 15});
     if (soba == 1) {
         if (GameObject* potion = kon.FindChild("DugmePotion")) {
-            GameObject& t = Obj(*potion, "PotionTekst", {0.4f, -0.4f, -0.2f}, kUI);
+            GameObject& t = kit::Child(*potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kUI});
             auto& krug = t.Add<RectRenderer>();
             krug.size = {0.38f, 0.38f};
             krug.cornerRadius = 0.19f;
             krug.color = {1, 0.96f, 0.88f, 1};
             krug.sortingOrder = 15;
-            ps.kolicinaPotionsTXT = &Tekst(t, "1", 0.3f, {0.3f, 0.15f, 0.4f, 1}, 16);
+            ps.kolicinaPotionsTXT = &kit::AddText(t, {.text = "1", .size = 0.3f, .color = {0.3f, 0.15f, 0.4f, 1}, .order = 16});
         }
     }
     if (soba == 6 || soba == 7) {
-        GameObject& t = Obj(st, "Uskoro", {0, -4.45f, 0}, kUI);
-        Tekst(t, soba == 6 ? "Songs and dancing: coming soon" : "The piano: coming soon", 0.3f,
-              soba == 6 ? Color{1, 0.95f, 0.82f, 1} : Color{0.25f, 0.2f, 0.3f, 1}, 15);
+        GameObject& t = kit::Child(st, {"Uskoro", {0, -4.45f, 0}, kUI});
+        kit::AddText(t, {.text = soba == 6 ? "Songs and dancing: coming soon" : "The piano: coming soon", .size = 0.3f, .color = soba == 6 ? Color{1, 0.95f, 0.82f, 1} : Color{0.25f, 0.2f, 0.3f, 1}, .order = 15});
     }
     if (soba == 3) {
         // Three plates in front of the cat, the third offering a chili.
-        GameObject& holder = Obj(st, "HolderHranaSve", {0, 0, 0}, kLayerDefault);
+        GameObject& holder = kit::Child(st, {"HolderHranaSve", {0, 0, 0}, kLayerDefault});
         static const char* kSlot[] = {"PrviSlot", "DrugiSlot", "TreciSlot"};
         static const char* kHrana[] = {"HranaPrviSlot1", "HranaDrugiSlot2", "HranaTreciSlot777"};
         static const char* kSlika[] = {"art/home/food_fish", "art/home/food_milk", "art/home/food_chili"};
         static const Color kBoja[] = {{0.45f, 0.65f, 0.95f, 1}, {1, 1, 1, 1}, {0.9f, 0.15f, 0.1f, 1}};
         for (int i = 0; i < 3; ++i) {
-            GameObject& slot = Obj(holder, kSlot[i], {-0.45f + 0.45f * i, 0.57f, -0.5f}, kLayerDefault);
+            GameObject& slot = kit::Child(holder, {kSlot[i], {-0.45f + 0.45f * i, 0.57f, -0.5f}, kLayerDefault});
             auto& t = slot.Add<ProstiTanjir>();
             t.enabled = false;
-            GameObject& h = Obj(slot, kHrana[i], {0, 0, 0}, kLayerDefault);
-            Slika(h, kSlika[i], {0.36f, 0.3f}, kBoja[i], 970);
+            GameObject& h = kit::Child(slot, {kHrana[i], {0, 0, 0}, kLayerDefault});
+            kit::AddSprite(h, {.art = kSlika[i], .size = {0.36f, 0.3f}, .fallback = kBoja[i], .order = 970});
             auto& c = h.Add<TouchCollider>();
             c.shape = TouchCollider::Shape::Circle;
             c.radius = 0.2f;
@@ -206,7 +164,7 @@ ProstaSobaDelovi NapraviProstuSobu(Engine& e, int soba, GameObject& hud, glavniE
 GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     if (n == 1 || n == 5 || n == 6 || n == 8) {
         // Screens that show nothing: 5 is the plain room, 1 the screen some overlays close to.
-        return &Obj(roditelj, "Ekran" + std::to_string(n), {}, kUI);
+        return &kit::Child(roditelj, {"Ekran" + std::to_string(n), {}, kUI});
     }
     (void)e;
     const char* naslov = "";
@@ -221,36 +179,36 @@ GameObject* NapraviPrivremeniEkran(Engine& e, int n, GameObject& roditelj) {
     case kEkranRate: naslov = "Do you like Purrlo?"; opis = "Rating: coming soon"; break;
     default: naslov = "Screen"; break;
     }
-    GameObject& o = Obj(roditelj, "Ekran" + std::to_string(n), {0, 0, -4}, kUI);
+    GameObject& o = kit::Child(roditelj, {"Ekran" + std::to_string(n), {0, 0, -4}, kUI});
     auto& pe = o.Add<PrivremeniEkran>();
     pe.ekran = n;
     auto& zatamni = o.Add<RectRenderer>();
     zatamni.size = {40, 14};
     zatamni.color = {0.1f, 0.08f, 0.15f, 0.55f};
     zatamni.sortingOrder = 300;
-    o.Add<TouchCollider>().size = {40, 14};  // the room's buttons behind stay untouched
-    GameObject& ploca = Obj(o, "Ploca", {0, 0.3f, -0.1f}, kUI);
+    kit::AddTouchBox(o, {40, 14});  // the room's buttons behind stay untouched
+    GameObject& ploca = kit::Child(o, {"Ploca", {0, 0.3f, -0.1f}, kUI});
     auto& pr = ploca.Add<RectRenderer>();
     pr.size = {5.8f, 4.4f};
     pr.color = {1, 0.96f, 0.88f, 1};
     pr.cornerRadius = 0.4f;
     pr.sortingOrder = 301;
-    GameObject& t = Obj(ploca, "Naslov", {0, 1.2f, -0.1f}, kUI);
-    Tekst(t, naslov, 0.5f, {0.35f, 0.2f, 0.1f, 1}, 302);
-    GameObject& u = Obj(ploca, "Uskoro", {0, 0.1f, -0.1f}, kUI);
-    Tekst(u, opis, 0.34f, {0.4f, 0.3f, 0.25f, 1}, 302);
-    GameObject& x = Obj(ploca, pe.dugme(), {0, -1.3f, -0.1f}, kUI);
-    x.Add<TouchCollider>().size = {1.0f, 1.0f};
+    GameObject& t = kit::Child(ploca, {"Naslov", {0, 1.2f, -0.1f}, kUI});
+    kit::AddText(t, {.text = naslov, .size = 0.5f, .color = {0.35f, 0.2f, 0.1f, 1}, .order = 302});
+    GameObject& u = kit::Child(ploca, {"Uskoro", {0, 0.1f, -0.1f}, kUI});
+    kit::AddText(u, {.text = opis, .size = 0.34f, .color = {0.4f, 0.3f, 0.25f, 1}, .order = 302});
+    GameObject& x = kit::Child(ploca, {pe.dugme(), {0, -1.3f, -0.1f}, kUI});
+    kit::AddTouchBox(x, {1.0f, 1.0f});
     if (Resources::LoadSprite("art/home/buttons/DuugmmeClose")) {
-        Slika(x, "art/home/buttons/DuugmmeClose", {1.0f, 1.0f}, {}, 303);
+        kit::AddSprite(x, {.art = "art/home/buttons/DuugmmeClose", .size = {1.0f, 1.0f}, .fallback = {}, .order = 303});
     } else {
         auto& r = x.Add<RectRenderer>();
         r.size = {1.0f, 1.0f};
         r.cornerRadius = 0.3f;
         r.color = {0.9f, 0.45f, 0.35f, 1};
         r.sortingOrder = 303;
-        GameObject& xt = Obj(x, "X", {0, 0, -0.1f}, kUI);
-        Tekst(xt, "OK", 0.36f, Color::White(), 304);
+        GameObject& xt = kit::Child(x, {"X", {0, 0, -0.1f}, kUI});
+        kit::AddText(xt, {.text = "OK", .size = 0.36f, .color = Color::White(), .order = 304});
     }
     return &o;
 }
@@ -274,7 +232,7 @@ void PoveziTekstove(World& w, xmlParser& xp, GameObject& ostali) {
             }
         }
         if (!tr) {
-            GameObject& o = Obj(ostali, "Tekst" + std::to_string(k), {}, kUI);
+            GameObject& o = kit::Child(ostali, {"Tekst" + std::to_string(k), {}, kUI});
             tr = &o.Add<TextRenderer>();
         }
         xp.Tekstovi[k] = tr;

@@ -2,22 +2,22 @@
 
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
+#include "game/touch.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
 #include "shell/Komunikacija.h"
+#include "game/stored_outfit.h"
 
 namespace purrlo {
 
 namespace {
 using M = KontrolaMacke;
-constexpr float kDuzinaZraka = 30.f;
 constexpr Color kCrvena{1, 0, 0, 1};
 constexpr Color kCrna{0, 0, 0, 1};
 
-const bool kFlagRegistered = (Flags::Register("DaLiSnimaKamkorde", &glavniEkran::DaLiSnimaKamkorde), true);
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 GameObject* Na(const std::vector<ObjectRef>& lista, int i) {
@@ -106,7 +106,7 @@ void glavniEkran::Start() {
         else Log("naocare " + std::to_string(n) + " van liste, bez naocara");
     }
     if (Odelo) {
-        std::string ime = "Odela/Textura" + std::to_string(store().GetInt("odelo"));
+        std::string ime = "Odela/Textura" + std::to_string(SacuvanoOdelo(store()));
         Odelo->mainTexture = Resources::LoadTexture(ime);
     }
 }
@@ -344,27 +344,19 @@ void glavniEkran::Update() {
     auto* cam = HudCamera.get();
     if (!cam) return;
     bool dressUp = DressUpEkran.get() && DressUpEkran->activeInHierarchy();
-    if (in.GetMouseButtonDown()) {
-        rez = HitName(*cam, in.mousePosition(), kDuzinaZraka);
-        if (!rez.empty() && !dressUp) {
-            if (auto* o = Find(rez)) {
-                if (auto* a = o->Get<Animation>()) {
-                    if (Sadrzi(rez, "Dugme") && !Sadrzi(rez, "DugmePesma")) {
-                        if (a->Has("click_Button")) a->Play("click_Button", 2.f);
-                    } else if (Sadrzi(rez, "Dugmme")) {
-                        if (a->Has("click_Button1")) a->Play("click_Button1", 2.5f);
-                    }
-                }
-            }
-        }
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez = t.hit;
+        // The song list's buttons have no press animation.
+        const bool animira = (Sadrzi(rez, "Dugme") && !Sadrzi(rez, "DugmePesma")) || Sadrzi(rez, "Dugmme");
+        if (animira && !dressUp) PlayPressAnimation(Find(rez));
     }
-    if (in.GetMouseButtonUp()) {
+    if (t.up) {
         if (rez.empty() || dressUp) {
             if (auto* bg = Na(SobePozadine, 6); bg && bg->activeInHierarchy() && dodaci.podigniListu)
                 dodaci.podigniListu(*this);
-        } else {
-            std::string ime = HitName(*cam, in.mousePosition(), kDuzinaZraka);
-            if (ime == rez) Dugme(ime);
+        } else if (!t.clicked.empty()) {
+            Dugme(t.clicked);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -40,14 +42,12 @@ struct GlavniDodaci {
     std::function<bool(const glavniEkran&)> snima;
 };
 
-class glavniEkran : public ScriptOf<glavniEkran> {
+class glavniEkran : public ScriptOf<glavniEkran>, public MainScreenFlags {
 public:
     static inline GlavniDodaci dodaci;
-    // A gameplay video is being recorded (survives the scene reload).
-    static inline bool DaLiSnimaKamkorde = false;
-    // The frame whose Back key closed a screen here: the same press must not also
-    // reach the needs model's quit rule once that screen's flag is cleared.
-    static inline long nazadObradjen = -1;
+    // MainScreenFlags: DaLiSnimaKamkorde (a gameplay video is being recorded; survives
+    // the scene reload) and nazadObradjen (the frame whose Back key closed a screen here:
+    // the same press must not also reach the needs model's quit rule).
     // Titles of a recorded gameplay video (English), one picked at random.
     static constexpr const char* NaziviKlipova[5] = {
         "This is one cute little kitty cat! #virtual pet #kitty_cat #talking_cat",
@@ -70,6 +70,7 @@ public:
     ObjectRef MackaCela;
     Ref<Camera> HudCamera;
     std::string rez;
+    TapTracker touch_;
     bool Svetlo = false;                         // the lights are out
     Color Tamna{0.22f, 0.24f, 0.42f, 1};         // ambient while the lights are out
     Color ambijent = Color::White();             // the ambient light now

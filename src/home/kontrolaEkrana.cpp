@@ -6,7 +6,6 @@
 namespace purrlo {
 
 namespace {
-const bool kFlagRegistered = (Flags::Register("izIgrica", &kontrolaEkrana::izIgrica), true);
 }  // namespace
 
 void kontrolaEkrana::Messages(MessageTable& t) {

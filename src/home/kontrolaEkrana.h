@@ -3,17 +3,16 @@
 // time. Every script that opens or closes an overlay sends "UpaliEkran" n here.
 #include <vector>
 
+#include "game/shared_flags.h"
 #include "platform/object.h"
 #include "platform/script.h"
 
 namespace purrlo {
 
-class kontrolaEkrana : public ScriptOf<kontrolaEkrana> {
+// SwitcherFlags::izIgrica: set by a mini-game just before it loads the pet home, so
+// the first switch there opens the mini-games hub; consumed (cleared) by that switch.
+class kontrolaEkrana : public ScriptOf<kontrolaEkrana>, public SwitcherFlags {
 public:
-    // Set by a mini-game just before it loads the pet home, so the first switch there
-    // opens the mini-games hub; consumed (cleared) by that switch.
-    static inline bool izIgrica = false;
-
     // Entry n-1 is screen n (entries may be empty: that screen has no overlay).
     std::vector<ObjectRef> ekrani;
     // Tells the player that a rewarded video was watched.

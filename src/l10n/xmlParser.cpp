@@ -1,5 +1,6 @@
 #include "l10n/xmlParser.h"
 
+#include "platform/utf8_safe.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/store.h"
@@ -18,7 +19,7 @@ void xmlParser::OnEnable() { PromeniJezik(); }
 
 void xmlParser::PromeniJezik() {
     std::string jezik = store().GetString("jezik");
-    Log("Izabran je jezik " + jezik);
+    Log("Izabran je jezik " + LogValue(jezik));
     if (jezik.empty()) {
         store().SetString("jezik", kEngleski);
         jezik = kEngleski;
@@ -50,7 +51,7 @@ void xmlParser::PromeniJezik() {
 
 void xmlParser::PromeniJezikeSve() {
     PromeniJezik();
-    Log("Izabran je jezik " + store().GetString("jezik"));
+    Log("Izabran je jezik " + LogValue(store().GetString("jezik")));
 }
 
 std::string xmlParser::VratiTekst() {

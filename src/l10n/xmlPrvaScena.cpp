@@ -1,5 +1,6 @@
 #include "l10n/xmlPrvaScena.h"
 
+#include "platform/utf8_safe.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/store.h"
@@ -16,7 +17,7 @@ void xmlPrvaScena::Start() { PromeniJezik(); }
 
 void xmlPrvaScena::PromeniJezik() {
     const std::string jezik = store().GetString("jezik");
-    Log("Jezik je " + jezik);
+    Log("Jezik je " + LogValue(jezik));
     const Fontovi f{Normalan, NormalanMat, thaiFont, ThaiMat, arapskiFont};
     for (TextRenderer* t : {TextMic.get(), TextContinue.get()})
         if (t) PostaviFontPreOblikovanja(*t, f, jezik);

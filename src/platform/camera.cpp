@@ -122,21 +122,4 @@ std::string HitName(const Camera& camera, Vec2 screen, float length) {
     return hit ? hit->object->name : std::string();
 }
 
-void PlayButtonPressAnimation(GameObject* button, float speed) {
-    if (!button) return;
-    auto* anim = button->Get<Animation>();
-    if (!anim) return;
-    bool alt = button->name.find("Dugmme") != std::string::npos;
-    const std::string clip = alt ? "click_Button1" : "click_Button";
-    // Buttons built without the clip take the shared one from the assets.
-    if (!anim->Has(clip)) {
-        for (const char* folder : {"anim/home/", "anim/"})
-            if (Resources::Resolve(folder + clip, {".xml"})) {
-                anim->AddClip(Resources::LoadClip(folder + clip));
-                break;
-            }
-    }
-    anim->Play(clip, alt ? 2.5f : speed);
-}
-
 }  // namespace purrlo

@@ -59,25 +59,4 @@ std::vector<RayHit> RaycastAll(World& world, const Ray& ray, float maxDistance, 
 // `screen` hits within `length` units; empty when nothing is hit.
 std::string HitName(const Camera& camera, Vec2 screen, float length = 30);
 
-// Press/release button tracking: remembers the press hit name; on release reports
-// the name only when it equals the press name and is not empty.
-class ButtonPress {
-public:
-    const std::string& Press(std::string hitName) { pressed_ = std::move(hitName); return pressed_; }
-    // Returns the clicked name, or empty when the release does not complete a click.
-    std::string Release(const std::string& hitName) {
-        std::string clicked = (!hitName.empty() && hitName == pressed_) ? hitName : std::string();
-        return clicked;
-    }
-    const std::string& pressed() const { return pressed_; }
-    void Clear() { pressed_.clear(); }
-
-private:
-    std::string pressed_;
-};
-
-// The button press animation rule: on press a button object with an animation plays
-// "click_Button" (speed 2); names containing "Dugmme" play "click_Button1" at 2.5.
-void PlayButtonPressAnimation(GameObject* button, float speed = 2.f);
-
 }  // namespace purrlo

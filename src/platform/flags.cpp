@@ -5,10 +5,31 @@
 
 namespace purrlo {
 
+void Flags::Register(const std::string& name, Ptr p, Value start) { table()[name] = Entry{p, std::move(start)}; }
+
+void Flags::Register(const std::string& name, Ptr p) {
+    Value now = std::visit([](auto* v) { return Value(*v); }, p);
+    Register(name, p, std::move(now));
+}
+
+void Flags::OnReset(const std::string& key, std::function<void()> reset) { hooks()[key] = std::move(reset); }
+
 std::optional<Flags::Ptr> Flags::Find(const std::string& name) {
     auto it = table().find(name);
     if (it == table().end()) return std::nullopt;
-    return it->second;
+    return it->second.ptr;
+}
+
+void Flags::ResetAll() {
+    for (auto& [name, e] : table()) {
+        std::visit(
+            [&](auto* v) {
+                using T = std::remove_pointer_t<decltype(v)>;
+                if (auto* s = std::get_if<T>(&e.start)) *v = *s;
+            },
+            e.ptr);
+    }
+    for (auto& [key, reset] : hooks()) reset();
 }
 
 std::optional<std::string> Flags::Print(const std::string& name) {

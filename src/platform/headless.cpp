@@ -30,6 +30,9 @@ std::vector<std::string> Split(const std::string& line) {
     return out;
 }
 
+// A thousand years of minutes: far enough for any test, and no overflow of the clock.
+constexpr long long kMostClockMinutes = 1000LL * 366 * 24 * 60;
+
 bool ParseInt(const std::string& s, long long& v) {
     const char* b = s.data();
     const char* e = b + s.size();
@@ -326,7 +329,9 @@ Result HeadlessRunner::RunLine(const std::string& line) {
     }
     if (cmd == "clock") {
         long long m;
-        if (t.size() != 2 || (t[1][0] != '+' && t[1][0] != '-') || !ParseInt(t[1], m)) return Bad("expected clock +M or clock -M");
+        if (t.size() != 2 || (t[1][0] != '+' && t[1][0] != '-') || !ParseInt(t[1], m) ||
+            m > kMostClockMinutes || m < -kMostClockMinutes)
+            return Bad("expected clock +M or clock -M, M at most " + std::to_string(kMostClockMinutes));
         if (!clock_) return Fail("this run has no settable clock");
         clock_->AddMinutes(m);
         return {};

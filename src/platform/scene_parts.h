@@ -4,7 +4,7 @@
 // registers its part, and the scene's builder asks for it by name. A part that is
 // not registered gives nullptr, and the scene builder puts a placeholder there.
 //
-//   static const bool reg = ScenePartRegistry::Register("home/overlay/4", &BuildMiniGamesHub);
+//   static const bool reg = ScenePartRegistry::Register("home/overlay/4", &BuildHub);
 #include <functional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/trace.h"
 
@@ -25,6 +26,13 @@ std::string Store::GetString(const std::string& key, const std::string& fallback
     if (v)
         if (auto* s = std::get_if<std::string>(&*v)) return *s;
     return fallback;
+}
+
+int Store::IncrementInt(const std::string& key) {
+    int v = GetInt(key);
+    if (v < std::numeric_limits<int>::max()) ++v;
+    SetInt(key, v);
+    return v;
 }
 
 bool MemoryStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

@@ -29,6 +29,8 @@ public:
     void SetInt(const std::string& key, int v) { Set(key, v); }
     void SetFloat(const std::string& key, float v) { Set(key, v); }
     void SetString(const std::string& key, const std::string& v) { Set(key, v); }
+    // Adds one to a stored counter and returns it; a counter at the largest int stays there.
+    int IncrementInt(const std::string& key);
 
     // Called after each write that changed the stored value (the trace listens here).
     std::function<void(const std::string& key, const StoreValue& value)> onChange;

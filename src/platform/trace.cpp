@@ -1,10 +1,17 @@
 #include "platform/trace.h"
 
+#include "platform/utf8_safe.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace purrlo {
+
+namespace {
+// A quoted value longer than this is cut, with its length said after the quotes.
+constexpr size_t kMostQuotedBytes = 4096;
+}  // namespace
 
 void Trace::Emit(const std::string& kind, const std::string& fields) {
     if (!sink) return;
@@ -36,24 +43,30 @@ std::string QuoteForTrace(const std::string& s) {
     std::string out;
     out.reserve(s.size() + 2);
     out += '"';
-    for (unsigned char c : s) {
+    size_t i = 0;
+    for (; i < s.size() && i < kMostQuotedBytes; ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
+            default: {
+                size_t n = c < 0x80 ? (c < 0x20 || c == 0x7f ? 0 : 1) : Utf8SequenceLength(s, i);
+                if (n == 0) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\x%02x", c);
                     out += buf;
                 } else {
-                    out += static_cast<char>(c);
+                    out.append(s, i, n);
+                    i += n - 1;
                 }
+            }
         }
     }
     out += '"';
+    if (i < s.size()) out += "...(" + std::to_string(s.size()) + " bytes)";
     return out;
 }
 

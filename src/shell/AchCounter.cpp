@@ -1,5 +1,7 @@
 #include "shell/AchCounter.h"
 
+#include <limits>
+
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -21,7 +23,7 @@ void AchCounter::Awake() {
 }
 
 void AchCounter::Povecaj(int& brojac, const char* kljuc, int achievement) {
-    brojac += 1;
+    if (brojac < std::numeric_limits<int>::max()) brojac += 1;
     store().SetInt(kljuc, brojac);
     if (brojac != kZaAchievement) return;
     // Only a service that is there can be told; without it the unlock is not reported.

@@ -1,5 +1,6 @@
 #include "shell/FakeLoader.h"
 
+#include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 
@@ -34,29 +35,23 @@ void FakeLoader::Update() {
     Camera* cam = HudCamera.get();
     if (!cam) cam = engine().mainCamera();
     if (!cam) return;
-    if (input().GetMouseButtonDown()) {
-        rez2dKamera = HitName(*cam, input().mousePosition(), 30);
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez2dKamera = t.hit;
         pom = rez2dKamera;
-        Animiraj(pom, 1);
+        if (!pom.empty()) PlayPressAnimation(Find(pom), 1);
     }
-    if (input().GetMouseButtonUp()) {
-        std::string pusten = HitName(*cam, input().mousePosition(), 30);
-        if (!pusten.empty() && pusten == rez2dKamera) Klik(pusten);
-        Animiraj(pom, -1);
+    if (t.up) {
+        if (!t.clicked.empty()) Klik(t.clicked);
+        if (!pom.empty()) PlayReleaseAnimation(Find(pom), 1);
         pom.clear();
         rez2dKamera.clear();
+        touch_.Clear();
     }
 }
 
 void FakeLoader::Klik(const std::string& ime) {
     if (ime.find("ContinueButton") != std::string::npos) LoadScene(1);
-}
-
-void FakeLoader::Animiraj(const std::string& ime, float brzina) {
-    if (ime.empty()) return;
-    GameObject* o = Find(ime);
-    if (!o) return;
-    if (auto* a = o->Get<Animation>(); a && a->Has("click_Button")) a->Play("click_Button", brzina);
 }
 
 }  // namespace purrlo

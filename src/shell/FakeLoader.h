@@ -4,6 +4,7 @@
 // press animation of the loader's buttons.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/script.h"
@@ -38,7 +39,7 @@ public:
 private:
     Sequence Napredak();
     void Klik(const std::string& ime);
-    void Animiraj(const std::string& ime, float brzina);
+    TapTracker touch_;
 };
 
 }  // namespace purrlo

@@ -2,24 +2,15 @@
 
 #include <vector>
 
+#include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/flags.h"
 #include "platform/render.h"
 #include "shell/links.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
-
-namespace {
-const bool kFlagsRegistered = [] {
-    Flags::Register("Chartboost", &Komunikacija::Chartboost);
-    Flags::Register("ImaNet", &Komunikacija::ImaNet);
-    Flags::Register("snimaloSpreman", &Komunikacija::snimaloSpreman);
-    return true;
-}();
-}  // namespace
 
 void Komunikacija::Messages(MessageTable& t) {
     t.On("ProverioNet", &Komunikacija::ProverioNet);
@@ -91,7 +82,7 @@ void Komunikacija::PostaviBlokadu(GameObject& blok) {
         if (i >= static_cast<size_t>(blok.childCount())) {
             GameObject& pane = blok.AddChild("BlokadaKamere" + std::to_string(i));
             pane.Add<RectRenderer>().size = {kBlokadaVelicina, kBlokadaVelicina};
-            pane.Add<TouchCollider>().size = {kBlokadaVelicina, kBlokadaVelicina};
+            kit::AddTouchBox(pane, {kBlokadaVelicina, kBlokadaVelicina});
         }
         GameObject* pane = blok.child(static_cast<int>(i));
         Camera* cam = i < kamere.size() ? kamere[i] : nullptr;
@@ -146,7 +137,7 @@ void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
 
 void Komunikacija::OdgledaoVideoReklame(const std::string&) {
-    store().SetInt("kolicinaPotoins", store().GetInt("kolicinaPotoins") + 1);
+    store().IncrementInt("kolicinaPotoins");
     // The switcher lives only in the pet home; during a mini-game the potion is
     // still counted, there is just nobody to show the notice.
     Send("KontrolaEkrana", "UpaliOdgledaoVideo");

@@ -5,6 +5,7 @@
 // Every scene reaches it by name with by-name messages; the whole list is below.
 #include <string>
 
+#include "game/shared_flags.h"
 #include "platform/object.h"
 #include "platform/script.h"
 
@@ -12,7 +13,7 @@ namespace purrlo {
 
 class prvaScena;
 
-class Komunikacija : public ScriptOf<Komunikacija> {
+class Komunikacija : public ScriptOf<Komunikacija>, public HubFlags {
 public:
     Ref<prvaScena> prvascena;
     ObjectRef micDijalog;
@@ -22,9 +23,7 @@ public:
     ObjectRef blokadazbogChartboost;
     bool poceoUcitavanjeScene = false;
 
-    static inline bool Chartboost = false;
-    static inline bool ImaNet = false;
-    static inline bool snimaloSpreman = false;
+    // Chartboost, ImaNet, snimaloSpreman: HubFlags (game/shared_flags.h).
 
     static void Messages(MessageTable& t);
 

@@ -1,5 +1,6 @@
 #include "shell/mikrofonEkran.h"
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 
@@ -8,12 +9,12 @@ namespace purrlo {
 void mikrofonEkran::Update() {
     Camera* cam = engine().mainCamera();
     if (!cam) return;
-    if (input().GetMouseButtonDown()) rez = HitName(*cam, input().mousePosition(), 30);
-    if (!input().GetMouseButtonUp()) return;
-    std::string pusten = HitName(*cam, input().mousePosition(), 30);
-    if (pusten.empty() || pusten != rez) return;
+    const Tap t = touch_.Step(*this, cam);
+    rez = touch_.pressed();
+    if (t.clicked.empty()) return;
+    touch_.Clear();
     rez.clear();
-    if (pusten != "OKDugme") return;
+    if (t.clicked != "OKDugme") return;
     if (auto* l = loader.get()) l->SetActive(true);
     // Left standing, the dialog would keep covering the loader it just showed.
     gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 // the main camera), then shows the loader and steps aside.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/object.h"
 #include "platform/script.h"
 
@@ -12,6 +13,7 @@ class mikrofonEkran : public ScriptOf<mikrofonEkran> {
 public:
     std::string rez;
     ObjectRef loader;
+    TapTracker touch_;
 
     void Update() override;
 };

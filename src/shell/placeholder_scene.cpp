@@ -1,10 +1,11 @@
 #include "shell/placeholder_scene.h"
 
 #include "home/kontrolaEkrana.h"
+#include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
@@ -25,8 +26,7 @@ GameObject& Dugme(World& w, const std::string& ime, const std::string& natpis, V
     r.size = size;
     r.sortingOrder = 2;
     o.Add<TouchCollider>().size = size;
-    GameObject& t = o.AddChild("Natpis");
-    t.localPosition = {0, 0.02f, -0.01f};
+    GameObject& t = kit::Child(o, {"Natpis", {0, 0.02f, -0.01f}});
     auto& tr = t.Add<TextRenderer>();
     tr.text = natpis;
     tr.characterSize = 0.42f;
@@ -43,7 +43,7 @@ const char* SceneTitle(int number) {
     return (number >= 0 && number <= kPoslednjaIgra) ? kNaslovi[number] : "Purrlo";
 }
 
-void BuildPlaceholderScene(Engine& e, int number, std::string title) {
+void BuildPlaceholder(Engine& e, int number, std::string title) {
     World& w = e.world();
     GameObject& camObj = w.Create("Main Camera");
     camObj.tag = "MainCamera";
@@ -51,15 +51,13 @@ void BuildPlaceholderScene(Engine& e, int number, std::string title) {
     auto& cam = camObj.Add<Camera>();
     cam.background = {1.0f, 0.753f, 0.541f, 1};
 
-    GameObject& bg = w.Create("Pozadina");
-    bg.localPosition = {0, 0, 5};
+    GameObject& bg = kit::Root(w, {"Pozadina", {0, 0, 5}});
     auto& bgr = bg.Add<SpriteRenderer>();
     bgr.sprite = Resources::LoadSprite("art/loader/background");
     bgr.size = {14, 14};
     bgr.sortingOrder = -10;
 
-    GameObject& naslov = w.Create("Naslov");
-    naslov.localPosition = {0, 3.2f, 0};
+    GameObject& naslov = kit::Root(w, {"Naslov", {0, 3.2f, 0}});
     auto& t = naslov.Add<TextRenderer>();
     t.text = title + " \u2014 coming soon";
     t.characterSize = 0.6f;
@@ -67,8 +65,7 @@ void BuildPlaceholderScene(Engine& e, int number, std::string title) {
     t.color = {0.42f, 0.24f, 0.13f, 1};
     t.maxWidth = 6.4f;
 
-    GameObject& lice = w.Create("MackaLice");
-    lice.localPosition = {0, 0.6f, 0};
+    GameObject& lice = kit::Root(w, {"MackaLice", {0, 0.6f, 0}});
     auto& lr = lice.Add<SpriteRenderer>();
     lr.sprite = Resources::LoadSprite("art/loader/cat_face");
     lr.size = {2.6f, 2.4f};
@@ -98,9 +95,9 @@ void PlaceholderRoom::Update() {
     }
     Camera* cam = camera.get();
     if (!cam) return;
-    if (input().GetMouseButtonDown()) dugme.Press(HitName(*cam, input().mousePosition(), 30));
-    if (!input().GetMouseButtonUp()) return;
-    const std::string klik = dugme.Release(HitName(*cam, input().mousePosition(), 30));
+    const Tap t = dugme.Step(*this, cam);
+    if (!t.up) return;
+    const std::string klik = t.clicked;
     dugme.Clear();
     if (klik.empty()) return;
     if (klik == kNazad) {
@@ -120,7 +117,7 @@ namespace {
 const bool kRegistered = [] {
     for (int n = 1; n <= kPoslednjaIgra; ++n)
         SceneRegistry::RegisterFallback(n, n == 1 ? "glavna" : kNaslovi[n],
-                                        [n](Engine& e) { BuildPlaceholderScene(e, n, kNaslovi[n]); });
+                                        [n](Engine& e) { BuildPlaceholder(e, n, kNaslovi[n]); });
     return true;
 }();
 }  // namespace

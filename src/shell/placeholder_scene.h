@@ -4,6 +4,7 @@
 // stand-in offers the mini-games instead, so every scene stays reachable.
 #include <string>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/script.h"
 
@@ -11,7 +12,7 @@ namespace purrlo {
 
 class Engine;
 
-void BuildPlaceholderScene(Engine& engine, int number, std::string title);
+void BuildPlaceholder(Engine& engine, int number, std::string title);
 
 // Titles of the nine scenes, by number.
 const char* SceneTitle(int number);
@@ -20,7 +21,7 @@ class PlaceholderRoom : public ScriptOf<PlaceholderRoom> {
 public:
     int number = 0;
     Ref<Camera> camera;
-    ButtonPress dugme;
+    TapTracker dugme;
 
     void Update() override;
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/timestamp.h"
-#include "shell/needs_flags.h"
+#include "game/shared_flags.h"
 
 namespace purrlo {
 
@@ -14,7 +14,7 @@ void prvaScena::PodesiNaPocetku() {
     if (!s.HasKey("kolicinaPotoins")) s.SetInt("kolicinaPotoins", 1);
 
     if (s.HasKey("PrviPut")) {
-        s.SetInt("rate", s.GetInt("rate") + 1);
+        s.IncrementInt("rate");
         return;
     }
 
@@ -28,7 +28,7 @@ void prvaScena::PodesiNaPocetku() {
     }
     s.SetInt("naocare", -1);
     s.SetString("OstavljenDaSpava", "ne");
-    s.SetInt("rate", s.GetInt("rate") + 1);
+    s.IncrementInt("rate");
 }
 
 }  // namespace purrlo

@@ -53,9 +53,26 @@ TEST(DressUp, GlassesCycleThroughEveryPairAndBackToNone) {
     }
 }
 
+// The cat never shows bare: an outfit number that is none of ours wears outfit 0,
+// from the first frame of the pet home on, and is not written back.
+TEST(DressUp, AStoredOutfitOutOfRangeIsWornAsTheFirst) {
+    for (int stored : {11, -1, 1 << 30}) {
+        PetHome h;
+        h.game.Store().SetInt("odelo", stored);
+        h.Open();
+        h.Tap("DugmeDressUp");
+        h.game.Frames(2);
+        auto& du = *AnyObject(h, "Reflektor")->parent()->Get<dressUp>();
+        ASSERT_TRUE(du.Odelo && du.Odelo->mainTexture) << stored;
+        EXPECT_EQ(du.Odelo->mainTexture, Resources::LoadTexture("Odela/Textura0")) << stored;
+        EXPECT_EQ(h.storeInt("odelo"), stored);
+    }
+}
+
 TEST(DressUp, OutfitsCycleAndWrapFromTheLastToTheFirst) {
     struct Case { int stored, next; };
-    for (Case c : {Case{3, 4}, Case{10, 0}, Case{15, 0}, Case{-4, 0}}) {
+    // A stored number that is none of ours is worn as outfit 0, so the next is 1.
+    for (Case c : {Case{3, 4}, Case{10, 0}, Case{15, 1}, Case{-4, 1}}) {
         Dress d(c.stored);
         auto& du = d.room();
         d.h.Tap("SkinDuggme");

@@ -11,6 +11,7 @@
 #include "home/glavniEkran.h"
 #include "home/kontrolaEkrana.h"
 #include "platform/camera.h"
+#include "platform/flags.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/timestamp.h"
@@ -18,22 +19,8 @@
 
 namespace purrlo::testing {
 
-inline void ResetHouseFlags() {
-    using M = KontrolaMacke;
-    M::DaliHoceDaSeIgra = true;
-    M::DaLiHoceDaSpava = true;
-    for (bool* b : {&M::SpavaJojSe, &M::GladnaMacka, &M::TraziDaSeKupa, &M::hoceDaseIgra, &M::HoceDaSePreslvlaci,
-                    &M::DaliSpava, &M::PojeoHranu, &M::PodigoHranu, &M::DaLiJeOkupana, &M::ImaPenu,
-                    &M::SobaZaIgruiKadJeMazis, &M::hocedaIgraMiniIgrice, &M::GlavnaSoba, &M::Kuhinja,
-                    &M::DaLiJeUKupatilo, &M::DaLiJeUDressUPSoba, &M::DaLiJePromenioJednuKombinaciju, &M::MuzickaSoba,
-                    &M::klavirSoba, &M::AktivanSettingsEkran, &M::aktivnidodatniekrani, &M::paliMiniGamesizLevoMenija,
-                    &M::zoviLeaderBoard, &M::UsaoUMiniIgricu, &M::PoceoDaIgraMiniIgricu})
-        *b = false;
-    M::kolikoDaJede = 0;
-    kontrolaEkrana::izIgrica = false;
-    KontrolaEnergija::tutorijalUklj = false;
-    glavniEkran::DaLiSnimaKamkorde = false;
-}
+// Every shared flag back to its start value, as in a fresh app run.
+inline void ResetHouseFlags() { Flags::ResetAll(); }
 
 struct Needs {
     int sleep = 80, play = 80, dress = 80, food = 80, clean = 80;

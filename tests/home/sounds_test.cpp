@@ -2,8 +2,7 @@
 // the scene's emitters carry them with the right loop flags.
 #include <cmath>
 
-#include "home/KontrolaMacke.h"
-#include "home/glavna_scena.h"
+#include "home/glavna_scene.h"
 #include "home/pet_home.h"
 #include "platform/resources.h"
 #include "shell/ZvuciSve.h"

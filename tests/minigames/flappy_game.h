@@ -14,6 +14,7 @@
 #include "support/headless_game.h"
 
 namespace purrlo::testing {
+using flappy::Kontrola;
 
 inline GameOptions FlappyOptions(bool simulatedAds = false) {
     GameOptions o;

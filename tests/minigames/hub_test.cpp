@@ -9,6 +9,7 @@
 #include "shell/Komunikacija.h"
 
 namespace purrlo::testing {
+using flappy::Kontrola;
 namespace {
 
 using M = KontrolaMacke;

@@ -27,15 +27,15 @@ public:
     Camera* camera = nullptr;
     std::vector<std::string> clicks;
     void Update() override {
-        if (input().GetMouseButtonDown()) press_.Press(HitName(*camera, input().mousePosition()));
+        if (input().GetMouseButtonDown()) press_ = HitName(*camera, input().mousePosition());
         if (input().GetMouseButtonUp()) {
-            std::string c = press_.Release(HitName(*camera, input().mousePosition()));
-            if (!c.empty()) clicks.push_back(c);
+            std::string c = HitName(*camera, input().mousePosition());
+            if (!c.empty() && c == press_) clicks.push_back(c);
         }
     }
 
 private:
-    ButtonPress press_;
+    std::string press_;
 };
 
 int gFlagValue = 0;

@@ -112,21 +112,3 @@ TEST(Camera, RaysHitRotatedScaledCollidersWithinTheirLength) {
     EXPECT_NEAR(sp.x, 100, 1e-3);
     EXPECT_NEAR(sp.y, 200, 1e-3);
 }
-
-TEST(Camera, ButtonPressAnimationFollowsTheButtonsName) {
-    GameOptions o;
-    o.memoryStore = true;
-    HeadlessGame game(o);
-    World& w = game.engine().world();
-    struct Case { const char* name; const char* clip; };
-    const Case cases[] = {{"DugmeKuhinja", "click_Button"}, {"DugmmeIgre", "click_Button1"}, {"Restart", "click_Button"}};
-    for (const auto& c : cases) {
-        GameObject& b = w.Create(c.name);
-        auto& anim = b.Add<Animation>();  // no clips of its own: the shared ones are used
-        PlayButtonPressAnimation(&b);
-        EXPECT_TRUE(anim.IsPlaying(c.clip)) << c.name;
-    }
-    GameObject& plain = w.Create("DugmeBezAnimacije");
-    PlayButtonPressAnimation(&plain);  // nothing to play, nothing breaks
-    PlayButtonPressAnimation(nullptr);
-}

@@ -268,12 +268,14 @@ TEST(SqliteStore, BlockedWritesAreRetriedAtTheNextFlush) {
     second->SetInt("jezik", 3);      // busy
     second->DeleteKey("nothing");
     EXPECT_EQ(second->GetInt("jezik"), 3);
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
     second->Flush();                 // still busy: kept for later
     first->Flush();
     second->SetString("odelo", "x");
     second->Flush();
-    EXPECT_EQ(log.lines.size(), 1u);  // one line for the whole run
+    // One line for the failure however often it is retried, one when saving works again.
+    ASSERT_EQ(log.lines.size(), 2u) << ::testing::PrintToString(log.lines);
+    EXPECT_NE(log.lines[1].find("again"), std::string::npos) << log.lines[1];
     first.reset();
     second.reset();
     auto reopened = OpenSqliteStore(path, nullptr);

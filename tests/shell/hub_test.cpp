@@ -6,7 +6,7 @@
 #include "platform/camera.h"
 #include "shell/AchCounter.h"
 #include "shell/Komunikacija.h"
-#include "shell/scene0.h"
+#include "shell/loader_scene.h"
 #include "shell/shell_game.h"
 
 namespace purrlo::shelltest {

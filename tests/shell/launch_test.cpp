@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/timestamp.h"
-#include "shell/needs_flags.h"
+#include "game/shared_flags.h"
 #include "shell/prvaScena.h"
 #include "shell/shell_game.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/animation.h"
 #include "shell/FakeLoader.h"
-#include "shell/scene0.h"
+#include "shell/loader_scene.h"
 #include "shell/shell_game.h"
 
 namespace purrlo::shelltest {

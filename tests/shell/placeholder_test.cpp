@@ -12,9 +12,9 @@ constexpr int kFoodDropStandIn = 92;
 constexpr int kPetHomeStandIn = 95;
 const bool kRegistered = [] {
     SceneRegistry::Register(kFoodDropStandIn, "stand-in food drop",
-                            [](Engine& e) { BuildPlaceholderScene(e, 3, "Food Drop"); });
+                            [](Engine& e) { BuildPlaceholder(e, 3, "Food Drop"); });
     SceneRegistry::Register(kPetHomeStandIn, "stand-in pet home",
-                            [](Engine& e) { BuildPlaceholderScene(e, 1, "Pet home"); });
+                            [](Engine& e) { BuildPlaceholder(e, 1, "Pet home"); });
     return true;
 }();
 

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "home/kontrolaEkrana.h"
+#include "platform/flags.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "shell/Komunikacija.h"
-#include "shell/needs_flags.h"
 
 namespace purrlo::shelltest {
 
 void ResetAppState() {
-    Komunikacija::Chartboost = false;
-    Komunikacija::ImaNet = false;
-    Komunikacija::snimaloSpreman = false;
-    NeedsFlags::tutorijalUklj = false;
-    kontrolaEkrana::izIgrica = false;
+    Flags::ResetAll();
     Mixer::Instance().masterVolume = 1;
 }
 

@@ -2,6 +2,7 @@
 #include "home/helpers/ZvezdiceEfekti.h"
 #include "home/helpers/rotater.h"
 #include "home/helpers/xDugme.h"
+#include "game/touch.h"
 #include "platform/bodies.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -60,8 +61,7 @@ void KriviSe::Update() {
 
 void xDugme::Update() {
     if (!input().GetMouseButtonUp()) return;
-    Camera* cam = engine().mainCamera();
-    if (cam && HitName(*cam, input().mousePosition(), 30) == "xDugme") LoadScene(2);
+    if (PointerHit(*this, engine().mainCamera()) == "xDugme") LoadScene(2);
 }
 
 }  // namespace purrlo

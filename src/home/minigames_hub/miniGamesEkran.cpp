@@ -1,13 +1,13 @@
 #include "home/minigames_hub/miniGamesEkran.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
+#include "game/touch.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/input.h"
 #include "platform/services.h"
 #include "platform/store.h"
 #include "platform/time.h"
-#include "shell/Komunikacija.h"
 
 namespace purrlo {
 
@@ -43,11 +43,11 @@ constexpr const char* kLeaderboardKljuc = "leaderborad";
 void miniGamesEkran::Messages(MessageTable& t) { t.On("Unlock", &miniGamesEkran::Unlock); }
 
 void miniGamesEkran::OnEnable() {
-    KontrolaMacke::aktivnidodatniekrani = true;
+    CatFlags::aktivnidodatniekrani = true;
     kom = Find("Komunikacija");
     if (GameObject* k = kom.get()) k->SendMessage("ProveraInterneta");
-    if (Komunikacija::ImaNet && KontrolaMacke::zoviLeaderBoard) {
-        KontrolaMacke::zoviLeaderBoard = false;
+    if (HubFlags::ImaNet && CatFlags::zoviLeaderBoard) {
+        CatFlags::zoviLeaderBoard = false;
         if (!store().HasKey(kLeaderboardKljuc)) {
             store().SetString(kLeaderboardKljuc, "sadasd");
             Send("GooglePlay", "LogujSenaLeaderBord");
@@ -63,8 +63,8 @@ void miniGamesEkran::OnEnable() {
 }
 
 void miniGamesEkran::OnDisable() {
-    KontrolaMacke::aktivnidodatniekrani = false;
-    KontrolaMacke::paliMiniGamesizLevoMenija = false;
+    CatFlags::aktivnidodatniekrani = false;
+    CatFlags::paliMiniGamesizLevoMenija = false;
 }
 
 void miniGamesEkran::Zakljucaj() {
@@ -89,7 +89,7 @@ void miniGamesEkran::Unlock() {
 }
 
 void miniGamesEkran::Zatvori() {
-    Send("KontrolaEkrana", "UpaliEkran", KontrolaMacke::paliMiniGamesizLevoMenija ? 5 : 2);
+    Send("KontrolaEkrana", "UpaliEkran", CatFlags::paliMiniGamesizLevoMenija ? 5 : 2);
 }
 
 float miniGamesEkran::SvetY(Camera& cam) const {
@@ -108,8 +108,9 @@ void miniGamesEkran::Update() {
     if (!cam) return;
     GameObject* kolona = HolderSlider.get();
 
-    if (in.GetMouseButtonDown()) {
-        rez = HitName(*cam, in.mousePosition(), 30);
+    const Tap t = touch_.Step(*this, cam);
+    if (t.down) {
+        rez = t.hit;
         Vreme = time().realtimeSinceStartup();
         PocetnaSlider = kolona ? kolona->localPosition.y : 0;
         PocetnaMis = SvetY(*cam);
@@ -120,11 +121,10 @@ void miniGamesEkran::Update() {
         Vec3 p = kolona->localPosition;
         kolona->localPosition = Vec3::MoveTowards(p, {p.x, cilj, p.z}, kKorakKolone);
     }
-    if (in.GetMouseButtonUp()) {
+    if (t.up) {
         PoceoScroll = false;
-        const std::string pogodak = HitName(*cam, in.mousePosition(), 30);
         const bool brz = time().realtimeSinceStartup() - Vreme < kTap;
-        if (!rez.empty() && pogodak == rez && brz) Klik(rez);
+        if (!t.clicked.empty() && brz) Klik(t.clicked);
     }
 }
 
@@ -142,9 +142,7 @@ void miniGamesEkran::Klik(const std::string& ime) {
         Reklama();
         if (GameObject* k = kom.get()) k->SendMessage("FlurryDogadjaj", std::string(g.dogadjaj));
         ZvukKlika();
-        if (g.scena == 7)
-            if (auto f = Flags::Find("IzMastermind"))
-                if (auto* b = std::get_if<bool*>(&*f)) **b = false;
+        if (g.scena == 7) MiniGameFlags::IzMastermind = false;
         LoadScene(g.scena);
         return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/render.h"
 #include "platform/script.h"
@@ -18,6 +19,7 @@ class miniGamesEkran : public ScriptOf<miniGamesEkran> {
 public:
     ObjectRef ctrlZvuka;            // the pet home's sound player
     std::string rez;                // hit name of the last press
+    TapTracker touch_;
     Ref<Camera> HudCamera;
     double Vreme = 0;               // real time of the last press
     ObjectRef HolderSlider;         // the scrolling column

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 
 namespace purrlo {
 
 void musicEkran::OnEnable() {
-    KontrolaMacke::MuzickaSoba = true;
+    CatFlags::MuzickaSoba = true;
     LateUpdate();
 }
 
 void musicEkran::OnDisable() {
-    KontrolaMacke::MuzickaSoba = false;
+    CatFlags::MuzickaSoba = false;
     if (auto* m = muzika.get()) m->UgasiCarols();
 }
 

@@ -1,21 +1,13 @@
 #include "minigames/common/HudSkripta.h"
 
-#include "platform/flags.h"
+#include "game/shared_flags.h"
 
 namespace purrlo {
-
-namespace {
-bool JumperDead() {
-    if (auto p = Flags::Find("Mrtav"))
-        if (auto* b = std::get_if<bool*>(&*p)) return **b;
-    return false;
-}
-}  // namespace
 
 void HudSkripta::Update() {
     const std::string klik = dodir_.Korak(*this, mini::KameraZa(*this, HudCamera));
     if (klik != "PauzaDugme") return;
-    bool dead = mrtav ? mrtav() : JumperDead();
+    bool dead = mrtav ? mrtav() : MiniGameFlags::Mrtav;
     if (!dead) Send("kobeGlavni", "Pauziraj");
 }
 

@@ -2,6 +2,7 @@
 
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 
@@ -13,14 +14,14 @@ constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order) {
-    return DodajTekst(parent, ime, tekst, pos, size, c, order, 5.2f);
+    return kit::AddText(kit::Child(parent, {ime, pos}), {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
 }
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order) {
     GameObject& o = parent.AddChild(ime);
     o.localPosition = pos;
-    DodajSliku(o, art, size, order);
+    kit::AddSprite(o, {.art = art, .size = size, .order = order});
     return o;
 }
 
@@ -28,7 +29,7 @@ GameObject& Slika(GameObject& parent, const std::string& ime, const std::string&
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
                   int order) {
     GameObject& o = Slika(parent, ime, "art/flappy/button_round", pos, {size, size}, order);
-    o.Add<TouchCollider>().size = {size, size};
+    kit::AddTouchBox(o, {size, size});
     Slika(o, "Ikona", ikona, {0, 0.04f, 0}, {size * 0.55f, size * 0.55f}, order + 1);
     return o;
 }
@@ -41,29 +42,11 @@ GameObject& Tama(GameObject& parent, int order) {
     r.sortingOrder = order;
     // Swallows touches so that nothing behind the panel is hit.
     o.localPosition = {0, 0, 1};
-    o.Add<TouchCollider>().size = {30, 40};
+    kit::AddTouchBox(o, {30, 40});
     return o;
 }
 
 }  // namespace
-
-SpriteRenderer& DodajSliku(GameObject& o, const std::string& art, Vec2 size, int order) {
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.size = size;
-    r.sortingOrder = order;
-    return r;
-}
-
-TextRenderer& DodajTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos,
-                         float size, Color c, int order, float maxWidth) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    auto& t = AddText(o, tekst, size, c, order);
-    t.bold = true;
-    t.maxWidth = maxWidth;
-    return t;
-}
 
 void PostaviSloj(GameObject& o, int layer) {
     o.layer = layer;

@@ -41,11 +41,4 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis);
 // Sets the layer of an object and of everything under it.
 void PostaviSloj(GameObject& o, int layer);
 
-// Building blocks the mini-game scenes share.
-// A sprite of `art` drawn on `o` at the given world size.
-SpriteRenderer& DodajSliku(GameObject& o, const std::string& art, Vec2 size, int order);
-// A child `ime` of `parent` at `pos` showing `tekst` in bold (maxWidth 0: no wrap).
-TextRenderer& DodajTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos,
-                         float size, Color c, int order, float maxWidth = 0);
-
 }  // namespace purrlo

@@ -1,14 +1,13 @@
 #include "minigames/common/konvencije.h"
 
-#include "home/kontrolaEkrana.h"
+#include "game/shared_flags.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/time.h"
-#include "shell/Komunikacija.h"
 
 namespace purrlo::mini {
 
-bool ReklamaPrikazana() { return Komunikacija::Chartboost; }
+bool ReklamaPrikazana() { return HubFlags::Chartboost; }
 
 void SkloniReklamu(const Script& s) { s.Send("Komunikacija", "SkloniChartboost"); }
 
@@ -25,7 +24,7 @@ void Nastavi(Script& s, GameObject* hud, GameObject* pauseMenu) {
 }
 
 void IzadjiUKucu(const Script& s) {
-    kontrolaEkrana::izIgrica = true;
+    SwitcherFlags::izIgrica = true;
     s.LoadScene(1);
 }
 
@@ -40,8 +39,7 @@ Camera* KameraZa(const Script& s, const Ref<Camera>& own) {
 }
 
 std::string Pogodak(const Script& s, Camera* cam) {
-    if (!cam) return {};
-    return HitName(*cam, s.input().mousePosition(), 30);
+    return PointerHit(s, cam);
 }
 
 void Dodir::Otvoren(const Script& s) {
@@ -53,12 +51,10 @@ bool Dodir::SvezOtvoren(const Script& s) const { return s.time().frameCount() ==
 
 std::string Dodir::Korak(const Script& s, Camera* cam) {
     if (SvezOtvoren(s)) return {};
-    const Input& in = s.input();
-    if (in.GetMouseButtonDown()) dugme_.Press(Pogodak(s, cam));
-    if (!in.GetMouseButtonUp()) return {};
-    std::string klik = dugme_.Release(Pogodak(s, cam));
+    const Tap t = dugme_.Step(s, cam);
+    if (!t.up) return {};
     dugme_.Clear();
-    return klik;
+    return t.clicked;
 }
 
 }  // namespace purrlo::mini

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/script.h"
 
@@ -29,7 +30,7 @@ void PonoviScenu(const Script& s);
 
 // The camera a screen picks with: its own when set, else the main camera.
 Camera* KameraZa(const Script& s, const Ref<Camera>& own);
-// Hit name of the pointer under `cam` (30 units), empty without a camera.
+// Hit name of the pointer under `cam` (the shared ray), empty without a camera.
 std::string Pogodak(const Script& s, Camera* cam);
 
 // Press/release with the shared rule, plus a guard against the frame the screen
@@ -44,7 +45,7 @@ public:
     const std::string& rez() const { return dugme_.pressed(); }
 
 private:
-    ButtonPress dugme_;
+    TapTracker dugme_;
     long otvorenUFrejmu_ = -1;
 };
 

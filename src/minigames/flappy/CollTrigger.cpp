@@ -1,6 +1,6 @@
 #include "minigames/flappy/CollTrigger.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 void CollTrigger::OnTriggerEnter(GameObject& other) {
     if (!moze) return;
@@ -32,14 +32,14 @@ void kameraPomeraj::FixedUpdate() {
     gameObject().SetPosition({pom.x, pom.y, pom.z});
 }
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy
 
 #include "platform/animation.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 void PustiPetlju::OnEnable() {
     if (auto* a = gameObject().Get<Animation>(); a && a->Has(klip)) a->Play(klip);
 }
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

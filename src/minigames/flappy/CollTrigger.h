@@ -4,7 +4,7 @@
 
 #include "platform/script.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 class CollTrigger : public ScriptOf<CollTrigger> {
 public:
@@ -34,9 +34,9 @@ public:
     void FixedUpdate() override;
 };
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 // Plays its object's looping clip whenever the object is shown (candies, waves, the
 // cat's wing beat, the tap hint).
@@ -46,4 +46,4 @@ public:
     void OnEnable() override;
 };
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

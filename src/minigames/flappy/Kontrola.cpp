@@ -1,6 +1,6 @@
 #include "minigames/flappy/Kontrola.h"
 
-#include "home/KontrolaMacke.h"
+#include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -9,7 +9,7 @@
 #include "platform/time.h"
 #include "shell/sound_list.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 namespace {
 constexpr const char* kRekord = "HighScoreFlappy";
@@ -41,7 +41,7 @@ void Kontrola::Start() {
         Vec3 p = b->localPosition;
         b->localPosition = {p.x, random().Range(kNajnizaBandera, kNajvisaBandera), 0};
     }
-    KontrolaMacke::UsaoUMiniIgricu = true;
+    CatFlags::UsaoUMiniIgricu = true;
     Send("brojacAchivement", "PovecajFlappy");
 }
 
@@ -68,7 +68,7 @@ void Kontrola::Update() {
         } else if (!PoceoIgru && !meni) {
             PoceoIgru = true;
             Pocni();
-            KontrolaMacke::PoceoDaIgraMiniIgricu = true;
+            CatFlags::PoceoDaIgraMiniIgricu = true;
             Zvuk(KlikZvuk, kZvukKlik);
         } else if (!Umro && !meni) {
             NaGore();
@@ -159,4 +159,4 @@ void Kontrola::OnApplicationPause(bool paused) {
     if (paused && !Aktivan(PauzaMeni) && !Aktivan(KrajEkran)) Pauziraj();
 }
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

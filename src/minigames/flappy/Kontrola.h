@@ -10,7 +10,7 @@
 #include "platform/render.h"
 #include "platform/script.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 class Kontrola : public ScriptOf<Kontrola> {
 public:
@@ -63,4 +63,4 @@ private:
     Sequence ZaustaviScenu();
 };
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

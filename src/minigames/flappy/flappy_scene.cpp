@@ -6,11 +6,12 @@
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy/CollTrigger.h"
 #include "minigames/flappy/Kontrola.h"
+#include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
-namespace purrlo {
+namespace purrlo::flappy {
 
 namespace {
 
@@ -34,9 +35,8 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
     GameObject& root = camera.AddChild(ime);
     root.localPosition = pos;
     for (int i = 0; i < 2; ++i) {
-        GameObject& t = root.AddChild(ime + "Ploca" + std::to_string(i));
-        t.localPosition = {i * kSirinaPloce, 0, 0};
-        DodajSliku(t, art, size, order);
+        GameObject& t = kit::Child(root, {ime + "Ploca" + std::to_string(i), {i * kSirinaPloce, 0, 0}});
+        kit::AddSprite(t, {.art = art, .size = size, .order = order});
     }
     auto& a = root.Add<Animator>();
     a.controller = Resources::LoadController(controller);
@@ -58,8 +58,7 @@ void BuildFlappy(Engine& e) {
     auto& k = kontrolaObj.Add<Kontrola>();
 
     // The flying cat: a body that hangs still (kinematic) until the first tap.
-    GameObject& ptica = w.Create("Ptica");
-    ptica.localPosition = {0, 1.5f, 0};
+    GameObject& ptica = kit::Root(w, {"Ptica", {0, 1.5f, 0}});
     auto& rb = ptica.Add<Rigidbody>();
     rb.mass = 1;
     rb.linearDrag = 0;
@@ -68,7 +67,7 @@ void BuildFlappy(Engine& e) {
     auto& col = ptica.Add<CircleCollider>();
     col.radius = 0.33f;
     GameObject& slika = ptica.AddChild("MajmunSlika");
-    DodajSliku(slika, "art/flappy/cat_fly", {1.2f, 1.0f}, 20);
+    kit::AddSprite(slika, {.art = "art/flappy/cat_fly", .size = {1.2f, 1.0f}, .order = 20});
     Petlja(slika, "cat_flap");
     slika.Add<KriviSe>();  // noses up when rising, down when falling
     k.Ptica = &ptica;
@@ -90,38 +89,34 @@ void BuildFlappy(Engine& e) {
     k.Pozadina = &Sloj(kam, "PozadinaBlizu", "art/flappy/bg_near", {0, -3.9f, 19}, {kSirinaPloce + 0.02f, 3.6f},
                        "anim/flappy/pozadina_blizu.controller", -10);
     // The ground: deadly, under the near layer's grass, always in view.
-    GameObject& zemlja = kam.AddChild("Zemlja");
-    zemlja.localPosition = {0, -5.2f, 10};
+    GameObject& zemlja = kit::Child(kam, {"Zemlja", {0, -5.2f, 10}});
     auto& zc = zemlja.Add<BoxCollider>();
     zc.size = {30, 1.2f};
     zc.isTrigger = true;
     zemlja.Add<Impact>();
-    GameObject& voda = kam.AddChild("Voda");
-    voda.localPosition = {0, -5.05f, 9};
-    DodajSliku(voda, "art/flappy/water", {kSirinaPloce, 1.3f}, 30);
+    GameObject& voda = kit::Child(kam, {"Voda", {0, -5.05f, 9}});
+    kit::AddSprite(voda, {.art = "art/flappy/water", .size = {kSirinaPloce, 1.3f}, .order = 30});
     Petlja(voda, "water_waves");
     voda.SetActive(false);
     k.voda = &voda;
 
     // Ten poles, each with a deadly upper and lower half, a scoring gap and a candy.
     for (int i = 0; i < Kontrola::kBrojBandera; ++i) {
-        GameObject& b = w.Create("Bandera" + std::to_string(i));
-        b.localPosition = {kPrvaBandera + kRazmak * static_cast<float>(i), 1, 0};
+        GameObject& b = kit::Root(w, {"Bandera" + std::to_string(i), {kPrvaBandera + kRazmak * static_cast<float>(i), 1, 0}});
         for (int gore = 0; gore < 2; ++gore) {
             GameObject& deo = b.AddChild(gore ? "Gore" : "Dole");
             float y = (kProlaz + kVisinaStuba) * 0.5f;
             deo.localPosition = {0, gore ? y : -y, 0};
-            DodajSliku(deo, "art/flappy/pole", {1.15f, kVisinaStuba}, 10).flipY = gore == 1;
+            kit::AddSprite(deo, {.art = "art/flappy/pole", .size = {1.15f, kVisinaStuba}, .order = 10, .flipY = gore == 1});
             auto& bc = deo.Add<BoxCollider>();
             bc.size = {0.95f, kVisinaStuba};
             bc.isTrigger = true;
             deo.Add<Impact>();
         }
         GameObject& bombona = b.AddChild("Bombona");
-        DodajSliku(bombona, "art/flappy/candy", {0.75f, 0.5f}, 12);
+        kit::AddSprite(bombona, {.art = "art/flappy/candy", .size = {0.75f, 0.5f}, .order = 12});
         Petlja(bombona, "candy_bob");
-        GameObject& prolaz = b.AddChild("Prolaz");
-        prolaz.localPosition = {0.2f, 0, 0};
+        GameObject& prolaz = kit::Child(b, {"Prolaz", {0.2f, 0, 0}});
         auto& pc = prolaz.Add<BoxCollider>();
         pc.size = {0.25f, kProlaz};
         pc.isTrigger = true;
@@ -131,8 +126,7 @@ void BuildFlappy(Engine& e) {
     }
 
     // HUD camera: the score, the pause button, the instructions and the screens.
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
+    GameObject& hudKam = kit::Root(w, {"HudKamera", {0, 0, -10}});
     hudKam.layer = kLayerUI;
     auto& hc = hudKam.Add<Camera>();
     hc.depth = 1;
@@ -141,27 +135,24 @@ void BuildFlappy(Engine& e) {
     k.HudCamera = &hc;
 
     GameObject& hud = w.Create("HUD");
-    GameObject& pauzaDugme = hud.AddChild("PauzaDugme");
-    pauzaDugme.localPosition = {-2.85f, 5.65f, 0};
-    DodajSliku(pauzaDugme, "art/flappy/button_round", {1.0f, 1.0f}, 40);
-    pauzaDugme.Add<TouchCollider>().size = {1.1f, 1.1f};
+    GameObject& pauzaDugme = kit::Child(hud, {"PauzaDugme", {-2.85f, 5.65f, 0}});
+    kit::AddSprite(pauzaDugme, {.art = "art/flappy/button_round", .size = {1.0f, 1.0f}, .order = 40});
+    kit::AddTouchBox(pauzaDugme, {1.1f, 1.1f});
     GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
-    DodajSliku(pauzaIkona, "art/flappy/icon_pause", {0.5f, 0.5f}, 41);
-    auto& brojT = DodajTekst(hud, "Broj", "0", {0, 4.7f, 0}, 1.3f, Color::White(), 41);
-    GameObject& brojSenka = hud.AddChild("BrojPodloga");
-    brojSenka.localPosition = {0, 4.72f, 0.5f};
-    DodajSliku(brojSenka, "art/flappy/score_badge", {2.2f, 1.5f}, 40);
+    kit::AddSprite(pauzaIkona, {.art = "art/flappy/icon_pause", .size = {0.5f, 0.5f}, .order = 41});
+    auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}), {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
+    GameObject& brojSenka = kit::Child(hud, {"BrojPodloga", {0, 4.72f, 0.5f}});
+    kit::AddSprite(brojSenka, {.art = "art/flappy/score_badge", .size = {2.2f, 1.5f}, .order = 40});
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;
     k.Broj = &brojT;
 
     GameObject& obj = w.Create("Objashnjenje");
-    GameObject& ruka = obj.AddChild("Ruka");
-    ruka.localPosition = {0.9f, -0.2f, 0};
-    DodajSliku(ruka, "art/flappy/tap_hint", {1.6f, 1.6f}, 45);
+    GameObject& ruka = kit::Child(obj, {"Ruka", {0.9f, -0.2f, 0}});
+    kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
-    auto& ut = DodajTekst(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
-    DodajTekst(obj, "Naslov", "Flappy Kitty", {0, 3.3f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 45);
+    auto& ut = kit::AddText(kit::Child(obj, {"Uputstvo", {0, 2.2f, 0}}), {.text = "Tap to play", .size = 0.7f, .color = {0.18f, 0.25f, 0.45f, 1}, .order = 45, .maxWidth = 6, .bold = true});
+    kit::AddText(kit::Child(obj, {"Naslov", {0, 3.3f, 0}}), {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
 
@@ -194,4 +185,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace purrlo
+}  // namespace purrlo::flappy

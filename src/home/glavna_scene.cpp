@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "care/KontrolaEnergija.h"
-#include "care/care_delovi.h"
 #include "home/AmbijentKuce.h"
 #include "home/KontrolaMacke.h"
 #include "home/Muve.h"
@@ -14,9 +13,10 @@
 #include "home/cat_rig.h"
 #include "home/glavniEkran.h"
 #include "home/helpers/ZvezdiceEfekti.h"
-#include "home/glavna_scena.h"
+#include "home/glavna_scene.h"
 #include "home/kontrolaEkrana.h"
 #include "l10n/xmlParser.h"
+#include "game/scene_kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -24,7 +24,7 @@
 #include "platform/resources.h"
 #include "platform/scene_parts.h"
 #include "shell/ZvuciSve.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
@@ -33,37 +33,6 @@ namespace {
 constexpr int kUI = kLayerUI;
 constexpr float kHudPolaVisine = 6.4f;
 
-struct Gradnja {
-    Engine& e;
-    World& w;
-    GameObject& Objekat(const std::string& ime, GameObject* roditelj, Vec3 pos, int layer) {
-        GameObject& o = roditelj ? roditelj->AddChild(ime) : w.Create(ime);
-        o.localPosition = pos;
-        o.layer = layer;
-        return o;
-    }
-    // A sprite from our art, or a flat placeholder of the same size when it is missing.
-    Renderer& Slika(GameObject& o, const std::string& put, Vec2 velicina, Color zamena, int red = 0) {
-        return care::Slika(o, put, velicina, zamena, red);
-    }
-    TextRenderer& Tekst(GameObject& o, const std::string& t, float visina, Color boja, int red = 5) {
-        return AddText(o, t, visina, boja, red);
-    }
-    void Sudar(GameObject& o, Vec2 velicina) {
-        auto& c = o.Add<TouchCollider>();
-        c.size = velicina;
-    }
-    // A HUD button: its icon, a touch box, and the press animations.
-    GameObject& Dugme(const std::string& ime, GameObject* roditelj, Vec3 pos, float velicina = 1.15f) {
-        GameObject& o = Objekat(ime, roditelj, pos, kUI);
-        Slika(o, "art/home/buttons/" + ime, {velicina, velicina}, {0.98f, 0.78f, 0.35f, 1}, 10);
-        Sudar(o, {velicina, velicina});
-        auto& a = o.Add<Animation>();
-        a.AddClip(Resources::LoadClip("anim/home/click_Button"));
-        a.AddClip(Resources::LoadClip("anim/home/click_Button1"));
-        return o;
-    }
-};
 
 GameObject* Deo(const std::string& ime, Engine& e) {
     return ScenePartRegistry::Has(ime) ? ScenePartRegistry::Build(ime, e) : nullptr;
@@ -71,19 +40,18 @@ GameObject* Deo(const std::string& ime, Engine& e) {
 
 }  // namespace
 
-void BuildGlavnaScene(Engine& e) {
+void BuildGlavna(Engine& e) {
     World& w = e.world();
-    Gradnja g{e, w};
 
     // --- cameras: a perspective view of the cat and the rooms, an orthographic HUD
-    GameObject& kamera = g.Objekat("Main Camera", nullptr, kGlavnaKamera, kLayerDefault);
+    GameObject& kamera = kit::Root(w, {"Main Camera", kGlavnaKamera, kLayerDefault});
     kamera.tag = "MainCamera";
     auto& cam = kamera.Add<Camera>();
     cam.orthographic = false;
     cam.fieldOfView = kGlavnaKameraFov;
     cam.cullingMask = LayerBit(kLayerDefault);
     cam.background = {0.96f, 0.88f, 0.78f, 1};
-    GameObject& hudObj = g.Objekat("HudCamera", nullptr, {0, 0, -10}, kUI);
+    GameObject& hudObj = kit::Root(w, {"HudCamera", {0, 0, -10}, kUI});
     auto& hud = hudObj.Add<Camera>();
     hud.orthographic = true;
     hud.orthographicSize = kHudPolaVisine;
@@ -92,7 +60,7 @@ void BuildGlavnaScene(Engine& e) {
     hud.clearBackground = false;
 
     // --- sound player
-    GameObject& zvuci = g.Objekat("ZvuciSve", nullptr, {}, kLayerDefault);
+    GameObject& zvuci = kit::Root(w, {"ZvuciSve", {}, kLayerDefault});
     auto& zs = zvuci.Add<ZvuciSve>();
     for (int n = 0; n < kBrojZvukova; ++n) {
         GameObject& z = zvuci.AddChild("Zvuk" + std::to_string(n));
@@ -110,20 +78,20 @@ void BuildGlavnaScene(Engine& e) {
         zs.gugugaga = &src;
     }
     {
-        GameObject& bed = g.Objekat("Ambijent", nullptr, {}, kLayerDefault);
+        GameObject& bed = kit::Root(w, {"Ambijent", {}, kLayerDefault});
         auto& src = bed.Add<AudioSource>();
         src.clip = Resources::LoadSound("sounds/home/ambient");
         bed.Add<AmbijentKuce>().izvor = &src;
     }
 
     // --- switcher, main screen, needs model, cat (scripts first, wired below)
-    GameObject& ekraniObj = g.Objekat("KontrolaEkrana", nullptr, {}, kUI);
+    GameObject& ekraniObj = kit::Root(w, {"KontrolaEkrana", {}, kUI});
     auto& ke = ekraniObj.Add<kontrolaEkrana>();
-    GameObject& glavniObj = g.Objekat("Glavni", nullptr, {}, kUI);
+    GameObject& glavniObj = kit::Root(w, {"Glavni", {}, kUI});
     auto& ge = glavniObj.Add<glavniEkran>();
     ge.HudCamera = &hud;
 
-    GameObject& mackaObj = g.Objekat("KontrolaMacke", nullptr, {}, kLayerDefault);
+    GameObject& mackaObj = kit::Root(w, {"KontrolaMacke", {}, kLayerDefault});
     CatRig rig = BuildCat(e, mackaObj);
     auto& km = mackaObj.Add<KontrolaMacke>();
     km.MackaAnim = rig.animator;
@@ -139,20 +107,9 @@ void BuildGlavnaScene(Engine& e) {
 
     // Flies and stink lines around a dirty cat.
     {
-        GameObject& m = g.Objekat("Muve", &mackaObj, {0, 1.4f, -0.3f}, kLayerDefault);
+        GameObject& m = kit::Child(mackaObj, {"Muve", {0, 1.4f, -0.3f}, kLayerDefault});
         auto& mv = m.Add<Muve>();
-        auto& p = m.Add<ParticleSystem>();
-        p.sprite = Resources::LoadSprite("art/home/fly");
-        p.emissionRate = 2;
-        p.startLifetime = 5;
-        p.startSpeed = 0.35f;
-        p.startSize = 0.16f;
-        p.spreadDegrees = 180;
-        p.emitBox = {1.6f, 1.8f};
-        p.startColor = {0.15f, 0.15f, 0.18f, 1};
-        p.endColor = {0.15f, 0.15f, 0.18f, 0.6f};
-        p.maxParticles = 12;
-        p.sortingOrder = 900;
+        auto& p = kit::AddParticles(m, kit::Flies());
         mv.muve = &p;
         mv.stroka = std::make_shared<Material>();
         mv.stroka->name = "stroka";
@@ -160,7 +117,7 @@ void BuildGlavnaScene(Engine& e) {
         mv.stroka->SetColor("_TintColor", {0.45f, 0.6f, 0.25f, 0.4f});
         static const Vec3 kSmrad[] = {{-1.05f, 0.0f, 0}, {1.05f, 0.3f, 0}, {0.05f, 1.8f, 0}};
         for (int i = 0; i < 3; ++i) {
-            GameObject& s = g.Objekat("Smrad" + std::to_string(i), &m, kSmrad[i], kLayerDefault);
+            GameObject& s = kit::Child(m, {"Smrad" + std::to_string(i), kSmrad[i], kLayerDefault});
             auto& r = s.Add<SpriteRenderer>();
             r.sprite = Resources::LoadSprite("art/home/stink_line");
             r.size = {0.35f, 0.7f};
@@ -180,25 +137,17 @@ void BuildGlavnaScene(Engine& e) {
     }
     // Chili heat around the mouth.
     {
-        GameObject& pe = g.Objekat("efekatPapricica", &mackaObj, {0, 1.7f, -0.6f}, kLayerDefault);
-        auto& p = pe.Add<ParticleSystem>();
-        p.emissionRate = 30;
-        p.startLifetime = 0.8f;
-        p.startSpeed = 0.8f;
-        p.startSize = 0.12f;
-        p.startColor = {1, 0.45f, 0.1f, 1};
-        p.endColor = {1, 0.1f, 0.05f, 0};
-        p.spreadDegrees = 40;
-        p.sortingOrder = 950;
+        GameObject& pe = kit::Child(mackaObj, {"efekatPapricica", {0, 1.7f, -0.6f}, kLayerDefault});
+        kit::AddParticles(pe, kit::Heat());
         pe.SetActive(false);
         km.efekatPapricica = &pe;
     }
     // The hungry thought cloud (the same object for the cat and the main screen).
     {
-        GameObject& o = g.Objekat("OblacicGladnaMacka", nullptr, {1.7f, 3.2f, 0}, kUI);
-        g.Slika(o, "art/home/cloud", {2.4f, 1.7f}, {1, 1, 1, 0.95f}, 40);
-        GameObject& ikona = g.Objekat("Riba", &o, {0, 0.05f, -0.1f}, kUI);
-        g.Slika(ikona, "art/home/food_fish", {1.0f, 0.6f}, {0.4f, 0.6f, 0.9f, 1}, 41);
+        GameObject& o = kit::Root(w, {"OblacicGladnaMacka", {1.7f, 3.2f, 0}, kUI});
+        kit::AddSprite(o, {.art = "art/home/cloud", .size = {2.4f, 1.7f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
+        GameObject& ikona = kit::Child(o, {"Riba", {0, 0.05f, -0.1f}, kUI});
+        kit::AddSprite(ikona, {.art = "art/home/food_fish", .size = {1.0f, 0.6f}, .fallback = {0.4f, 0.6f, 0.9f, 1}, .order = 41});
         o.SetActive(false);
         km.OblacicGladnaMacka = &o;
         ge.OblacicGladnaMacka = &o;
@@ -207,28 +156,27 @@ void BuildGlavnaScene(Engine& e) {
     if (GameObject* sl = Deo("home/listener", e)) {
         km.SlushanjeObjekat = sl;
     } else {
-        GameObject& o = g.Objekat("SlushanjeObjekat", nullptr, {2.6f, -3.9f, 0}, kUI);
-        g.Slika(o, "art/home/listening", {0.7f, 0.7f}, {0.55f, 0.8f, 1, 0.85f}, 30);
+        GameObject& o = kit::Root(w, {"SlushanjeObjekat", {2.6f, -3.9f, 0}, kUI});
+        kit::AddSprite(o, {.art = "art/home/listening", .size = {0.7f, 0.7f}, .fallback = {0.55f, 0.8f, 1, 0.85f}, .order = 30});
         o.SetActive(false);
         km.SlushanjeObjekat = &o;
     }
 
     // --- the needs model and its displays along the top
-    GameObject& dugmici = g.Objekat("Dugmici", nullptr, {}, kUI);
+    GameObject& dugmici = kit::Root(w, {"Dugmici", {}, kUI});
     auto& ken = dugmici.Add<KontrolaEnergija>();
     {
         static const char* kIkone[] = {"sleep", "play", "dress", "food", "clean"};
         for (int i = 0; i < KontrolaEnergija::kBroj; ++i) {
-            GameObject& p = g.Objekat(std::string("Potreba_") + kIkone[i], &dugmici, {0, 5.75f, 0}, kUI);
+            GameObject& p = kit::Child(dugmici, {std::string("Potreba_") + kIkone[i], {0, 5.75f, 0}, kUI});
             for (int k = 0; k < 2; ++k) {
-                GameObject& ik = g.Objekat(k == 0 ? "Zadovoljna" : "Potrebna", &p, {-0.42f, 0.05f, 0}, kUI);
-                g.Slika(ik, std::string("art/home/needs/") + kIkone[i] + (k == 0 ? "_ok" : "_low"), {0.55f, 0.55f},
-                        k == 0 ? Color{0.45f, 0.8f, 0.45f, 1} : Color{0.95f, 0.45f, 0.35f, 1}, 20);
+                GameObject& ik = kit::Child(p, {k == 0 ? "Zadovoljna" : "Potrebna", {-0.42f, 0.05f, 0}, kUI});
+                kit::AddSprite(ik, {.art = std::string("art/home/needs/") + kIkone[i] + (k == 0 ? "_ok" : "_low"), .size = {0.55f, 0.55f}, .fallback = k == 0 ? Color{0.45f, 0.8f, 0.45f, 1} : Color{0.95f, 0.45f, 0.35f, 1}, .order = 20});
                 ken.prikazi[i].ikonice[k] = &ik;
             }
-            GameObject& okvir = g.Objekat("Okvir", &p, {0.22f, 0.12f, 0}, kUI);
-            g.Slika(okvir, "art/home/needs/bar_frame", {0.78f, 0.24f}, {0.3f, 0.25f, 0.25f, 1}, 20);
-            GameObject& traka = g.Objekat("Traka", &p, {0.22f, 0.12f, -0.05f}, kUI);
+            GameObject& okvir = kit::Child(p, {"Okvir", {0.22f, 0.12f, 0}, kUI});
+            kit::AddSprite(okvir, {.art = "art/home/needs/bar_frame", .size = {0.78f, 0.24f}, .fallback = {0.3f, 0.25f, 0.25f, 1}, .order = 20});
+            GameObject& traka = kit::Child(p, {"Traka", {0.22f, 0.12f, -0.05f}, kUI});
             auto mat = std::make_shared<Material>();
             mat->name = std::string("Traka_") + kIkone[i];
             mat->SetFloat("_Cutoff", 1);
@@ -240,15 +188,15 @@ void BuildGlavnaScene(Engine& e) {
                 r.sortingOrder = 21;
             }
             ken.prikazi[i].traka = mat;
-            GameObject& t = g.Objekat("Procenat", &p, {0.22f, -0.2f, 0}, kUI);
-            ken.prikazi[i].tekst = &g.Tekst(t, "0%", 0.26f, {0.25f, 0.18f, 0.15f, 1}, 22);
+            GameObject& t = kit::Child(p, {"Procenat", {0.22f, -0.2f, 0}, kUI});
+            ken.prikazi[i].tekst = &kit::AddText(t, {.text = "0%", .size = 0.26f, .color = {0.25f, 0.18f, 0.15f, 1}, .order = 22});
             ge.TrakePotreba.push_back(&p);
         }
     }
 
     // --- the darkness while the lights are out, drawn over the rooms and the cat
     {
-        GameObject& z = g.Objekat("Zatamnjenje", nullptr, {0, 1.25f, -2.f}, kLayerDefault);
+        GameObject& z = kit::Root(w, {"Zatamnjenje", {0, 1.25f, -2.f}, kLayerDefault});
         auto& r = z.Add<RectRenderer>();
         r.size = {30, 20};
         r.color = {0.04f, 0.05f, 0.18f, 0.62f};
@@ -258,48 +206,43 @@ void BuildGlavnaScene(Engine& e) {
     }
     // Sleep marks over the sleeping cat.
     {
-        GameObject& zz = g.Objekat("SpavanjeGame", nullptr, {0.8f, 2.9f, -0.6f}, kLayerDefault);
+        GameObject& zz = kit::Root(w, {"SpavanjeGame", {0.8f, 2.9f, -0.6f}, kLayerDefault});
         for (int i = 0; i < 3; ++i) {
-            GameObject& z = g.Objekat("Z" + std::to_string(i), &zz, {0.3f * i, 0.35f * i, 0}, kLayerDefault);
-            g.Slika(z, "art/home/sleep_z", {0.3f + 0.1f * i, 0.3f + 0.1f * i}, {0.85f, 0.9f, 1, 1}, 1001);
+            GameObject& z = kit::Child(zz, {"Z" + std::to_string(i), {0.3f * i, 0.35f * i, 0}, kLayerDefault});
+            kit::AddSprite(z, {.art = "art/home/sleep_z", .size = {0.3f + 0.1f * i, 0.3f + 0.1f * i}, .fallback = {0.85f, 0.9f, 1, 1}, .order = 1001});
         }
         zz.SetActive(false);
         ge.SpavanjeGame = &zz;
     }
     // The kiss and the gifts, in front of the cat.
     {
-        GameObject& p = g.Objekat("Poljubac", nullptr, {0.6f, 2.3f, -0.8f}, kLayerDefault);
-        g.Slika(p, "art/home/kiss", {0.8f, 0.7f}, {1, 0.4f, 0.55f, 1}, 950);
+        GameObject& p = kit::Root(w, {"Poljubac", {0.6f, 2.3f, -0.8f}, kLayerDefault});
+        kit::AddSprite(p, {.art = "art/home/kiss", .size = {0.8f, 0.7f}, .fallback = {1, 0.4f, 0.55f, 1}, .order = 950});
         p.SetActive(false);
         ge.Poljubac = &p;
         for (int i = 0; i < 3; ++i) {
-            GameObject& gift = g.Objekat("Poklon" + std::to_string(i), nullptr, {-1.0f + 1.0f * i, -0.1f, -0.8f},
-                                         kLayerDefault);
-            g.Slika(gift, "art/home/gift" + std::to_string(i + 1), {0.8f, 0.8f},
-                    {0.5f + 0.2f * i, 0.8f - 0.2f * i, 0.9f, 1}, 950);
+            GameObject& gift = kit::Root(w, {"Poklon" + std::to_string(i), {-1.0f + 1.0f * i, -0.1f, -0.8f}, kLayerDefault});
+            kit::AddSprite(gift, {.art = "art/home/gift" + std::to_string(i + 1), .size = {0.8f, 0.8f}, .fallback = {0.5f + 0.2f * i, 0.8f - 0.2f * i, 0.9f, 1}, .order = 950});
             gift.SetActive(false);
             ge.Pokloni.push_back(&gift);
         }
-        GameObject& zv = g.Objekat("zvezdicePotion", nullptr, {0, 1.4f, -0.8f}, kLayerDefault);
-        auto& ps = zv.Add<ParticleSystem>();
-        ps.sprite = Resources::LoadSprite("art/home/sparkle");
-        ps.emissionRate = 40;
-        ps.startLifetime = 1.2f;
-        ps.startSpeed = 1.2f;
-        ps.startSize = 0.18f;
-        ps.spreadDegrees = 180;
-        ps.emitBox = {1.4f, 2.0f};
-        ps.startColor = {1, 0.95f, 0.5f, 1};
-        ps.endColor = {0.7f, 0.6f, 1, 0};
-        ps.maxParticles = 100;
-        ps.sortingOrder = 960;
+        GameObject& zv = kit::Root(w, {"zvezdicePotion", {0, 1.4f, -0.8f}, kLayerDefault});
+        kit::ParticleDef iskre = kit::Sparkles();
+        iskre.lifetime = 1.2f;
+        iskre.speed = 1.2f;
+        iskre.size = 0.18f;
+        iskre.box = {1.4f, 2.0f};
+        iskre.endColor = {0.7f, 0.6f, 1, 0};
+        iskre.maxParticles = 100;  // ZvezdiceEfekti lowers it as the sparkles fade
+        iskre.order = 960;
+        kit::AddParticles(zv, iskre);
         zv.Add<ZvezdiceEfekti>();  // fades the sparkles out and hides them
         zv.SetActive(false);
         ge.zvezdicePotion = &zv;
     }
 
     // --- rooms
-    GameObject& hudRoot = g.Objekat("HUD", nullptr, {}, kUI);
+    GameObject& hudRoot = kit::Root(w, {"HUD", {}, kUI});
     for (int soba = 0; soba <= 7; ++soba) {
         GameObject* pozadina = nullptr;
         GameObject* kontrole = nullptr;
@@ -331,22 +274,22 @@ void BuildGlavnaScene(Engine& e) {
     static const char* kDole[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo", "DugmeSpavacaSoba"};
     constexpr float kDoleY = -5.65f;
     {
-        GameObject& traka = g.Objekat("DonjaTraka", &hudRoot, {0, kDoleY, 1}, kUI);
+        GameObject& traka = kit::Child(hudRoot, {"DonjaTraka", {0, kDoleY, 1}, kUI});
         auto& r = traka.Add<RectRenderer>();
         r.size = {40, 1.5f};
         r.color = {0.55f, 0.36f, 0.26f, 0.92f};
         r.sortingOrder = 1;
-        GameObject& gore = g.Objekat("GornjaTraka", &hudRoot, {0, 5.75f, 1}, kUI);
+        GameObject& gore = kit::Child(hudRoot, {"GornjaTraka", {0, 5.75f, 1}, kUI});
         auto& r2 = gore.Add<RectRenderer>();
         r2.size = {40, 1.3f};
         r2.color = {1, 0.97f, 0.9f, 0.88f};
         r2.sortingOrder = 1;
     }
     for (int i = 0; i < 5; ++i) {
-        GameObject& d = g.Dugme(kDole[i], &hudRoot, {0, kDoleY, 0});
+        GameObject& d = kit::Button(hudRoot, {.name = kDole[i], .position = {0, kDoleY, 0}, .size = 1.15f});
         ge.DugmiciDole.push_back(&d);
-        GameObject& iz = g.Objekat(std::string(kDole[i]) + "Iznad", &hudRoot, {0, kDoleY, -0.2f}, kUI);
-        g.Slika(iz, std::string("art/home/buttons/") + kDole[i] + "_on", {1.3f, 1.3f}, {1, 0.9f, 0.4f, 0.55f}, 12);
+        GameObject& iz = kit::Child(hudRoot, {std::string(kDole[i]) + "Iznad", {0, kDoleY, -0.2f}, kUI});
+        kit::AddSprite(iz, {.art = std::string("art/home/buttons/") + kDole[i] + "_on", .size = {1.3f, 1.3f}, .fallback = {1, 0.9f, 0.4f, 0.55f}, .order = 12});
         ge.DugmiciDoleIznad.push_back(&iz);
     }
     // Right column: 0 settings, 1 mini-games, 2 record a gameplay video, 3 music room,
@@ -356,7 +299,7 @@ void BuildGlavnaScene(Engine& e) {
         static const D kDesno[] = {{"DugmeSettings", 4.3f}, {"MoreGamesDugme", 3.0f}, {"DugmmeSnimanje", 0.4f},
                                    {"PlayMusicDugme", 1.7f}, {"DugmmePlay", 0.4f}, {"DugmeKlavirSoba", -0.9f}};
         for (auto& d : kDesno) {
-            GameObject& o = g.Dugme(d.ime, &hudRoot, {0, d.y, 0}, 1.05f);
+            GameObject& o = kit::Button(hudRoot, {.name = d.ime, .position = {0, d.y, 0}, .size = 1.05f});
             ge.DugmiciDesno.push_back(&o);
             if (std::string(d.ime) == "DugmmeSnimanje") ge.ikonicaKamera = &o;
         }
@@ -368,7 +311,7 @@ void BuildGlavnaScene(Engine& e) {
                                       "DugmePotion", "DugmeBackCarols", "DugmeBackSviranje"};
         for (auto* ime : kLevo) ge.DugmiciLevo.push_back(w.FindIncludingInactive(ime));
         ge.DugmiciLevo.resize(10);
-        GameObject& skip = g.Dugme("DugmmeSkip", &hudRoot, {0, -4.3f, 0}, 1.0f);
+        GameObject& skip = kit::Button(hudRoot, {.name = "DugmmeSkip", .position = {0, -4.3f, 0}, .size = 1.0f});
         skip.SetActive(false);
         ge.DugmiciLevo.push_back(&skip);
         ge.dugmeSkipTutorijal = &skip;
@@ -376,17 +319,16 @@ void BuildGlavnaScene(Engine& e) {
     // Lamp icons (children of the lamp button), gift box (its collider is the box).
     if (auto* lampa = w.FindIncludingInactive("DugmeSpavanje")) {
         for (int k = 0; k < 2; ++k) {
-            GameObject& ik = g.Objekat(k == 0 ? "SijalicaOn" : "SijalicaOff", lampa, {0, 0, -0.1f}, kUI);
-            g.Slika(ik, k == 0 ? "art/home/lamp_on" : "art/home/lamp_off", {0.9f, 0.9f},
-                    k == 0 ? Color{1, 0.92f, 0.45f, 1} : Color{0.35f, 0.35f, 0.5f, 1}, 11);
+            GameObject& ik = kit::Child(*lampa, {k == 0 ? "SijalicaOn" : "SijalicaOff", {0, 0, -0.1f}, kUI});
+            kit::AddSprite(ik, {.art = k == 0 ? "art/home/lamp_on" : "art/home/lamp_off", .size = {0.9f, 0.9f}, .fallback = k == 0 ? Color{1, 0.92f, 0.45f, 1} : Color{0.35f, 0.35f, 0.5f, 1}, .order = 11});
             ge.SijalicaOnOFF.push_back(&ik);
         }
         ge.SijalicaOnOFF[1]->SetActive(false);
     }
     {
-        GameObject& kutija = g.Objekat("PoklonceCol", &hudRoot, {0, -3.6f, 0}, kUI);
-        g.Slika(kutija, "art/home/gift_box", {1.6f, 1.6f}, {0.9f, 0.3f, 0.4f, 1}, 30);
-        g.Sudar(kutija, {1.6f, 1.6f});
+        GameObject& kutija = kit::Child(hudRoot, {"PoklonceCol", {0, -3.6f, 0}, kUI});
+        kit::AddSprite(kutija, {.art = "art/home/gift_box", .size = {1.6f, 1.6f}, .fallback = {0.9f, 0.3f, 0.4f, 1}, .order = 30});
+        kit::AddTouchBox(kutija, {1.6f, 1.6f});
         kutija.SetActive(false);
         ge.poklonKutija = &kutija;
     }
@@ -396,19 +338,19 @@ void BuildGlavnaScene(Engine& e) {
     {
         ge.SobeTutorijali.resize(15);
         auto oblak = [&](int i, Vec3 pos, const std::string& tekst) {
-            GameObject& o = g.Objekat("Oblak" + std::to_string(i), &hudRoot, pos, kUI);
-            g.Slika(o, "art/home/cloud", {3.2f, 1.6f}, {1, 1, 1, 0.95f}, 40);
-            GameObject& t = g.Objekat("Tekst", &o, {0, 0, -0.1f}, kUI);
-            auto& tr = g.Tekst(t, tekst, 0.28f, {0.2f, 0.15f, 0.3f, 1}, 41);
+            GameObject& o = kit::Child(hudRoot, {"Oblak" + std::to_string(i), pos, kUI});
+            kit::AddSprite(o, {.art = "art/home/cloud", .size = {3.2f, 1.6f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
+            GameObject& t = kit::Child(o, {"Tekst", {0, 0, -0.1f}, kUI});
+            auto& tr = kit::AddText(t, {.text = tekst, .size = 0.28f, .color = {0.2f, 0.15f, 0.3f, 1}, .order = 41});
             tr.maxWidth = 2.3f;  // the cloud drawing narrows toward its edges
             o.SetActive(false);
             ge.SobeTutorijali[i] = &o;
             return &tr;
         };
         auto ruka = [&](int i, Vec3 pos, float ugao) {
-            GameObject& o = g.Objekat("Ruka" + std::to_string(i), &hudRoot, pos, kUI);
+            GameObject& o = kit::Child(hudRoot, {"Ruka" + std::to_string(i), pos, kUI});
             o.localEulerAngles = {0, 0, ugao};
-            g.Slika(o, "art/home/hand", {0.9f, 0.9f}, {1, 0.85f, 0.7f, 1}, 45);
+            kit::AddSprite(o, {.art = "art/home/hand", .size = {0.9f, 0.9f}, .fallback = {1, 0.85f, 0.7f, 1}, .order = 45});
             o.SetActive(false);
             return &o;
         };
@@ -428,7 +370,7 @@ void BuildGlavnaScene(Engine& e) {
 
     // --- overlays of the switcher (entry n-1 is screen n)
     {
-        GameObject& ekrani = g.Objekat("Ekrani", nullptr, {}, kUI);
+        GameObject& ekrani = kit::Root(w, {"Ekrani", {}, kUI});
         for (int n = 1; n <= 9; ++n) {
             GameObject* o = Deo("home/overlay/" + std::to_string(n), e);
             if (!o) o = NapraviPrivremeniEkran(e, n, ekrani);
@@ -444,26 +386,25 @@ void BuildGlavnaScene(Engine& e) {
         rate->SetActive(false);
         ge.RateEkran = rate;
         // The overlay shown when the tour ends: one big button that hides it.
-        GameObject& tt = g.Objekat("TryThesePosleTutorijala", &ekrani, {0, 0.5f, -3}, kUI);
-        g.Slika(tt, "art/home/try_these", {6.2f, 4.2f}, {1, 0.97f, 0.88f, 0.97f}, 200);
-        g.Sudar(tt, {6.2f, 4.2f});
-        GameObject& ttt = g.Objekat("Naslov", &tt, {0, 0.9f, -0.1f}, kUI);
-        g.Tekst(ttt, "Try these!", 0.5f, {0.35f, 0.2f, 0.1f, 1}, 201);
-        GameObject& ttx = g.Objekat("Opis", &tt, {0, -0.4f, -0.1f}, kUI);
-        auto& opis = g.Tekst(ttx, "Stroke my belly, feed me, wash me,\nput me to bed and play mini-games!", 0.28f,
-                             {0.3f, 0.25f, 0.2f, 1}, 201);
+        GameObject& tt = kit::Child(ekrani, {"TryThesePosleTutorijala", {0, 0.5f, -3}, kUI});
+        kit::AddSprite(tt, {.art = "art/home/try_these", .size = {6.2f, 4.2f}, .fallback = {1, 0.97f, 0.88f, 0.97f}, .order = 200});
+        kit::AddTouchBox(tt, {6.2f, 4.2f});
+        GameObject& ttt = kit::Child(tt, {"Naslov", {0, 0.9f, -0.1f}, kUI});
+        kit::AddText(ttt, {.text = "Try these!", .size = 0.5f, .color = {0.35f, 0.2f, 0.1f, 1}, .order = 201});
+        GameObject& ttx = kit::Child(tt, {"Opis", {0, -0.4f, -0.1f}, kUI});
+        auto& opis = kit::AddText(ttx, {.text = "Stroke my belly, feed me, wash me,\nput me to bed and play mini-games!", .size = 0.28f, .color = {0.3f, 0.25f, 0.2f, 1}, .order = 201});
         opis.maxWidth = 5.8f;
         tt.SetActive(false);
         ge.tryTheseEkran = &tt;
     }
     {
-        GameObject& s = g.Objekat("splash", nullptr, {0, 0, -5}, kUI);
+        GameObject& s = kit::Root(w, {"splash", {0, 0, -5}, kUI});
         auto& r = s.Add<RectRenderer>();
         r.size = {40, 14};
         r.color = {0.08f, 0.08f, 0.2f, 1};
         r.sortingOrder = 500;
         if (auto sp = Resources::LoadSprite("art/home/splash")) {
-            GameObject& slika = g.Objekat("SplashSlika", &s, {0, 0, -0.1f}, kUI);
+            GameObject& slika = kit::Child(s, {"SplashSlika", {0, 0, -0.1f}, kUI});
             auto& sr = slika.Add<SpriteRenderer>();
             sr.sprite = sp;
             float h = 2 * kHudPolaVisine;
@@ -476,8 +417,8 @@ void BuildGlavnaScene(Engine& e) {
 
     // --- the texts of the language files
     {
-        GameObject& xo = g.Objekat("xml", nullptr, {}, kUI);
-        GameObject& ostali = g.Objekat("Tekstovi", &xo, {0, 0, 0}, kUI);
+        GameObject& xo = kit::Root(w, {"xml", {}, kUI});
+        GameObject& ostali = kit::Child(xo, {"Tekstovi", {0, 0, 0}, kUI});
         auto& xp = xo.Add<xmlParser>();
         xp.Tekstovi.resize(xp.brojkeZaTekstove.size());
         PoveziTekstove(w, xp, ostali);
@@ -487,7 +428,7 @@ void BuildGlavnaScene(Engine& e) {
 
 namespace {
 const bool kRegistered = [] {
-    SceneRegistry::Register(1, "glavna", &BuildGlavnaScene);
+    SceneRegistry::Register(1, "glavna", &BuildGlavna);
     return true;
 }();
 }  // namespace

@@ -6,7 +6,7 @@ namespace purrlo {
 
 class Engine;
 
-void BuildLoaderScene(Engine& engine);
+void BuildLoader(Engine& engine);
 
 // Names of the objects other code and tests look for.
 namespace scene0 {

@@ -1,6 +1,7 @@
-#include "shell/scene0.h"
+#include "shell/loader_scene.h"
 
 #include "l10n/xmlPrvaScena.h"
+#include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -13,7 +14,7 @@
 #include "shell/Komunikacija.h"
 #include "shell/mikrofonEkran.h"
 #include "shell/prvaScena.h"
-#include "shell/scene_layers.h"
+#include "game/scene_layers.h"
 
 namespace purrlo {
 
@@ -62,7 +63,7 @@ TextRenderer& Text(GameObject& parent, const std::string& name, const std::strin
     GameObject& o = parent.AddChild(name);
     o.layer = layer;
     o.localPosition = pos;
-    auto& t = AddText(o, text, size, color, order);
+    auto& t = kit::AddText(o, {.text = text, .size = size, .color = color, .order = order});
     t.maxWidth = maxWidth;
     t.bold = bold;
     return t;
@@ -85,7 +86,7 @@ void Watch(Engine& e, const char* name) {
 
 }  // namespace
 
-void BuildLoaderScene(Engine& e) {
+void BuildLoader(Engine& e) {
     World& w = e.world();
     Watch(e, scene0::kHub);
     Watch(e, scene0::kBrojac);
@@ -93,8 +94,7 @@ void BuildLoaderScene(Engine& e) {
 
     // Cameras. The HUD camera clears and draws the loader; the main camera draws
     // the microphone dialog (and the advert blocker) over it.
-    GameObject& hudObj = w.Create("HudCamera");
-    hudObj.localPosition = {0, 0, -10};
+    GameObject& hudObj = kit::Root(w, {"HudCamera", {0, 0, -10}});
     auto& hud = hudObj.Add<Camera>();
     hud.depth = 0;
     hud.cullingMask = LayerBit(kLayerUI);
@@ -193,8 +193,7 @@ void BuildLoaderScene(Engine& e) {
     auto& micScript = mic.Add<mikrofonEkran>();
     micScript.loader = &loader;
     {
-        GameObject& dim = mic.AddChild("Zatamnjenje");
-        dim.localPosition = {0, 0, 1};
+        GameObject& dim = kit::Child(mic, {"Zatamnjenje", {0, 0, 1}});
         auto& r = dim.Add<RectRenderer>();
         r.size = {60, 60};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
@@ -228,7 +227,7 @@ void BuildLoaderScene(Engine& e) {
 
 namespace {
 const bool kRegistered = [] {
-    SceneRegistry::Register(0, "loader", &BuildLoaderScene);
+    SceneRegistry::Register(0, "loader", &BuildLoader);
     return true;
 }();
 }  // namespace

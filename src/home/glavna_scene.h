@@ -24,7 +24,7 @@ inline constexpr bool ZvukJeLoop(int n) { return n == 6 || n == 10 || n == 12 ||
 inline constexpr int kEkranOdgledaoVideo = 10;
 inline constexpr int kEkranRate = 11;
 
-void BuildGlavnaScene(Engine& e);
+void BuildGlavna(Engine& e);
 
 struct ProstaSobaDelovi {
     GameObject* pozadina = nullptr;

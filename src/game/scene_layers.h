@@ -1,6 +1,6 @@
 #pragma once
-// Object layers the shell's scenes draw on: the loader's interface is drawn and
-// picked by its HUD camera, everything else by the main camera.
+// Object layers of every scene: the interface (buttons, bars, overlays) is drawn and
+// picked by a HUD camera on kLayerUI, the world by the main camera on kLayerDefault.
 namespace purrlo {
 inline constexpr int kLayerDefault = 0;
 inline constexpr int kLayerUI = 5;

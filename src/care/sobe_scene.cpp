@@ -1,0 +1,103 @@
+// Builds the bedroom and play room for the pet home (a ScenePartRegistry part, see src/home/README.md).
+#include "care/sobe.h"
+
+#include "care/UgasiSe.h"
+#include "care/care_delovi.h"
+#include "game/scene_kit.h"
+#include "game/scene_layers.h"
+#include "game/shared_flags.h"
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/scene_parts.h"
+#include "platform/store.h"
+#include "platform/world.h"
+
+namespace purrlo {
+
+namespace {
+using M = CatFlags;
+using namespace care;
+}  // namespace
+
+namespace {
+
+GameObject& Naslov(GameObject& st, int soba, const char* tekst, Color boja) {
+    GameObject& n = kit::Child(st, {"NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI});
+    kit::AddText(n, {.text = tekst, .size = 0.36f, .color = boja, .order = 15});
+    return n;
+}
+
+GameObject* BuildSpavacaSoba(Engine& e) {
+    World& w = e.world();
+    GameObject& koren = w.Create("SpavacaSoba");
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
+    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
+    GameObject& potion = kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
+    GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI});
+    kit::AddTouchBox(krevet, {2.2f, 1.3f});
+    kit::AddSprite(krevet, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
+
+    // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
+    GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
+    auto& ss = st.Add<spavacaSoba>();
+    Naslov(st, 1, "Bedroom", {1, 0.95f, 0.82f, 1});
+    GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
+    kit::AddSprite(oznaka, {.art = "art/care/potion_badge", .size = {0.42f, 0.42f}, .fallback = {1, 0.96f, 0.88f, 1}, .order = 15});
+    GameObject& broj = kit::Child(oznaka, {"Broj", {0, 0, -0.05f}, kLayerUI});
+    auto& tr = broj.Add<TextRenderer>();
+    tr.text = "1";
+    tr.characterSize = 0.28f;
+    tr.color = {0.3f, 0.15f, 0.4f, 1};
+    tr.sortingOrder = 16;
+    ss.kolicinaPotionsTXT = &tr;
+
+    if (GameObject* zzz = w.FindIncludingInactive("SpavanjeGame"))
+        if (!zzz->Get<SpavaZZZ>()) zzz->Add<SpavaZZZ>();
+    return &koren;
+}
+
+// Presents: three groups in front of the cat, each with a few things to find inside.
+const char* kPokloni[3][3] = {{"art/home/toy_mouse", "art/home/yarn_ball", "art/care/star_bulb"},
+                              {"art/care/food_fish", "art/care/food_cupcake", "art/care/food_cookie"},
+                              {"art/care/food_icecream", "art/care/food_donut", "art/home/toy_mouse"}};
+
+GameObject* BuildSobaZaIgru(Engine& e) {
+    World& w = e.world();
+    GameObject& koren = w.Create("SobaZaIgru");
+    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
+    kit::AddSprite(poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
+    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
+    kit::Button(kon, {.name = "PoklonDugme", .position = {0, 3.0f, 0}});
+    kit::Button(kon, {.name = "IgraDugme", .position = {0, 1.7f, 0}});
+    kit::Button(kon, {.name = "KlupkoDugme", .position = {0, 0.4f, 0}});
+    GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"GameRoom", {}, kLayerUI});
+    st.Add<sobaZaIgru>();
+    Naslov(st, 0, "Playroom", {0.35f, 0.22f, 0.15f, 1});
+
+    for (int g = 0; g < 3; ++g) {
+        GameObject* grupa = w.FindIncludingInactive("Poklon" + std::to_string(g));
+        if (!grupa || grupa->Get<Pokloni>()) continue;
+        // The group's own picture gives way to the present found inside.
+        for (auto& c : grupa->components())
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) r->visible = false;
+        for (int k = 0; k < 3; ++k) {
+            GameObject& p = kit::Child(*grupa, {"Poklon" + std::to_string(g) + "_" + std::to_string(k), {}, kLayerDefault});
+            kit::AddSprite(p, {.art = kPokloni[g][k], .size = {0.7f, 0.6f}, .fallback = {0.9f, 0.5f, 0.6f, 1}, .order = 950});
+            p.SetActive(false);
+        }
+        grupa->Add<Pokloni>();
+        // A present found stays a few seconds, then goes (it would follow the player
+        // into every other room).
+        grupa->Add<UgasiPoklone>().vreme = 4.f;
+    }
+    return &koren;
+}
+
+const bool kSpavaca = ScenePartRegistry::Register("home/room/1", &BuildSpavacaSoba);
+const bool kIgra = ScenePartRegistry::Register("home/room/0", &BuildSobaZaIgru);
+
+}  // namespace
+}  // namespace purrlo

@@ -1,0 +1,129 @@
+#pragma once
+// The scene-building kit: the recipes every scene builder uses, as definition structs
+// with defaults, so that a call site names only what differs from the usual.
+//
+//   GameObject& kon = kit::Child(root, {"Kontrole", {}, kLayerUI});
+//   kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
+//   GameObject& bed = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}});   // parent's layer
+//   kit::AddSprite(bed, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = kit::kViolet, .order = 5});
+//   kit::AddText(label, {.text = "1", .size = 0.28f, .order = 16});
+//   kit::AddParticles(sparkles, kit::Sparkles());
+//
+// Every recipe works without its art: a missing drawing becomes a rounded shape of the
+// fallback colour (one corner rule for the whole game), so scenes stay playable.
+#include <string>
+
+#include "game/scene_layers.h"
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/particles.h"
+#include "platform/render.h"
+
+namespace purrlo {
+class World;
+class Animation;
+}  // namespace purrlo
+
+namespace purrlo::kit {
+
+// Corner radius of every fallback shape, as a fraction of its shorter side.
+inline constexpr float kFallbackCorner = 0.25f;
+inline constexpr Color kButtonColor{0.98f, 0.78f, 0.35f, 1};
+inline constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1};
+// Layer value meaning "the parent's layer" (kLayerDefault for a root).
+inline constexpr int kParentLayer = -1;
+
+// A named object at a local position on a layer.
+struct ChildDef {
+    std::string name;
+    Vec3 position{0, 0, 0};
+    int layer = kParentLayer;
+};
+GameObject& Child(GameObject& parent, const ChildDef& d);
+GameObject& Root(World& world, const ChildDef& d);
+
+// A sprite from our art ("art/..." without extension) at a world size.
+struct SpriteDef {
+    std::string art;
+    Vec2 size{1, 1};
+    Color fallback = kGrey;         // colour of the shape drawn when the art is missing
+    int order = 0;                  // sorting order
+    std::string sortingLayer = "Default";
+    float corner = kFallbackCorner; // fallback corner radius / shorter side; 0: square
+    Color tint = Color::White();    // sprite colour (the fallback keeps `fallback`)
+    bool flipX = false, flipY = false;
+};
+// The sprite renderer, or the fallback RectRenderer when the art is missing.
+Renderer& AddSprite(GameObject& o, const SpriteDef& d);
+// A flat rectangle (bars, dimmers, blockers).
+struct RectDef {
+    Vec2 size{1, 1};
+    Color color = Color::White();
+    int order = 0;
+    float cornerRadius = 0;         // world units
+};
+RectRenderer& AddRect(GameObject& o, const RectDef& d);
+
+// A text renderer.
+struct TextDef {
+    std::string text;
+    float size = 0.3f;              // line height, world units
+    Color color = Color::Black();
+    int order = 5;
+    float maxWidth = 0;             // 0: no wrap
+    TextAnchor anchor = TextAnchor::Center;
+    bool bold = false;
+};
+TextRenderer& AddText(GameObject& o, const TextDef& d);
+
+// A HUD button: its icon (art/home/buttons/<name> unless `art` is given), a touch box
+// of the icon's size, and the press clips "click_Button" and "click_Button1" (see
+// game/touch.h for which plays).
+struct ButtonDef {
+    std::string name;
+    Vec3 position{0, 0, 0};
+    float size = 1.05f;             // square icon and touch box
+    std::string art;                // empty: "art/home/buttons/" + name
+    Color fallback = kButtonColor;
+    int order = 10;
+    int layer = kLayerUI;
+    Vec2 touchBox{0, 0};            // 0: the icon's size
+};
+GameObject& Button(GameObject& parent, const ButtonDef& d);
+GameObject& Button(World& world, const ButtonDef& d);
+// The press clips alone, for buttons drawn another way.
+Animation& AddClickClips(GameObject& o);
+// A touch box in the x-y plane (what the hit test finds).
+TouchCollider& AddTouchBox(GameObject& o, Vec2 size);
+
+// A particle emitter. The defaults are ParticleSystem's own; presets below fill in
+// the game's usual looks and a call site overrides what differs.
+struct ParticleDef {
+    std::string sprite;             // art path; empty: soft round dots
+    float rate = 10;                // particles per second
+    float lifetime = 1;
+    float speed = 1;
+    float size = 0.1f;
+    Color startColor = Color::White();
+    Color endColor{1, 1, 1, 0};
+    int maxParticles = 100;
+    Vec3 gravity{0, 0, 0};
+    Vec3 direction{0, 1, 0};
+    float spread = 30;              // cone half angle, degrees
+    Vec2 box{0, 0};                 // emission box around the object
+    int order = 0;
+    bool playing = true;
+};
+ParticleSystem& AddParticles(GameObject& o, const ParticleDef& d);
+
+// Presets: the game's usual looks; a call site changes what differs.
+//   kit::ParticleDef d = kit::Sparkles();
+//   d.box = {0.3f, 0.2f};
+//   kit::AddParticles(effect, d);
+ParticleDef Sparkles();  // golden sparkles bursting all round (potion, gifts, new clothes)
+ParticleDef Heat();      // a hot orange puff in a narrow cone (chili)
+ParticleDef Flies();     // slow dark specks wandering in a box
+ParticleDef Bubbles();   // light bubbles drifting up (foam, soap)
+
+}  // namespace purrlo::kit

@@ -1,0 +1,121 @@
+// Builds the mini-games hub overlay for the pet home: a full-screen sheet with a
+// header, the scrolling column of seven game cards, the rewarded-video button that
+// lifts the lock, and a row of our other apps.
+#include <string>
+
+#include "home/minigames_hub/miniGamesEkran.h"
+#include "game/scene_kit.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/scene_parts.h"
+#include "game/scene_layers.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr int kRed = 1200;             // drawn above the pet home's own HUD
+constexpr float kRazmakKarata = 2.2f;  // card pitch: at the column's two bounds the first
+                                       // and the last card are whole in view
+constexpr float kPrvaKarta = 3.2f;     // local y of the first card in the column
+
+struct Karta {
+    const char* dugme;
+    const char* slika;
+    const char* naslov;
+    const char* opis;
+    bool zakljucana;
+};
+// Which games wait for the rewarded video is our choice: the two newest.
+constexpr Karta kKarte[] = {
+    {"1Igra", "art/hub/card_jumping", "Jumping Kitty", "Jump up the endless tower", false},
+    {"2Igra", "art/hub/card_flappy", "Flappy Kitty", "Fly between the poles", false},
+    {"3Igra", "art/hub/card_food", "Food Drop", "Catch the tasty food", false},
+    {"4Igra", "art/hub/card_catdog", "Cat vs. Dog", "Jump over the big one", true},
+    {"5Igra", "art/hub/card_spikes", "Cat vs. Spikes", "Bounce between the walls", true},
+    {"MasterMind", "art/hub/card_mastermind", "MasterMind", "Guess the colour code", false},
+    {"IksOks", "art/hub/card_tictactoe", "Tic Tac Toe", "Beat the bot or a friend", false},
+};
+
+struct Aplikacija {
+    const char* dugme;
+    const char* slika;
+};
+constexpr Aplikacija kAplikacije[] = {
+    {"AppPianoPaws", "art/hub/app_piano"},
+    {"AppColorKitty", "art/hub/app_color"},
+    {"AppPuzzleTails", "art/hub/app_puzzle"},
+};
+
+GameObject* BuildHub(Engine& e) {
+    World& w = e.world();
+    GameObject& root = w.Create("MiniGamesEkran");
+    root.layer = kLayerUI;
+    root.localPosition = {0, 0, -4};
+    auto& hub = root.Add<miniGamesEkran>();
+    if (GameObject* cam = w.FindIncludingInactive("HudCamera")) hub.HudCamera = cam->Get<Camera>();
+    hub.ctrlZvuka = w.FindIncludingInactive("ZvuciSve");
+
+    // The sheet: it also keeps touches from reaching the pet home behind it.
+    GameObject& pozadina = kit::Child(root, {"HubPozadina", {0, 0, 0.5f}});
+    kit::AddSprite(pozadina, {.art = "art/hub/background", .size = {7.8f, 13.4f}, .order = kRed + 0});
+    kit::AddTouchBox(pozadina, {30, 30});
+
+    // The column; cards scroll under the header and the bottom bar, which cover them.
+    GameObject& kolona = kit::Child(root, {"HolderSlider", {0, hub.granicaDole, 0}});
+    hub.HolderSlider = &kolona;
+    for (int i = 0; i < static_cast<int>(std::size(kKarte)); ++i) {
+        const Karta& k = kKarte[i];
+        GameObject& karta = kit::Child(kolona, {k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0}});
+        auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = {6.1f, 2.0f}, .order = kRed + 10});
+        auto& dodir = kit::AddTouchBox(karta, {6.1f, 2.0f});
+        GameObject& naslov = kit::Child(karta, {"Naslov", {0.9f, 0.26f, -0.05f}});
+        kit::AddText(naslov, {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12, .bold = true}).maxWidth = 3.6f;
+        GameObject& opis = kit::Child(karta, {"Opis", {0.9f, -0.36f, -0.05f}});
+        kit::AddText(opis, {.text = k.opis, .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 12, .bold = false}).maxWidth = 3.6f;
+        if (k.zakljucana) {
+            GameObject& katanac = kit::Child(karta, {"Katanac", {2.55f, 0.6f, -0.1f}});
+            kit::AddSprite(katanac, {.art = "art/hub/lock", .size = {0.5f, 0.57f}, .order = kRed + 13});
+            katanac.SetActive(false);
+            hub.UIbox.push_back(&dodir);
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(&slika)) hub.UIsprites.push_back(sr);
+            hub.katanci.push_back(&katanac);
+        }
+    }
+
+    // Header with the close button.
+    GameObject& zaglavlje = kit::Child(root, {"HubZaglavlje", {0, 5.5f, -0.3f}});
+    kit::AddSprite(zaglavlje, {.art = "art/hub/header", .size = {7.8f, 2.2f}, .order = kRed + 20});
+    kit::AddTouchBox(zaglavlje, {7.8f, 2.2f});
+    GameObject& naslov = kit::Child(zaglavlje, {"Naslov", {0.05f, -0.05f, -0.05f}});
+    kit::AddText(naslov, {.text = "Mini Games", .size = 0.75f, .color = Color::White(), .order = kRed + 22, .bold = true});
+    GameObject& zatvori = kit::Child(root, {"MiniDuugmmeClose", {2.95f, 5.5f, -0.5f}});
+    kit::AddSprite(zatvori, {.art = "art/hub/close", .size = {0.95f, 0.95f}, .order = kRed + 24});
+    kit::AddTouchBox(zatvori, {1.0f, 1.0f});
+
+    // Bottom bar: the video that lifts the lock, and our other apps.
+    GameObject& dno = kit::Child(root, {"HubDno", {0, -5.55f, -0.3f}});
+    kit::AddSprite(dno, {.art = "art/hub/footer", .size = {7.8f, 2.2f}, .order = kRed + 20});
+    kit::AddTouchBox(dno, {7.8f, 2.2f});
+    GameObject& video = kit::Child(root, {"watchvedio", {0, -4.95f, -0.5f}});
+    kit::AddSprite(video, {.art = "art/hub/watch_video", .size = {4.8f, 0.9f}, .order = kRed + 24});
+    kit::AddTouchBox(video, {4.8f, 0.9f});
+    GameObject& videoTekst = kit::Child(video, {"Natpis", {0.3f, 0.02f, -0.05f}});
+    kit::AddText(videoTekst, {.text = "Watch a video to unlock all", .size = 0.3f, .color = Color::White(), .order = kRed + 25, .bold = true}).maxWidth = 3.6f;
+    video.SetActive(false);
+    hub.watchvedio = &video;
+    GameObject& jos = kit::Child(root, {"JosNatpis", {-2.2f, -5.95f, -0.5f}});
+    kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25, .bold = true});
+    for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
+        GameObject& a = kit::Child(root, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -5.95f, -0.5f}});
+        kit::AddSprite(a, {.art = kAplikacije[i].slika, .size = {0.85f, 0.85f}, .order = kRed + 24});
+        kit::AddTouchBox(a, {0.85f, 0.85f});
+    }
+    return &root;
+}
+
+const bool kRegistered = ScenePartRegistry::Register("home/overlay/4", &BuildHub);
+
+}  // namespace
+
+}  // namespace purrlo
