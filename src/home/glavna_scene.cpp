@@ -273,8 +273,11 @@ void BuildGlavna(Engine& e) {
     // --- bottom bar, columns
     static const char* kDole[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo", "DugmeSpavacaSoba"};
     constexpr float kDoleY = -5.65f;
+    // The bar and its highlights under two holders, which a room may hide whole (the piano).
+    GameObject& dugmiciGlavni = kit::Child(hudRoot, {"DugmiciGlavni", {}, kUI});
+    GameObject& dugmiciGlavniIznad = kit::Child(hudRoot, {"DugmiciGlavniIznad", {}, kUI});
     {
-        GameObject& traka = kit::Child(hudRoot, {"DonjaTraka", {0, kDoleY, 1}, kUI});
+        GameObject& traka = kit::Child(dugmiciGlavni, {"DonjaTraka", {0, kDoleY, 1}, kUI});
         auto& r = traka.Add<RectRenderer>();
         r.size = {40, 1.5f};
         r.color = {0.55f, 0.36f, 0.26f, 0.92f};
@@ -286,9 +289,9 @@ void BuildGlavna(Engine& e) {
         r2.sortingOrder = 1;
     }
     for (int i = 0; i < 5; ++i) {
-        GameObject& d = kit::Button(hudRoot, {.name = kDole[i], .position = {0, kDoleY, 0}, .size = 1.15f});
+        GameObject& d = kit::Button(dugmiciGlavni, {.name = kDole[i], .position = {0, kDoleY, 0}, .size = 1.15f});
         ge.DugmiciDole.push_back(&d);
-        GameObject& iz = kit::Child(hudRoot, {std::string(kDole[i]) + "Iznad", {0, kDoleY, -0.2f}, kUI});
+        GameObject& iz = kit::Child(dugmiciGlavniIznad, {std::string(kDole[i]) + "Iznad", {0, kDoleY, -0.2f}, kUI});
         kit::AddSprite(iz, {.art = std::string("art/home/buttons/") + kDole[i] + "_on", .size = {1.3f, 1.3f}, .fallback = {1, 0.9f, 0.4f, 0.55f}, .order = 12});
         ge.DugmiciDoleIznad.push_back(&iz);
     }

@@ -34,6 +34,7 @@ void glavniEkran::Messages(MessageTable& t) {
     t.On("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
     t.On("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
     t.On("OsveziStanjeSnimalo", &glavniEkran::OsveziStanjeSnimalo);
+    t.On("UkljuciPrethodnu", &glavniEkran::UkljuciPrethodnu);
     t.On("PoslePaljenjaSvetla", &glavniEkran::PoslePaljenjaSvetla);
     t.On("UkljuciSobu", &glavniEkran::UkljuciSobu);
     t.On("KrajTutorijala", &glavniEkran::KrajTutorijala);
@@ -654,6 +655,9 @@ void glavniEkran::UpaliCarolsizHowToPlay() {
     if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
     else Reakcija(13);
 }
+
+// The piano's own close button leaves the room as its back button does.
+void glavniEkran::UkljuciPrethodnu() { Dugme("DugmeBackSviranje"); }
 
 void glavniEkran::UpaliPianoizHowToPlay() {
     if (Voljna()) UkljuciSobu(7);

@@ -112,6 +112,7 @@ public:
     void OblaciczaKlavir();
     void UpaliCarolsizHowToPlay();
     void UpaliPianoizHowToPlay();
+    void UkljuciPrethodnu();
     void OsveziStanjeSnimalo();
     void PoslePaljenjaSvetla();
     void PrekiniPaPustiAnim(int n);
