@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "platform/video_service.h"
 #include "platform/wav.h"
 
 using namespace purrlo;
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
     }
     StoreLog::Attach attach(*storeLog, engine.log());
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
+    engine.services().video = MakeVideoRecorder(engine, VideoFolder(opt.headless, dataDir), /*openFolders=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 
     if (opt.headless) {

@@ -304,7 +304,13 @@ void BuildGlavna(Engine& e) {
         for (auto& d : kDesno) {
             GameObject& o = kit::Button(hudRoot, {.name = d.ime, .position = {0, d.y, 0}, .size = 1.05f});
             ge.DugmiciDesno.push_back(&o);
-            if (std::string(d.ime) == "DugmmeSnimanje") ge.ikonicaKamera = &o;
+            if (std::string(d.ime) == "DugmmeSnimanje") {
+                // The lens dot: black at rest, red and blinking while a video records.
+                GameObject& tacka = kit::Child(o, {"IkonicaKamera", {-0.07f, -0.01f, -0.05f}, kUI});
+                kit::AddSprite(tacka, {.art = "art/home/rec_dot", .size = {0.16f, 0.16f}, .fallback = Color::White(),
+                                       .order = 11, .corner = 0.5f, .tint = Color::Black()});
+                ge.ikonicaKamera = &tacka;
+            }
         }
     }
     // Left column: the room controls the plain rooms made (entries 0-7), entry 10 the

@@ -3,6 +3,7 @@
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "game/touch.h"
+#include "l10n/jezici.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/resources.h"
@@ -686,8 +687,12 @@ void glavniEkran::SnimanjeKamerom() {
             if (auto* sr = o->Get<SpriteRenderer>()) sr->color = c;
     };
     if (!DaLiSnimaKamkorde) {
+        // The icon blinks only once the service says the recording really started.
+        if (!v->StartRecording()) {
+            Log("Snimanje igre nije pocelo");
+            return;
+        }
         DaLiSnimaKamkorde = true;
-        v->StartRecording();
         boja(kCrvena);
         StartSequence("Treptanje", TreptanjeKamere());
     } else {
@@ -695,15 +700,34 @@ void glavniEkran::SnimanjeKamerom() {
         StopSequence("Treptanje");
         boja(kCrna);
         v->StopRecording();
-        v->SetMetadata("Kitty", NaziviKlipova[random().Range(0, 5)]);
+        v->SetMetadata("Kitty", NazivKlipa());
         v->ShowShareDialog();
     }
+}
+
+std::string glavniEkran::NazivKlipa() {
+    std::string jezik = store().GetString("jezik");
+    if (!jezik.empty() && jezik != kEngleski) {
+        // Entry 59 of the language, else of the English file: never an empty title.
+        for (const std::string& j : {jezik, std::string(kEngleski)}) {
+            auto t = TekstUnosa(kGrupaLokalizacija, j, 59, /*oblikuj=*/false, &engine().log());
+            if (t && !t->empty() && *t != "-") return *t;
+        }
+    }
+    return NaziviKlipova[random().Range(0, 5)];
 }
 
 Sequence glavniEkran::TreptanjeKamere() {
     bool crveno = true;
     while (true) {
         co_await Wait(0.5f);
+        // A recording the service had to end (a full disk): the icon goes back to rest.
+        if (auto& v = engine().services().video; !v || !v->IsRecording()) {
+            DaLiSnimaKamkorde = false;
+            if (auto* o = ikonicaKamera.get())
+                if (auto* sr = o->Get<SpriteRenderer>()) sr->color = kCrna;
+            co_return;
+        }
         crveno = !crveno;
         if (auto* o = ikonicaKamera.get())
             if (auto* sr = o->Get<SpriteRenderer>()) sr->color = crveno ? kCrvena : kCrna;

@@ -139,6 +139,7 @@ private:
     void UgasiCarols();
     bool Voljna() const;
     void SnimanjeKamerom();
+    std::string NazivKlipa();  // the title a stopped gameplay video gets
     Sequence SakrijSplash();
     Sequence SpavanjeEfekat();
     Sequence Odlozeno(std::string ime);

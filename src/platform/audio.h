@@ -3,6 +3,7 @@
 // descriptions (assets/sounds/*.xml), emitters that play them, and one mixer that
 // sums every playing emitter in our own audio callback (pitch by resampling).
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -95,6 +96,9 @@ public:
     void MixFrame(float dt);
     // Everything audible lately (for the spectrum).
     void GetOutputData(std::vector<float>& out) const;
+    // Every block of the finished mix is also handed to `tap` (the gameplay recorder),
+    // under the mixer lock, on whichever thread mixes; empty: nobody listens.
+    void SetOutputTap(std::function<void(const float*, int)> tap);
 
 private:
     std::vector<AudioSource*> sources_;
@@ -104,6 +108,7 @@ private:
     std::recursive_mutex mutex_;
     double pendingFrames_ = 0;
     std::vector<float> scratch_;
+    std::function<void(const float*, int)> tap_;
 };
 
 struct MixerLock {

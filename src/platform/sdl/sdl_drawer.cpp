@@ -72,6 +72,7 @@ public:
 
     void DrawFrame(Engine& engine) override {
         Render(engine);
+        Capture(engine);
         SDL_RenderPresent(renderer_);
     }
 
@@ -93,6 +94,19 @@ public:
     }
 
 private:
+    // Hands the drawn frame to a recording that wants it (read before presenting).
+    void Capture(Engine& engine) {
+        FrameSink* sink = engine.frameSink;
+        const double now = engine.time().realtimeSinceStartup();
+        if (!sink || !sink->WantsFrame(now)) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w <= 0 || h <= 0) return;
+        capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
+        sink->TakeFrame(capture_.data(), w, h, w * 4, now);
+    }
+
     void Render(Engine& engine) {
         if (owns_) {  // offscreen: the picture follows the engine's screen size
             int w = 0, h = 0;
@@ -380,6 +394,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool owns_;
+    std::vector<uint8_t> capture_;
     uint64_t id_ = 0;
     sdl::TextDrawer text_;
     SDL_Texture* dot_ = nullptr;
