@@ -45,19 +45,19 @@ GameObject* BuildDressUp(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("DressUpSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
+    kit::AddSprite(
+        poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
-    kit::Button(kon, {.name = "NaocareDuggme", .position = {-2.88f, 4.3f, 0}, .art = "art/care/" + std::string("NaocareDuggme")});
-    kit::Button(kon, {.name = "SkinDuggme", .position = {-2.88f, 3.0f, 0}, .art = "art/care/" + std::string("SkinDuggme")});
+    kit::Button(
+        kon,
+        {.name = "NaocareDuggme", .position = {-2.88f, 4.3f, 0}, .art = "art/care/" + std::string("NaocareDuggme")});
+    kit::Button(kon,
+                {.name = "SkinDuggme", .position = {-2.88f, 3.0f, 0}, .art = "art/care/" + std::string("SkinDuggme")});
 
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& du = st.Add<dressUp>();
     GameObject& naslov = kit::Child(st, {"NaslovSobe2", {0, 4.75f, 0}, kLayerUI});
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Dress-up";
-    tr.characterSize = 0.36f;
-    tr.color = {0.35f, 0.22f, 0.15f, 1};
-    tr.sortingOrder = 15;
+    kit::AddText(naslov, {.text = "Dress-up", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
 
     // A spotlight halo behind the cat takes the random tint of each new outfit.
     du.xiaolv = std::make_shared<Material>();
@@ -75,7 +75,8 @@ GameObject* BuildDressUp(Engine& e) {
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? -1.35f : 1.35f;
         GameObject& tacka = kit::Child(lampe, {"Tacka" + std::to_string(i), {x, 3.1f - 0.4f * i, 1}, kLayerDefault});
-        kit::AddSprite(tacka, {.art = "art/care/star_bulb", .size = {0.4f, 0.4f}, .fallback = {1, 0.95f, 0.6f, 1}, .order = -40});
+        kit::AddSprite(
+            tacka, {.art = "art/care/star_bulb", .size = {0.4f, 0.4f}, .fallback = {1, 0.95f, 0.6f, 1}, .order = -40});
         auto& nj = tacka.Add<Njihanje>();
         nj.faza = 1.7f * i;
         GameObject& linija = kit::Child(lampe, {"Linija" + std::to_string(i), {}, kLayerDefault});

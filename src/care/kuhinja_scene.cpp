@@ -34,27 +34,26 @@ GameObject* BuildKuhinja(Engine& e) {
     UgradiTutorijal();
     GameObject& koren = w.Create("KuhinjaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room3", .size = {19.2f, 10.8f}, .fallback = {0.8f, 0.93f, 0.82f, 1}, .order = -100});
+    kit::AddSprite(
+        poz, {.art = "art/home/bg_room3", .size = {19.2f, 10.8f}, .fallback = {0.8f, 0.93f, 0.82f, 1}, .order = -100});
 
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& ku = st.Add<kuhinja>();
     GameObject& naslov = kit::Child(st, {"NaslovSobe3", {0, 4.75f, 0}, kLayerUI});
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Kitchen";
-    tr.characterSize = 0.36f;
-    tr.color = {0.35f, 0.22f, 0.15f, 1};
-    tr.sortingOrder = 15;
+    kit::AddText(naslov, {.text = "Kitchen", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
 
     GameObject& holder = kit::Child(st, {"HolderHranaSve", {}, kLayerDefault});
     for (int p = 0; p < 3; ++p) {
         // The food spot of each plate lands where the cat sends a refused food home.
-        GameObject& t = kit::Child(holder, {kReci[p], {-0.45f + 0.45f * p, 0.57f - hrana::kNaTanjiru.y, 0}, kLayerDefault});
+        GameObject& t =
+            kit::Child(holder, {kReci[p], {-0.45f + 0.45f * p, 0.57f - hrana::kNaTanjiru.y, 0}, kLayerDefault});
         for (int k = 0; k < hrana::kBrojDece; ++k) {
             if (k == hrana::kPreskocena) {
                 // The place no picker touches holds the plate itself, under the food.
                 GameObject& tanjir = kit::Child(t, {"Tanjir", {0, hrana::kNaTanjiru.y - 0.13f, -0.45f}, kLayerDefault});
-                kit::AddSprite(tanjir, {.art = "art/care/plate", .size = {0.46f, 0.2f}, .fallback = {1, 1, 1, 1}, .order = 955});
+                kit::AddSprite(
+                    tanjir, {.art = "art/care/plate", .size = {0.46f, 0.2f}, .fallback = {1, 1, 1, 1}, .order = 955});
                 // The picker sits on the plate drawing, which is always shown with the
                 // plate: it fills the plate each time the plate shows, even when the
                 // tour has switched the plate's own scripts off.
@@ -69,7 +68,10 @@ GameObject* BuildKuhinja(Engine& e) {
             GameObject& h = kit::Child(t, {ime, hrana::kNaTanjiru, kLayerDefault});
             h.SetActive(false);
             if (!kSlike[k]) continue;
-            kit::AddSprite(h, {.art = std::string("art/care/food_") + kSlike[k], .size = {0.4f, 0.33f}, .fallback = {0.9f, 0.6f, 0.3f, 1}, .order = 970});
+            kit::AddSprite(h, {.art = std::string("art/care/food_") + kSlike[k],
+                               .size = {0.4f, 0.33f},
+                               .fallback = {0.9f, 0.6f, 0.3f, 1},
+                               .order = 970});
             auto& c = h.Add<TouchCollider>();
             c.shape = TouchCollider::Shape::Circle;
             c.radius = 0.2f;

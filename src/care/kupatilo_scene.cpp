@@ -48,8 +48,7 @@ GameObject& Rekvizit(GameObject& roditelj, const std::string& ime, Vec3 pos, Vec
                      Vec2 vel, Vec2 pomak, Vec2 dodir, const char* hint, bool okreni) {
     GameObject& o = kit::Child(roditelj, {ime, pos, kLayerDefault});
     o.localEulerAngles = rot;
-    auto& tc = o.Add<TouchCollider>();
-    tc.size = dodir;
+    kit::AddTouchBox(o, dodir);
     GameObject& a = kit::Child(o, {"Ispravka", {}, kLayerDefault});
     GameObject& x = kit::Child(a, {"X", {}, kLayerDefault});
     GameObject& y = kit::Child(x, {"Y", {}, kLayerDefault});
@@ -73,15 +72,12 @@ GameObject* BuildKupatilo(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("KupatiloSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
+    kit::AddSprite(
+        poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     GameObject& naslov = kit::Child(st, {"NaslovSobe4", {0, 4.75f, 0}, kLayerUI});
-    auto& tr = naslov.Add<TextRenderer>();
-    tr.text = "Bathroom";
-    tr.characterSize = 0.36f;
-    tr.color = {0.2f, 0.3f, 0.45f, 1};
-    tr.sortingOrder = 15;
+    kit::AddText(naslov, {.text = "Bathroom", .size = 0.36f, .color = {0.2f, 0.3f, 0.45f, 1}, .order = 15});
 
     GameObject& soba = kit::Child(st, {"KupatiloStvari", {}, kLayerDefault});
     auto& k = st.Add<Kupatilo>();
@@ -101,7 +97,8 @@ GameObject* BuildKupatilo(Engine& e) {
     voda.SetActive(false);
 
     GameObject& slavina = kit::Child(soba, {"Slavina", {-1.7f, 2.7f, 1.5f}, kLayerDefault});
-    kit::AddSprite(slavina, {.art = "art/care/tap", .size = {0.8f, 0.6f}, .fallback = {0.8f, 0.85f, 0.9f, 1}, .order = -80});
+    kit::AddSprite(slavina,
+                   {.art = "art/care/tap", .size = {0.8f, 0.6f}, .fallback = {0.8f, 0.85f, 0.9f, 1}, .order = -80});
     kit::AddTouchBox(slavina, {0.8f, 0.6f});
 
     // Templates (hidden): foam, bubbles, splash.
@@ -118,7 +115,8 @@ GameObject* BuildKupatilo(Engine& e) {
     meh.SetActive(false);
 
     GameObject& spl = kit::Child(st, {"Prskanje", {}, kLayerDefault});
-    kit::AddSprite(spl, {.art = "art/care/splash", .size = {0.34f, 0.22f}, .fallback = {0.6f, 0.85f, 1, 1}, .order = 989});
+    kit::AddSprite(spl,
+                   {.art = "art/care/splash", .size = {0.34f, 0.22f}, .fallback = {0.6f, 0.85f, 1, 1}, .order = 989});
     spl.Add<ugasiMehurice>().vreme = 0.25f;  // splashes last a blink
     spl.SetActive(false);
 

@@ -1,6 +1,7 @@
 // The bedroom and play room parts and their small scripts.
 #include "care/sobe.h"
 
+#include "game/numbers.h"
 #include "game/shared_flags.h"
 #include "care/UgasiSe.h"
 #include "care/care_delovi.h"
@@ -32,7 +33,7 @@ void SpavaZZZ::OnDisable() {
 }
 
 void sobaZaIgru::OnEnable() {
-    Send("KontrolaMacke", "PremiumAnimacije", 1);
+    Send("KontrolaMacke", "PremiumAnimacije", reakcija::Mirna);
     M::GlavnaSoba = true;
 }
 

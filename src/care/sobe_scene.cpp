@@ -31,26 +31,26 @@ GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SpavacaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
+    kit::AddSprite(
+        poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
     GameObject& potion = kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
     GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI});
     kit::AddTouchBox(krevet, {2.2f, 1.3f});
-    kit::AddSprite(krevet, {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
+    kit::AddSprite(krevet,
+                   {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
 
     // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
     auto& ss = st.Add<spavacaSoba>();
     Naslov(st, 1, "Bedroom", {1, 0.95f, 0.82f, 1});
     GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
-    kit::AddSprite(oznaka, {.art = "art/care/potion_badge", .size = {0.42f, 0.42f}, .fallback = {1, 0.96f, 0.88f, 1}, .order = 15});
+    kit::AddSprite(
+        oznaka,
+        {.art = "art/care/potion_badge", .size = {0.42f, 0.42f}, .fallback = {1, 0.96f, 0.88f, 1}, .order = 15});
     GameObject& broj = kit::Child(oznaka, {"Broj", {0, 0, -0.05f}, kLayerUI});
-    auto& tr = broj.Add<TextRenderer>();
-    tr.text = "1";
-    tr.characterSize = 0.28f;
-    tr.color = {0.3f, 0.15f, 0.4f, 1};
-    tr.sortingOrder = 16;
+    auto& tr = kit::AddText(broj, {.text = "1", .size = 0.28f, .color = {0.3f, 0.15f, 0.4f, 1}, .order = 16});
     ss.kolicinaPotionsTXT = &tr;
 
     if (GameObject* zzz = w.FindIncludingInactive("SpavanjeGame"))
@@ -67,7 +67,8 @@ GameObject* BuildSobaZaIgru(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SobaZaIgru");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
+    kit::AddSprite(
+        poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
     kit::Button(kon, {.name = "PoklonDugme", .position = {0, 3.0f, 0}});
@@ -84,8 +85,10 @@ GameObject* BuildSobaZaIgru(Engine& e) {
         for (auto& c : grupa->components())
             if (auto* r = dynamic_cast<Renderer*>(c.get())) r->visible = false;
         for (int k = 0; k < 3; ++k) {
-            GameObject& p = kit::Child(*grupa, {"Poklon" + std::to_string(g) + "_" + std::to_string(k), {}, kLayerDefault});
-            kit::AddSprite(p, {.art = kPokloni[g][k], .size = {0.7f, 0.6f}, .fallback = {0.9f, 0.5f, 0.6f, 1}, .order = 950});
+            GameObject& p =
+                kit::Child(*grupa, {"Poklon" + std::to_string(g) + "_" + std::to_string(k), {}, kLayerDefault});
+            kit::AddSprite(
+                p, {.art = kPokloni[g][k], .size = {0.7f, 0.6f}, .fallback = {0.9f, 0.5f, 0.6f, 1}, .order = 950});
             p.SetActive(false);
         }
         grupa->Add<Pokloni>();

@@ -49,8 +49,9 @@ Renderer& AddSprite(GameObject& o, const SpriteDef& d) {
         r.sortingLayer = d.sortingLayer;
         return r;
     }
-    auto& r = AddRect(o, {.size = d.size, .color = d.fallback, .order = d.order,
-                          .cornerRadius = std::min(d.size.x, d.size.y) * d.corner});
+    const Vec2 size = (d.size.x > 0 && d.size.y > 0) ? d.size : Vec2{1, 1};
+    auto& r = AddRect(o, {.size = size, .color = d.fallback, .order = d.order,
+                          .cornerRadius = std::min(size.x, size.y) * d.corner});
     r.sortingLayer = d.sortingLayer;
     return r;
 }

@@ -46,7 +46,7 @@ GameObject& Root(World& world, const ChildDef& d);
 // A sprite from our art ("art/..." without extension) at a world size.
 struct SpriteDef {
     std::string art;
-    Vec2 size{1, 1};
+    Vec2 size{1, 1};                // {0, 0}: the drawing's own size (a missing one: 1 x 1)
     Color fallback = kGrey;         // colour of the shape drawn when the art is missing
     int order = 0;                  // sorting order
     std::string sortingLayer = "Default";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/numbers.h"
 #include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -142,7 +143,7 @@ Sequence KontrolaMacke::CekajSeq(float d) {
 void KontrolaMacke::PremiumAnimacije(int n) {
     switch (n) {
     case 1: Spavanje = false; PustiAnimaciju(1); break;
-    case 6: Spavanje = false; ZvukPosle(13, 0.3f); PustiAnimaciju(6); break;
+    case 6: Spavanje = false; ZvukPosle(zvuk::Zevanje, 0.3f); PustiAnimaciju(6); break;
     case 7:
         Spavanje = true;
         StopSequence("Cekaj");
@@ -155,18 +156,18 @@ void KontrolaMacke::PremiumAnimacije(int n) {
     case 8: Spavanje = false; PustiAnimaciju(8); break;
     case 13:
         if (!DaliHoceDaSeIgra) { PustiAnimacijuKadNeceDaSeIgra(); break; }
-        Spavanje = false; ZvukPosle(22, 0.4f); PustiAnimaciju(13);
+        Spavanje = false; ZvukPosle(zvuk::Odbija, 0.4f); PustiAnimaciju(13);
         break;
-    case 14: Spavanje = false; PustiAnimaciju(14); ZvukPosle(15, 0.8f); break;
+    case 14: Spavanje = false; PustiAnimaciju(14); ZvukPosle(zvuk::Gladna, 0.8f); break;
     case 15:
         Spavanje = false;
-        PustiLoop(14);
-        ZvukPosle(16, 0.3f);
+        PustiLoop(zvuk::Muve);
+        ZvukPosle(zvuk::HoceKupanje, 0.3f);
         if (auto* m = Muve.get()) m->SetActive(true);
         PustiAnimaciju(15);
         break;
     case 16: Slusalac(false); StopSequence("Cekaj"); SetAnim(16); break;
-    case 17: Slusalac(false); Spavanje = false; PustiAnimaciju(17); PustiZvuk(30); break;
+    case 17: Slusalac(false); Spavanje = false; PustiAnimaciju(17); PustiZvuk(zvuk::Igracka); break;
     case 18: Spavanje = false; PustiAnimaciju(18); break;
     case 31:
         if (!DaliHoceDaSeIgra) { PustiAnimacijuKadNeceDaSeIgra(); break; }
@@ -174,11 +175,11 @@ void KontrolaMacke::PremiumAnimacije(int n) {
         break;
     case 32:
         if (!DaliHoceDaSeIgra) { PustiAnimacijuKadNeceDaSeIgra(); break; }
-        Spavanje = false; PustiZvuk(4); PustiAnimaciju(32);
+        Spavanje = false; PustiZvuk(zvuk::Poljubac); PustiAnimaciju(32);
         break;
     case 34:
         if (!DaliHoceDaSeIgra) { PustiAnimacijuKadNeceDaSeIgra(); break; }
-        Spavanje = false; PustiZvuk(5); PustiAnimaciju(34);
+        Spavanje = false; PustiZvuk(zvuk::Klupko); PustiAnimaciju(34);
         break;
     case 42:
         Spavanje = true;
@@ -196,7 +197,7 @@ void KontrolaMacke::PremiumAnimacije(int n) {
 void KontrolaMacke::PustiAnimacijuKadNeceDaSeIgra() {
     if (!jednomPustiDaNecedaSeIgra) return;  // one refusal at a time
     jednomPustiDaNecedaSeIgra = false;
-    ZvukPosle(22, 0.4f);
+    ZvukPosle(zvuk::Odbija, 0.4f);
     PustiAnimaciju(13);
     StartSequence("Objasnjenje", ObjasnjenjeSeq());
 }
@@ -205,19 +206,19 @@ Sequence KontrolaMacke::ObjasnjenjeSeq() {
     co_await Wait(2.f);
     if (GladnaMacka) {
         PustiAnimaciju(14);
-        ZvukPosle(15, 0.8f);
+        ZvukPosle(zvuk::Gladna, 0.8f);
         auto* oblak = OblacicGladnaMacka.get();
         if (oblak && !Tutorijal()) oblak->SetActive(true);
         co_await Wait(2.f);
         if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
     } else if (TraziDaSeKupa) {
         PustiAnimaciju(15);
-        ZvukPosle(16, 0.3f);
-        PustiLoop(14);
+        ZvukPosle(zvuk::HoceKupanje, 0.3f);
+        PustiLoop(zvuk::Muve);
         if (auto* m = Muve.get()) m->SetActive(true);
     } else if (SpavaJojSe) {
         PustiAnimaciju(6);
-        PustiZvuk(13);
+        PustiZvuk(zvuk::Zevanje);
     }
     co_await Wait(0.5f);
     jednomPustiDaNecedaSeIgra = true;
@@ -297,19 +298,19 @@ void KontrolaMacke::Pustanje(Vec2 p) {
             if (DaliHoceDaSeIgra) {
                 if (ime == "NogaKol") {
                     PustiAnimaciju(30);
-                    ZvukPosle(7, 0.2f);
+                    ZvukPosle(zvuk::Noga, 0.2f);
                 } else if (ime == "LevaRukaKol") {
                     PustiAnimaciju(28);
-                    PustiZvuk(27);
+                    PustiZvuk(zvuk::Ruka);
                 } else if (ime == "DesnaRukaKol") {
                     PustiAnimaciju(29);
-                    PustiZvuk(27);
+                    PustiZvuk(zvuk::Ruka);
                 } else if (ime == "StomakKol") {
                     PustiAnimaciju(1);
                     bool prva = random().Range(0, 2) == 0;
                     Invoke("skakljanje", 0.01f, [this, prva] {
-                        if (prva) { PustiAnimaciju(21); ZvukPosle(26, 0.2f); }
-                        else { PustiAnimaciju(22); PustiZvuk(25); }
+                        if (prva) { PustiAnimaciju(21); ZvukPosle(zvuk::StomakA, 0.2f); }
+                        else { PustiAnimaciju(22); PustiZvuk(zvuk::StomakB); }
                     });
                     PoceoStomak = false;
                 }
@@ -335,7 +336,7 @@ Sequence KontrolaMacke::StomakProvera() {
         Slusalac(false);
         if (horiz) {
             PustiAnimaciju(20);
-            PustiZvuk(28);
+            PustiZvuk(zvuk::SwipeVodoravno);
         } else {
             StartSequence("Vertikalno", VertikalniSwipeSeq());
         }
@@ -346,7 +347,7 @@ Sequence KontrolaMacke::StomakProvera() {
         PoceoStomak = true;
         StopSequence("Cekaj");
         SetAnim(19);
-        PustiLoop(10);
+        PustiLoop(zvuk::Predenje);
     }
 }
 
@@ -355,7 +356,7 @@ Sequence KontrolaMacke::VertikalniSwipeSeq() {
     SetAnim(1);
     co_await Wait(0.3f);
     PustiAnimaciju(23);
-    ZvukPosle(31, 0.1f);
+    ZvukPosle(zvuk::SwipeUspravno, 0.1f);
 }
 
 void KontrolaMacke::KrajMazenja() { StartSequence("KrajMazenja", KrajMazenjaSeq()); }
@@ -365,7 +366,7 @@ Sequence KontrolaMacke::KrajMazenjaSeq() {
     if (PoceoStomak || PoceoSwipe) co_return;  // a new purring or swipe took over
     SetAnim(1);
     Cekaj(0.5f);
-    ZaustaviLoop(10);
+    ZaustaviLoop(zvuk::Predenje);
     MozeSlushanje = true;
 }
 
@@ -379,14 +380,14 @@ void KontrolaMacke::Glava() {
             if (horiz) {
                 bool levo = PozicijaMisPocetna.x - PozicijaMisKrajnja.x > Sirina / 5.f;
                 PustiAnimaciju(levo ? 25 : 26);
-                PustiZvuk(8);
+                PustiZvuk(zvuk::GlavaSwipe);
                 ++udaranjeBrojac;
             }
         } else if (rez == "GlavaKol") {
             ZaustaviZvuk();
             SetAnim(1);
             ++udaranjeBrojac;
-            Invoke("glava", 0.01f, [this] { PustiAnimaciju(27); PustiZvuk(20); });
+            Invoke("glava", 0.01f, [this] { PustiAnimaciju(27); PustiZvuk(zvuk::GlavaTap); });
         }
     }
     PoceoGlavu = false;
@@ -396,7 +397,7 @@ Sequence KontrolaMacke::LjutnjaSeq() {
     co_await Wait(0.3f);
     udaranjeBrojac = 0;
     PustiAnimaciju(24);
-    PustiZvuk(9);
+    PustiZvuk(zvuk::Ljutnja);
     co_await Wait(1.f);
     mozeanimacija = true;
 }
@@ -407,7 +408,7 @@ void KontrolaMacke::ZavrshiSwipe() {
     if (JeSwipe(PozicijaMisPocetna, PozicijaMisKrajnja, &horiz)) {
         if (horiz) {
             PustiAnimaciju(20);
-            PustiZvuk(28);
+            PustiZvuk(zvuk::SwipeVodoravno);
         } else {
             StartSequence("Vertikalno", VertikalniSwipeSeq());
         }
@@ -456,7 +457,7 @@ void KontrolaMacke::HranaPrati() {
         if (auto* an = MackaAnim.get()) an->SetFloat("JedeFloat", OtvaranjeHrana);
     } else if (animacijaDaNeceDaJede) {
         animacijaDaNeceDaJede = false;
-        ZvukPosle(23, 0.3f);
+        ZvukPosle(zvuk::NeceHranu, 0.3f);
         SetAnim(1);
         Invoke("okreniSe", 0.01f, [this] { PustiAnimaciju(12); });
     }
@@ -503,7 +504,7 @@ void KontrolaMacke::PojediHranu() {
 
 Sequence KontrolaMacke::ZvakanjeSeq() {
     PustiAnimaciju(40);
-    PustiZvuk(2);
+    PustiZvuk(zvuk::Zvakanje);
     co_await Wait(kolikoDaJede == 1 ? 2.2f + 1.1f : 1.1f);
     Send("Glavni", "ProveriTutorijal", 4);
     trakaSaHranom = false;
@@ -516,7 +517,7 @@ Sequence KontrolaMacke::PapricicaSeq() {
     KaBelo = false;
     KaCrveno = true;
     co_await Wait(1.f);
-    PustiZvuk(24);
+    PustiZvuk(zvuk::Krevet);
     co_await Wait(1.5f);
     KaCrveno = false;
     KaBelo = true;

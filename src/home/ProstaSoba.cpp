@@ -1,5 +1,6 @@
 #include "home/ProstaSoba.h"
 
+#include "game/numbers.h"
 #include "game/shared_flags.h"
 #include "game/touch.h"
 #include "platform/camera.h"
@@ -10,36 +11,20 @@ namespace purrlo {
 
 using M = CatFlags;
 
-void ProstaSoba::Messages(MessageTable& t) { t.On("PodesiBrojPotiona", &ProstaSoba::PodesiBrojPotiona); }
-
 bool* ProstaSoba::Zastavica() const {
     switch (soba) {
-    case 0: return &M::GlavnaSoba;
-    case 2: return &M::DaLiJeUDressUPSoba;
-    case 3: return &M::Kuhinja;
-    case 4: return &M::DaLiJeUKupatilo;
-    case 6: return &M::MuzickaSoba;
-    case 7: return &M::klavirSoba;
+    case soba::Muzika: return &M::MuzickaSoba;
+    case soba::Klavir: return &M::klavirSoba;
     default: return nullptr;
     }
 }
 
 void ProstaSoba::OnEnable() {
     if (auto* z = Zastavica()) *z = true;
-    if (soba == 0) Send("KontrolaMacke", "PremiumAnimacije", 1);
-    if (soba == 1) PodesiBrojPotiona();
-    if (soba == 4) Send("Dugmici", "IzracnajEnergijuKupatila");
 }
 
 void ProstaSoba::OnDisable() {
     if (auto* z = Zastavica()) *z = false;
-    if (soba == 0) M::SobaZaIgruiKadJeMazis = false;
-    if (soba == 1) M::DaliSpava = false;  // leaving the bedroom ends the sleep
-}
-
-void ProstaSoba::PodesiBrojPotiona() {
-    if (auto* t = kolicinaPotionsTXT.get())
-        t->text = std::to_string(store().HasKey("kolicinaPotoins") ? store().GetInt("kolicinaPotoins") : 1);
 }
 
 void PrivremeniEkran::Messages(MessageTable& t) { t.On("Zatvori", &PrivremeniEkran::Zatvori); }
@@ -52,9 +37,9 @@ void PrivremeniEkran::OnEnable() {
 void PrivremeniEkran::OnDisable() { M::aktivnidodatniekrani = false; }
 
 void PrivremeniEkran::Zatvori() {
-    Send("ZvuciSve", "PustiZvuk", 0);
+    Send("ZvuciSve", "PustiZvuk", zvuk::Klik);
     // Back in the plain room: the switcher's "no overlay" screen.
-    Send("KontrolaEkrana", "UpaliEkran", 5);
+    Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
     gameObject().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-ins used by the pet home until the care rooms and overlays of their own
-// exist: a plain room that raises its room-open flag while shown, and an overlay
-// that says which screen it is and that it is coming soon, and can be closed.
+// Stand-ins used by the pet home until the rooms and overlays of their own exist: a
+// plain room that raises its room-open flag while shown, and an overlay that says which
+// screen it is and that it is coming soon, and can be closed.
 #include <string>
 
 #include "game/touch.h"
@@ -10,19 +10,14 @@
 
 namespace purrlo {
 
-// Sits on a plain room's status object. While shown it keeps the room-open flag
-// the needs model reads (play room, kitchen, bathroom, dress-up, music, piano).
-// The plain bedroom (object "SpavanjeRoom") also ends the sleep when it closes and
-// shows the potion count.
+// Sits on a stand-in room's status object. While shown it keeps the room-open flag
+// the needs model and the main screen read (music room, piano).
 class ProstaSoba : public ScriptOf<ProstaSoba> {
 public:
     int soba = 0;
-    Ref<TextRenderer> kolicinaPotionsTXT;
 
-    static void Messages(MessageTable& t);
     void OnEnable() override;
     void OnDisable() override;
-    void PodesiBrojPotiona();
 
 private:
     bool* Zastavica() const;

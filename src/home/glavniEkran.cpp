@@ -2,6 +2,7 @@
 
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
+#include "game/numbers.h"
 #include "game/touch.h"
 #include "l10n/jezici.h"
 #include "platform/engine.h"
@@ -98,7 +99,7 @@ void glavniEkran::Start() {
     if (!Tutorijal())
         if (auto* m = SkriptaMacka.get()) m->PodesiDaLiJePrljava();
     if (DaLiSnimaKamkorde) StartSequence("Treptanje", TreptanjeKamere());
-    if (kontrolaEkrana::izIgrica) UkljuciSobu(0);
+    if (kontrolaEkrana::izIgrica) UkljuciSobu(soba::Igra);
     int n = store().GetInt("naocare", -1);
     if (!store().HasKey("naocare")) n = -1;
     for (auto& r : naocare)
@@ -116,7 +117,7 @@ void glavniEkran::Start() {
 void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
     if (store().GetString("OstavljenDaSpava") == "da") {
         if (auto* s = splash.get()) s->SetActive(true);
-        UkljuciSobu(1);
+        UkljuciSobu(soba::Spavaca);
         prethodnaSoba = 1;
         auto* macka = SkriptaMacka.get();
         if (e >= 100) {
@@ -126,24 +127,24 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             M::DaliSpava = false;
             if (macka) macka->OmoguciKlik();
             if (auto* s = SpavanjeGame.get()) s->SetActive(false);
-            Loop(12, false);
+            Loop(zvuk::Spavanje, false);
             if (auto* s = splash.get()) s->SetActive(false);
             vracaSeSaSpavanja = true;
-            Reakcija(1);
+            Reakcija(reakcija::Mirna);
         } else {
             if (macka) macka->OnemoguciKlik();
-            Reakcija(42);
+            Reakcija(reakcija::Spava);
             Svetlo = true;
             Ambijent(Tamna);
             M::DaliSpava = true;
             StopSequence("SpavanjeEfekat");
             StartSequence("SpavanjeEfekat", SpavanjeEfekat());
-            Loop(12, true);
+            Loop(zvuk::Spavanje, true);
             Lampica(1);
             vracaSeSaSpavanja = false;
         }
     } else {
-        UkljuciSobu(0);
+        UkljuciSobu(soba::Igra);
     }
     StartSequence("Splash", SakrijSplash());
 }
@@ -188,7 +189,7 @@ void glavniEkran::PodesiDugmice() {
 void glavniEkran::ProbudiMacku() {
     if (auto* s = SpavanjeGame.get()) s->SetActive(false);
     Svetlo = false;
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
     Ambijent(Color::White());
     if (auto* c = MackaCela.get()) c->localPosition = {0, 0, 0};
 }
@@ -224,7 +225,7 @@ void glavniEkran::UkljuciSobu(int n) {
         Prikazi(DugmiciDesno, 2, false);
         Prikazi(DugmiciDesno, 4, false);
     }
-    if (n == 0) Send("KontrolaEkrana", "UpaliEkran", 5);
+    if (n == 0) Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
     if (n == 1) {
         if (!Svetlo) {
             ProbudiMacku();
@@ -238,11 +239,11 @@ void glavniEkran::UkljuciSobu(int n) {
             Prikazi(DugmiciDole, static_cast<int>(i), false);
             Prikazi(DugmiciDesno, static_cast<int>(i), false);
         }
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
     } else {
         ProbudiMacku();
         if (auto* o = OblacicGladnaMacka.get()) o->SetActive(false);
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
     }
     size_t broj = std::max({SobePozadine.size(), SobeDugmiciEkrani.size(), AktivnaStanja.size()});
     for (size_t k = 0; k < broj; ++k) {
@@ -259,7 +260,7 @@ void glavniEkran::UkljuciSobu(int n) {
 
 void glavniEkran::PromeniSobu(int n) {
     ZaustaviZvuk();
-    Zvuk(0);
+    Zvuk(zvuk::Klik);
     UkljuciSobu(n);
     prethodnaSoba = n;
 }
@@ -305,7 +306,7 @@ void glavniEkran::KrajTutorijala() {
     store().SetInt("EnergijaKuhinja", 55);
     store().SetInt("EnergijaKupatilo", 65);
     Send("Dugmici", "PodesiEnergijePrviPut");
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
     store().SetString("tutorijal", "sadsadasdsad");
     if (auto* m = SkriptaMacka.get()) {
         m->TrakaSahranom();
@@ -332,7 +333,7 @@ void glavniEkran::Update() {
         if (M::AktivanSettingsEkran || M::MuzickaSoba || M::klavirSoba) nazadObradjen = time().frameCount();
         if (M::AktivanSettingsEkran) {
             // The settings overlay goes away whatever room it was opened from.
-            Send("KontrolaEkrana", "UpaliEkran", 5);
+            Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
             UkljuciSobu(prethodnaSoba);
         } else if (M::MuzickaSoba) {
             UgasiCarols();
@@ -365,133 +366,172 @@ void glavniEkran::Update() {
 
 // ---------------------------------------------------------------- the button table
 
+const std::unordered_map<std::string, glavniEkran::Akcija>& glavniEkran::Dugmad() {
+    using G = glavniEkran;
+    using S = const std::string&;
+    static const std::unordered_map<std::string, Akcija> t = {
+        {"DugmeSobaIgra", [](G& g, S) { g.PromeniSobu(soba::Igra); }},
+        {"DugmeSpavacaSoba", [](G& g, S) { g.Reklama(); g.PromeniSobu(soba::Spavaca); }},
+        {"DugmeDressUp", [](G& g, S) { g.Reklama(); g.PromeniSobu(soba::DressUp); }},
+        {"DugmeKuhinja", [](G& g, S) { g.UdjiUSobuSaHintom(soba::Kuhinja, "KuhinjaDugme"); }},
+        {"DugmeKupatilo", [](G& g, S) { g.UdjiUSobuSaHintom(soba::Kupatilo, "KupatiloDugme"); }},
+        {"DugmeSpavanje", [](G& g, S) { g.Lampa(); }},
+        {"Krevet", [](G& g, S) { g.Zvuk(zvuk::Krevet); }},
+        {"DugmePotion", [](G& g, S) { g.PopijNapitak(); }},
+        {"PoljubacDugme", [](G& g, S) {
+             g.ZaustaviZvuk();
+             g.Reakcija(reakcija::Mirna);
+             g.PrekiniPaPustiAnim(reakcija::Poljubac);
+             if (g.Voljna()) g.StartSequence("Poljubac", g.PoljubacSeq());
+         }},
+        {"PoklonDugme", [](G& g, S) { g.PokaziKutiju(); }},
+        {"PoklonceCol", [](G& g, S) { g.OtvoriKutiju(); }},
+        {"IgraDugme", [](G& g, S) {
+             g.Send("ZvuciSve", "playGUGA");
+             g.Reakcija(reakcija::Mirna);
+             g.PrekiniPaPustiAnim(reakcija::Igracka);
+         }},
+        {"KlupkoDugme", [](G& g, S) {
+             g.Reakcija(reakcija::Mirna);
+             g.ZaustaviZvuk();
+             g.PrekiniPaPustiAnim(reakcija::Klupko);
+         }},
+        {"DugmeSettings", [](G& g, S) {
+             if (g.prethodnaSoba != soba::Spavaca) {
+                 g.ZaustaviZvuk();
+                 g.Reakcija(reakcija::Mirna);
+             }
+             g.Zvuk(zvuk::Klik);
+             g.Send("KontrolaEkrana", "UpaliEkran", ekran::Podesavanja);
+         }},
+        {"DuugmmeClose", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             // Closing hides the overlay whatever room it was opened from (a switch back
+             // to a room other than the play room would otherwise leave it on screen).
+             g.Send("KontrolaEkrana", "UpaliEkran", ekran::Soba);
+             g.UkljuciSobu(g.prethodnaSoba);
+         }},
+        {"MoreGamesDugme", [](G& g, S ime) {
+             g.Reklama();
+             g.ZaustaviZvuk();
+             g.Reakcija(reakcija::Mirna);
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"PlayMusicDugme", [](G& g, S ime) {
+             g.Reakcija(reakcija::Mirna);
+             g.ZaustaviZvuk();
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"DugmeKlavirSoba", [](G& g, S ime) {
+             g.Reklama();
+             g.ZaustaviZvuk();
+             g.OdloziAkoVoljna(ime);
+         }},
+        {"DugmeBackSviranje", [](G& g, S ime) {
+             g.Reklama();
+             g.Zvuk(zvuk::Klik);
+             g.StartSequence("Odlozeno", g.Odlozeno(ime));
+         }},
+        {"DugmeBackCarols", [](G& g, S ime) {
+             g.Zvuk(zvuk::Klik);
+             g.StartSequence("Odlozeno", g.Odlozeno(ime));
+         }},
+        {"ColCarrols", [](G& g, S) { if (dodaci.padajuciMeni) dodaci.padajuciMeni(g); }},
+        {"DugggmePesmaAktivna", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (dodaci.padajuciMeni) dodaci.padajuciMeni(g);
+         }},
+        {"DugmmeSnimanje", [](G& g, S) { g.Zvuk(zvuk::Klik); g.SnimanjeKamerom(); }},
+        {"DugmmePlay", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (auto& v = g.engine().services().video) v->ShowRecordedVideos();
+             else g.Log("Snimanje igre nije dostupno");
+         }},
+        {"DugmmeSkip", [](G& g, S) {
+             g.Reklama();
+             g.Zvuk(zvuk::Klik);
+             g.store().SetString("tutorijal", "sadsadasdsad");
+             g.KrajTutorijala();
+         }},
+        {"TryThesePosleTutorijala", [](G& g, S) {
+             g.Zvuk(zvuk::Klik);
+             if (auto* t = g.tryTheseEkran.get()) t->SetActive(false);
+         }},
+    };
+    return t;
+}
+
 void glavniEkran::Dugme(const std::string& ime) {
     poslednjiKlik_ = ime;
-    if (ime == "DugmeSobaIgra") {
-        PromeniSobu(0);
-    } else if (ime == "DugmeSpavacaSoba") {
-        Reklama();
-        PromeniSobu(1);
-    } else if (ime == "DugmeDressUp") {
-        Reklama();
-        PromeniSobu(2);
-    } else if (ime == "DugmeKuhinja" || ime == "DugmeKupatilo") {
-        Reklama();
-        bool uTutorijalu = Tutorijal();
-        PromeniSobu(ime == "DugmeKuhinja" ? 3 : 4);
-        if (!uTutorijalu) store().SetString(ime == "DugmeKuhinja" ? "KuhinjaDugme" : "KupatiloDugme", "sadsa");
-    } else if (ime == "DugmeSpavanje") {
-        Lampa();
-    } else if (ime == "Krevet") {
-        Zvuk(24);
-    } else if (ime == "DugmePotion") {
-        Zvuk(0);
-        int k = store().GetInt("kolicinaPotoins");
-        if (k >= 1) {
-            store().SetInt("kolicinaPotoins", k - 1);
-            Send("Dugmici", "PopioPotionSpavacaSoba");
-            Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
-            Send("SpavanjeRoom", "PodesiBrojPotiona");
-            if (auto* z = zvezdicePotion.get()) z->SetActive(true);
-            Zvuk(33);
-        }
-    } else if (ime == "PoljubacDugme") {
-        ZaustaviZvuk();
-        Reakcija(1);
-        PrekiniPaPustiAnim(32);
-        if (Voljna()) StartSequence("Poljubac", PoljubacSeq());
-    } else if (ime == "PoklonDugme") {
-        ZaustaviZvuk();
-        Reakcija(1);
-        PrekiniPaPustiAnim(31);
-        if (Voljna()) {
-            if (auto* k = poklonKutija.get()) k->SetActive(true);
-            Zvuk(3);
-            if (!store().HasKey("poklontut")) {
-                store().SetString("poklontut", "sad");
-                StartSequence("PoklonHint", PoklonHint());
-            }
-        }
-    } else if (ime == "PoklonceCol") {
-        Zvuk(0);
-        StopSequence("PoklonHint");  // an opened box needs no hand pointing at it
-        Prikazi(SobeTutorijali, 12, false);
-        if (auto* k = poklonKutija.get()) k->SetActive(false);
-        int r = random().Range(0, 3);
-        Prikazi(Pokloni, r == 2 ? 1 : r == 1 ? 0 : 2, true);
-    } else if (ime == "IgraDugme") {
-        Send("ZvuciSve", "playGUGA");
-        Reakcija(1);
-        PrekiniPaPustiAnim(17);
-    } else if (ime == "KlupkoDugme") {
-        Reakcija(1);
-        ZaustaviZvuk();
-        PrekiniPaPustiAnim(34);
-    } else if (ime == "DugmeSettings") {
-        if (prethodnaSoba != 1) {
-            ZaustaviZvuk();
-            Reakcija(1);
-        }
-        Zvuk(0);
-        Send("KontrolaEkrana", "UpaliEkran", 7);
-    } else if (ime == "DuugmmeClose") {
-        Zvuk(0);
-        // Closing hides the overlay whatever room it was opened from (a switch back
-        // to a room other than the play room would otherwise leave it on screen).
-        Send("KontrolaEkrana", "UpaliEkran", 5);
-        UkljuciSobu(prethodnaSoba);
-    } else if (ime == "MoreGamesDugme") {
-        Reklama();
-        ZaustaviZvuk();
-        Reakcija(1);
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "PlayMusicDugme") {
-        Reakcija(1);
-        ZaustaviZvuk();
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "DugmeKlavirSoba") {
-        Reklama();
-        ZaustaviZvuk();
-        if (Voljna()) { Zvuk(0); StartSequence("Odlozeno", Odlozeno(ime)); }
-        else Reakcija(13);
-    } else if (ime == "DugmeBackSviranje") {
-        Reklama();
-        Zvuk(0);
-        StartSequence("Odlozeno", Odlozeno(ime));
-    } else if (ime == "DugmeBackCarols") {
-        Zvuk(0);
-        StartSequence("Odlozeno", Odlozeno(ime));
+    if (auto it = Dugmad().find(ime); it != Dugmad().end()) {
+        it->second(*this, ime);
     } else if (ime.size() == 11 && ime.rfind("DugmePesma", 0) == 0 && ime[10] >= '1' && ime[10] <= '6') {
-        Zvuk(0);
+        Zvuk(zvuk::Klik);
         if (dodaci.pustiPesmu) dodaci.pustiPesmu(*this, ime[10] - '1');
         else engine().log().Once("bez-pesama", "Muzicka soba nije ugradjena");
-    } else if (ime == "ColCarrols" || ime == "DugggmePesmaAktivna") {
-        if (ime == "DugggmePesmaAktivna") Zvuk(0);
-        if (dodaci.padajuciMeni) dodaci.padajuciMeni(*this);
-    } else if (ime == "DugmmeSnimanje") {
-        Zvuk(0);
-        SnimanjeKamerom();
-    } else if (ime == "DugmmePlay") {
-        Zvuk(0);
-        if (auto& v = engine().services().video) v->ShowRecordedVideos();
-        else Log("Snimanje igre nije dostupno");
-    } else if (ime == "DugmmeSkip") {
-        Reklama();
-        Zvuk(0);
-        store().SetString("tutorijal", "sadsadasdsad");
-        KrajTutorijala();
-    } else if (ime == "TryThesePosleTutorijala") {
-        Zvuk(0);
-        if (auto* t = tryTheseEkran.get()) t->SetActive(false);
     } else if (!dodaci.dugmeSnimaj.empty() && ime == dodaci.dugmeSnimaj) {
-        Zvuk(0);
-        if (dodaci.snima && dodaci.snima(*this)) { if (dodaci.recordOver) dodaci.recordOver(*this); }
-        else if (dodaci.record) dodaci.record(*this);
+        Zvuk(zvuk::Klik);
+        if (dodaci.snima && dodaci.snima(*this)) {
+            if (dodaci.recordOver) dodaci.recordOver(*this);
+        } else if (dodaci.record) {
+            dodaci.record(*this);
+        }
     } else if (!dodaci.dugmeStop.empty() && ime == dodaci.dugmeStop) {
         if (dodaci.recordOver) dodaci.recordOver(*this);
     }
+}
+
+// The hub, the music room and the piano open after a pause, and only for a willing cat
+// (asked again when the pause is over).
+void glavniEkran::OdloziAkoVoljna(const std::string& ime) {
+    if (Voljna()) {
+        Zvuk(zvuk::Klik);
+        StartSequence("Odlozeno", Odlozeno(ime));
+    } else {
+        Reakcija(reakcija::Odbija);
+    }
+}
+
+void glavniEkran::UdjiUSobuSaHintom(int n, const char* kljuc) {
+    Reklama();
+    const bool uTutorijalu = Tutorijal();
+    PromeniSobu(n);
+    // Once visited outside the tour, the button's pulse hint is not shown again.
+    if (!uTutorijalu) store().SetString(kljuc, "sadsa");
+}
+
+void glavniEkran::PopijNapitak() {
+    Zvuk(zvuk::Klik);
+    const int k = store().GetInt("kolicinaPotoins");
+    if (k < 1) return;
+    store().SetInt("kolicinaPotoins", k - 1);
+    Send("Dugmici", "PopioPotionSpavacaSoba");
+    Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
+    Send("SpavanjeRoom", "PodesiBrojPotiona");
+    if (auto* z = zvezdicePotion.get()) z->SetActive(true);
+    Zvuk(zvuk::Napitak);
+}
+
+void glavniEkran::PokaziKutiju() {
+    ZaustaviZvuk();
+    Reakcija(reakcija::Mirna);
+    PrekiniPaPustiAnim(reakcija::Poklon);
+    if (!Voljna()) return;
+    if (auto* k = poklonKutija.get()) k->SetActive(true);
+    Zvuk(zvuk::Poklon);
+    if (!store().HasKey("poklontut")) {
+        store().SetString("poklontut", "sad");
+        StartSequence("PoklonHint", PoklonHint());
+    }
+}
+
+void glavniEkran::OtvoriKutiju() {
+    Zvuk(zvuk::Klik);
+    StopSequence("PoklonHint");  // an opened box needs no hand pointing at it
+    Prikazi(SobeTutorijali, 12, false);
+    if (auto* k = poklonKutija.get()) k->SetActive(false);
+    const int r = random().Range(0, 3);
+    Prikazi(Pokloni, r == 2 ? 1 : r == 1 ? 0 : 2, true);
 }
 
 Sequence glavniEkran::Odlozeno(std::string ime) {
@@ -501,18 +541,18 @@ Sequence glavniEkran::Odlozeno(std::string ime) {
         if (Voljna()) {
             M::zoviLeaderBoard = true;
             M::paliMiniGamesizLevoMenija = true;
-            Send("KontrolaEkrana", "UpaliEkran", 4);
+            Send("KontrolaEkrana", "UpaliEkran", ekran::MiniIgre);
         } else {
-            Reakcija(13);
+            Reakcija(reakcija::Odbija);
         }
     } else if (ime == "PlayMusicDugme") {
-        if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
-        else Reakcija(13);
+        if (Voljna()) { UkljuciSobu(soba::Muzika); PustiCarols(); }
+        else Reakcija(reakcija::Odbija);
     } else if (ime == "DugmeBackCarols") {
         UkljuciSobu(prethodnaSoba);
         UgasiCarols();
     } else if (ime == "DugmeKlavirSoba") {
-        UkljuciSobu(7);
+        UkljuciSobu(soba::Klavir);
     } else if (ime == "DugmeBackSviranje") {
         UkljuciSobu(prethodnaSoba);
     }
@@ -547,51 +587,51 @@ void glavniEkran::Lampa() {
     if (Svetlo) {
         Svetlo = false;
         M::DaliSpava = false;
-        Loop(12, false);
+        Loop(zvuk::Spavanje, false);
         StopSequence("SpavanjeEfekat");
         if (macka) macka->OmoguciKlik();
         if (auto* s = SpavanjeGame.get()) s->SetActive(false);
         Ambijent(Color::White());
         int e = store().GetInt("EnergijaSpavacaSoba");
         if (e <= 99 && !prljava) {
-            Reakcija(8);
-            Zvuk(32);
+            Reakcija(reakcija::PreraneBudna);
+            Zvuk(zvuk::PreraneBudjenje);
         } else if (vracaSeSaSpavanja) {
             vracaSeSaSpavanja = false;
-            Reakcija(6);
+            Reakcija(reakcija::Budjenje);
         } else {
-            Reakcija(1);
+            Reakcija(reakcija::Mirna);
         }
         Prikazi(SobeTutorijali, 13, false);
-        Zvuk(17);
+        Zvuk(zvuk::LampaUpaljena);
         Lampica(0);
     } else if (!M::DaLiHoceDaSpava || prljava) {
         Prikazi(SobeTutorijali, 13, false);
         int reakcija = 13;
         if (M::GladnaMacka) {
-            Reakcija(14);
+            Reakcija(reakcija::Gladna);
             reakcija = 0;
             if (!Tutorijal()) StartSequence("Gladna", GladnaOblak(0));
         } else if (M::TraziDaSeKupa) {
-            Reakcija(15);
+            Reakcija(reakcija::HoceKupanje);
             reakcija = 0;
         }
         Svetlo = true;
         Ambijent(Tamna);
         Lampica(1);
-        Zvuk(18);
+        Zvuk(zvuk::LampaUgasena);
         if (reakcija) Reakcija(reakcija);
     } else {
         if (macka) macka->OnemoguciKlik();
         Svetlo = true;
         M::DaliSpava = true;
-        Loop(12, true);
+        Loop(zvuk::Spavanje, true);
         StopSequence("SpavanjeEfekat");
         StartSequence("SpavanjeEfekat", SpavanjeEfekat());
         Ambijent(Tamna);
-        if (Find("SpavanjeRoom")) Reakcija(7);
+        if (Find("SpavanjeRoom")) Reakcija(reakcija::Lezanje);
         Send("Komunikacija", "Reklame", std::string("Spavanje"));
-        Zvuk(18);
+        Zvuk(zvuk::LampaUgasena);
         Lampica(1);
     }
 }
@@ -606,7 +646,7 @@ Sequence glavniEkran::GladnaOblak(float posle) {
     if (posle > 0) co_await Wait(posle);
     if (posle > 0) {
         if (!M::GladnaMacka) co_return;
-        Reakcija(14);
+        Reakcija(reakcija::Gladna);
     }
     if (auto* o = OblacicGladnaMacka.get()) o->SetActive(true);
     co_await Wait(2.f);
@@ -629,9 +669,9 @@ void glavniEkran::UpaliSvetlo() {
     if (auto* s = SpavanjeGame.get()) s->SetActive(false);
     StopSequence("SpavanjeEfekat");
     if (auto* m = SkriptaMacka.get()) m->OmoguciKlik();
-    Loop(12, false);
+    Loop(zvuk::Spavanje, false);
     vracaSeSaSpavanja = true;
-    Reakcija(1);
+    Reakcija(reakcija::Mirna);
 }
 
 Sequence glavniEkran::OblaciSeq() {
@@ -653,16 +693,16 @@ void glavniEkran::OblaciczaKlavir() {
 }
 
 void glavniEkran::UpaliCarolsizHowToPlay() {
-    if (Voljna()) { UkljuciSobu(6); PustiCarols(); }
-    else Reakcija(13);
+    if (Voljna()) { UkljuciSobu(soba::Muzika); PustiCarols(); }
+    else Reakcija(reakcija::Odbija);
 }
 
 // The piano's own close button leaves the room as its back button does.
 void glavniEkran::UkljuciPrethodnu() { Dugme("DugmeBackSviranje"); }
 
 void glavniEkran::UpaliPianoizHowToPlay() {
-    if (Voljna()) UkljuciSobu(7);
-    else Reakcija(13);
+    if (Voljna()) UkljuciSobu(soba::Klavir);
+    else Reakcija(reakcija::Odbija);
 }
 
 void glavniEkran::PoslePaljenjaSvetla() { StartSequence("Gladna", GladnaOblak(1.f)); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/shared_flags.h"
@@ -123,6 +124,14 @@ public:
     const std::string& kliknuto() const { return poslednjiKlik_; }
 
 private:
+    // The button table: what a completed click on each named button does.
+    using Akcija = void (*)(glavniEkran&, const std::string&);
+    static const std::unordered_map<std::string, Akcija>& Dugmad();
+    void OdloziAkoVoljna(const std::string& ime);
+    void UdjiUSobuSaHintom(int n, const char* kljuc);
+    void PopijNapitak();
+    void PokaziKutiju();
+    void OtvoriKutiju();
     void Reakcija(int n);
     void Zvuk(int s);
     void ZaustaviZvuk();

@@ -361,10 +361,23 @@ Camera* Engine::mainCamera() const {
     return cams.empty() ? nullptr : cams.front();
 }
 
+namespace {
+// Whether some script of the object, enabled or not, has an operation of that name.
+bool KnowsMessage(const GameObject& o, std::string_view message) {
+    for (const auto& c : o.components())
+        if (auto* s = dynamic_cast<const Script*>(c.get()); s && s->messages().Find(message)) return true;
+    return false;
+}
+}  // namespace
+
 bool Engine::Send(std::string_view object, std::string_view message, const MessageArg& arg) {
     GameObject* obj = world_.Find(object);
     if (!obj) return false;
-    obj->SendMessage(message, arg);
+    // A misspelt message must not vanish: say once that nothing there handles it.
+    if (!obj->SendMessage(message, arg) && !KnowsMessage(*obj, message)) {
+        std::string what = std::string(object) + " " + std::string(message);
+        log_.Once("send-unhandled:" + what, "Send: " + what + ": no script there handles it");
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Registry of the shared static flags by name, for "print flag NAME" and tests.
-//   static bool GladnaMacka;  ...  Flags::Register("GladnaMacka", &KontrolaMacke::GladnaMacka, false);
+//   static bool hungry;  ...  Flags::Register("hungry", &Cat::hungry, false);
 // Each flag is registered with its start value; ResetAll() puts every one back
 // (tests start from a fresh app run that way).
 #include <functional>

@@ -83,16 +83,6 @@ public:
     std::shared_ptr<Material> material;
 };
 
-// Adds a text renderer with what every screen sets; everything else keeps its default.
-inline TextRenderer& AddText(GameObject& o, std::string text, float characterSize, Color color, int sortingOrder) {
-    auto& t = o.Add<TextRenderer>();
-    t.text = std::move(text);
-    t.characterSize = characterSize;
-    t.color = color;
-    t.sortingOrder = sortingOrder;
-    return t;
-}
-
 // A polyline through world points.
 class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
 public:

@@ -156,7 +156,17 @@ std::optional<std::string> Resources::Find(const std::string& dir, const std::ve
     return std::nullopt;
 }
 
+namespace {
+Resources::TextSource& TextSourceSlot() {
+    static Resources::TextSource source;
+    return source;
+}
+}  // namespace
+
+void Resources::SetTextSource(TextSource source) { TextSourceSlot() = std::move(source); }
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (const auto& source = TextSourceSlot()) return source(path);
     auto full = Resolve(path, {".xml", ".txt"});
     std::optional<std::string> text = full ? ReadFile(*full) : std::nullopt;
     if (!text) Missing("text", path);

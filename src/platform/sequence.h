@@ -1,7 +1,7 @@
 #pragma once
 // Timed sequences as C++20 coroutines. A sequence reads like a recipe:
 //
-//   Sequence Komunikacija::Progress() {
+//   Sequence Loader::Progress() {
 //       for (int i = 0; i <= 100; ++i) { bar->localScale = {i * 13 / 100.f, 1, 1}; co_await Wait(0.05f); }
 //       co_await Wait(0.4f);
 //       LoadScene(1);

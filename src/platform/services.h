@@ -14,6 +14,9 @@ class Log;
 
 // Adverts. The desktop build has no advert network: nothing shows and no rewarded
 // video is available. Headless runs may use the simulated service (--ads simulated).
+// What a full-screen advert reports while it runs, in this order.
+enum class AdvertEvent { Shown, SoundOff, Watched, SoundOn, Closed };
+
 class AdvertService {
 public:
     virtual ~AdvertService() = default;
@@ -23,6 +26,8 @@ public:
     // Shows a rewarded video; `watched` runs when it was watched to the end.
     virtual void ShowRewardedVideo(std::function<void()> watched) = 0;
     virtual void Update(float /*unscaledDt*/) {}
+    // Advert events (the game's hub turns them into its own messages); unset: dropped.
+    std::function<void(AdvertEvent)> onEvent;
 };
 
 // Gameplay-video recording and sharing.
@@ -65,9 +70,8 @@ struct Services {
 
 // Desktop implementations. `simulatedAds` switches on the simulated advert service:
 // rewarded videos are always available; one shows as a full-screen card
-// "SimulatedAdvertCard" for 3 s of unscaled time (driven by Update), between the hub
-// messages "ChartboostPrikazan", "UgasiZvukZaVideoReklame" and "OdgledaoVideoReklame",
-// "UpaliZvukZaVideoReklame", "ChartboostSklonjen", and then `watched` runs.
+// "SimulatedAdvertCard" for 3 s of unscaled time (driven by Update), between the
+// events Shown, SoundOff and Watched, SoundOn, Closed, and then `watched` runs.
 // `openLinks` (the window build) lets OpenLink start xdg-open; headless runs only log.
 // The pure queries (availability, support, recording state) are not traced: screens
 // poll them every frame.

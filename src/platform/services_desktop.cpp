@@ -78,8 +78,8 @@ public:
         showing_ = true;
         elapsed_ = 0;
         watched_ = std::move(watched);
-        SendToHub("ChartboostPrikazan");
-        SendToHub("UgasiZvukZaVideoReklame");
+        Tell(AdvertEvent::Shown);
+        Tell(AdvertEvent::SoundOff);
         MakeCard();
     }
 
@@ -92,17 +92,17 @@ public:
         }
         showing_ = false;
         RemoveCard();
-        SendToHub("OdgledaoVideoReklame");
-        SendToHub("UpaliZvukZaVideoReklame");
-        SendToHub("ChartboostSklonjen");
+        Tell(AdvertEvent::Watched);
+        Tell(AdvertEvent::SoundOn);
+        Tell(AdvertEvent::Closed);
         auto done = std::move(watched_);
         watched_ = nullptr;
         if (done) done();
     }
 
 private:
-    void SendToHub(const char* message) {
-        if (Engine* e = Engine::current()) e->Send("Komunikacija", message, std::string());
+    void Tell(AdvertEvent ev) {
+        if (onEvent) onEvent(ev);
     }
 
     void MakeCard() {

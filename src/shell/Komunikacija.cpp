@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/services.h"
 #include "shell/links.h"
 #include "shell/prvaScena.h"
 
@@ -49,6 +50,20 @@ void Komunikacija::Awake() {
     if (auto* p = prvascena.get()) p->PodesiNaPocetku();
 }
 
+namespace {
+// The hub's message for each advert event.
+const char* PorukaReklame(AdvertEvent ev) {
+    switch (ev) {
+    case AdvertEvent::Shown: return "ChartboostPrikazan";
+    case AdvertEvent::SoundOff: return "UgasiZvukZaVideoReklame";
+    case AdvertEvent::Watched: return "OdgledaoVideoReklame";
+    case AdvertEvent::SoundOn: return "UpaliZvukZaVideoReklame";
+    case AdvertEvent::Closed: return "ChartboostSklonjen";
+    }
+    return "";
+}
+}  // namespace
+
 void Komunikacija::Start() {
     engine().screenNeverSleeps = true;
     if (!handlerPostavljen_) {
@@ -60,6 +75,11 @@ void Komunikacija::Start() {
             };
         } else {
             Log("Komunikacija: no gameplay-video recording service on this build");
+        }
+        if (auto* ads = engine().services().ads.get()) {
+            ads->onEvent = [self = Ref<Komunikacija>(this)](AdvertEvent ev) {
+                if (auto* k = self.get()) k->gameObject().SendMessage(PorukaReklame(ev));
+            };
         }
     }
     PodesiChatHead(store().GetInt("KeepOnScreen", 2) == 1 ? "UpaliHead" : "UgasiHead");

@@ -3,6 +3,7 @@
 #include "l10n/xmlPrvaScena.h"
 #include "game/scene_kit.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -13,6 +14,7 @@
 #include "shell/PustiAnimaciju.h"
 #include "shell/Komunikacija.h"
 #include "shell/mikrofonEkran.h"
+#include "shell/ZvuciSkripta.h"
 #include "shell/prvaScena.h"
 #include "game/scene_layers.h"
 
@@ -48,30 +50,21 @@ ClipPtr ClickClip() {
 }
 
 GameObject& SpriteObj(GameObject& parent, const std::string& name, const std::string& art, Vec3 pos,
-                   int order, int layer) {
-    GameObject& o = parent.AddChild(name);
-    o.layer = layer;
-    o.localPosition = pos;
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite(art);
-    r.sortingOrder = order;
+                      int order, int layer, Vec2 size = {0, 0}) {
+    GameObject& o = kit::Child(parent, {name, pos, layer});
+    kit::AddSprite(o, {.art = art, .size = size, .fallback = {1.0f, 0.8f, 0.6f, 1}, .order = order});
     return o;
 }
 
 TextRenderer& Text(GameObject& parent, const std::string& name, const std::string& text, Vec3 pos,
                    float size, Color color, int order, int layer, float maxWidth = 0, bool bold = false) {
-    GameObject& o = parent.AddChild(name);
-    o.layer = layer;
-    o.localPosition = pos;
-    auto& t = kit::AddText(o, {.text = text, .size = size, .color = color, .order = order});
-    t.maxWidth = maxWidth;
-    t.bold = bold;
-    return t;
+    return kit::AddText(
+        kit::Child(parent, {name, pos, layer}),
+        {.text = text, .size = size, .color = color, .order = order, .maxWidth = maxWidth, .bold = bold});
 }
 
 void Button(GameObject& o, Vec2 size) {
-    auto& c = o.Add<TouchCollider>();
-    c.size = size;
+    kit::AddTouchBox(o, size);
     o.Add<Animation>().AddClip(ClickClip());
 }
 
@@ -122,6 +115,15 @@ void BuildLoader(Engine& e) {
         b.Add<AchCounter>();
         w.DontDestroyOnLoad(&b);
     }
+    if (!Persistent(e, scene0::kZvuci)) {
+        // The player that outlives scene loads (it marks itself persistent): sound 0 is
+        // the click, for any scene that wants it.
+        GameObject& z = w.Create(scene0::kZvuci);
+        auto& zs = z.Add<ZvuciSkripta>();
+        auto& klik = z.AddChild("Zvuk0").Add<AudioSource>();
+        klik.clip = Resources::LoadSound("sounds/home/00");
+        zs.Zvuci.push_back(&klik);
+    }
     if (!Persistent(e, scene0::kGooglePlay)) {
         GameObject& g = w.Create(scene0::kGooglePlay);
         g.Add<GooglePlay>();
@@ -138,8 +140,7 @@ void BuildLoader(Engine& e) {
     fake.HudCamera = &hud;
     fake.komunikacija = hubObj->Get<Komunikacija>();
 
-    GameObject& bg = SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI);
-    bg.Get<SpriteRenderer>()->size = {14, 14};
+    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14});
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
     {
         GameObject& lice = SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
@@ -172,16 +173,14 @@ void BuildLoader(Engine& e) {
         f.size = {1, 1.1f};
         f.color = {1.0f, 0.55f, 0.22f, 1};
         f.sortingOrder = 4;
-        GameObject& okvir = SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI);
-        okvir.Get<SpriteRenderer>()->size = {13.8f, 1.9f};
-        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI)
-            .Get<SpriteRenderer>()->size = {1.7f, 1.7f};
+        SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI, {13.8f, 1.9f});
+        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI, {1.7f, 1.7f});
         fake.loaderBar = &bar;
     }
     fake.loaderObject = &grupa;
 
-    GameObject& cont = SpriteObj(loader, scene0::kContinue, "art/common/button", {0, -3.3f, -0.1f}, 8, kLayerUI);
-    cont.Get<SpriteRenderer>()->size = {3.6f, 1.2f};
+    GameObject& cont =
+        SpriteObj(loader, scene0::kContinue, "art/common/button", {0, -3.3f, -0.1f}, 8, kLayerUI, {3.6f, 1.2f});
     Button(cont, {3.6f, 1.2f});
     auto& tc = Text(cont, "TextContinue", "Continue", {0, 0.02f, -0.01f}, 0.5f, kKrem, 9, kLayerUI, 3.2f, true);
     cont.SetActive(false);
@@ -198,12 +197,11 @@ void BuildLoader(Engine& e) {
         r.size = {60, 60};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
-        GameObject& panel = SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault);
-        panel.Get<SpriteRenderer>()->size = {6.2f, 6.6f};
+        SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault, {6.2f, 6.6f});
         Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, 0.0f, 0.4f}, 0.4f,
              kBraon, 102, kLayerDefault, 5.0f);
-        GameObject& ok = SpriteObj(mic, scene0::kOK, "art/common/button", {0, -1.75f, 0.3f}, 103, kLayerDefault);
-        ok.Get<SpriteRenderer>()->size = {2.6f, 1.0f};
+        GameObject& ok =
+            SpriteObj(mic, scene0::kOK, "art/common/button", {0, -1.75f, 0.3f}, 103, kLayerDefault, {2.6f, 1.0f});
         Button(ok, {2.6f, 1.0f});
         Text(ok, "TextOK", "OK", {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 0, true);
     }

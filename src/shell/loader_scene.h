@@ -14,6 +14,7 @@ inline constexpr const char* kHub = "Komunikacija";
 inline constexpr const char* kBlokada = "blokadazbogChartboost";
 inline constexpr const char* kBrojac = "brojacAchivement";
 inline constexpr const char* kGooglePlay = "GooglePlay";
+inline constexpr const char* kZvuci = "ZvuciSkripta";
 inline constexpr const char* kLoader = "Loader";
 inline constexpr const char* kLoaderGrupa = "LoaderGrupa";
 inline constexpr const char* kLoaderBar = "LoaderBar";

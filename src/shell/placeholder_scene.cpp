@@ -1,6 +1,6 @@
 #include "shell/placeholder_scene.h"
 
-#include "home/kontrolaEkrana.h"
+#include "game/shared_flags.h"
 #include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -19,21 +19,11 @@ constexpr const char* kNazad = "DugmeNazad";
 constexpr const char* kIgraPrefiks = "DugmeIgra";
 
 GameObject& Dugme(World& w, const std::string& ime, const std::string& natpis, Vec3 pos, Vec2 size) {
-    GameObject& o = w.Create(ime);
-    o.localPosition = pos;
-    auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Resources::LoadSprite("art/common/button");
-    r.size = size;
-    r.sortingOrder = 2;
-    o.Add<TouchCollider>().size = size;
-    GameObject& t = kit::Child(o, {"Natpis", {0, 0.02f, -0.01f}});
-    auto& tr = t.Add<TextRenderer>();
-    tr.text = natpis;
-    tr.characterSize = 0.42f;
-    tr.bold = true;
-    tr.color = {1.0f, 0.97f, 0.9f, 1};
-    tr.sortingOrder = 3;
-    tr.maxWidth = size.x - 0.3f;
+    GameObject& o = kit::Root(w, {ime, pos});
+    kit::AddSprite(o, {.art = "art/common/button", .size = size, .fallback = kit::kButtonColor, .order = 2});
+    kit::AddTouchBox(o, size);
+    kit::AddText(kit::Child(o, {"Natpis", {0, 0.02f, -0.01f}}), {.text = natpis, .size = 0.42f,
+                 .color = {1.0f, 0.97f, 0.9f, 1}, .order = 3, .maxWidth = size.x - 0.3f, .bold = true});
     return o;
 }
 
@@ -52,23 +42,15 @@ void BuildPlaceholder(Engine& e, int number, std::string title) {
     cam.background = {1.0f, 0.753f, 0.541f, 1};
 
     GameObject& bg = kit::Root(w, {"Pozadina", {0, 0, 5}});
-    auto& bgr = bg.Add<SpriteRenderer>();
-    bgr.sprite = Resources::LoadSprite("art/loader/background");
-    bgr.size = {14, 14};
-    bgr.sortingOrder = -10;
+    kit::AddSprite(bg, {.art = "art/loader/background", .size = {14, 14}, .fallback = {1.0f, 0.8f, 0.6f, 1},
+                        .order = -10, .corner = 0});
 
     GameObject& naslov = kit::Root(w, {"Naslov", {0, 3.2f, 0}});
-    auto& t = naslov.Add<TextRenderer>();
-    t.text = title + " \u2014 coming soon";
-    t.characterSize = 0.6f;
-    t.bold = true;
-    t.color = {0.42f, 0.24f, 0.13f, 1};
-    t.maxWidth = 6.4f;
+    kit::AddText(naslov, {.text = title + " \u2014 coming soon", .size = 0.6f, .color = {0.42f, 0.24f, 0.13f, 1},
+                          .order = 0, .maxWidth = 6.4f, .bold = true});
 
     GameObject& lice = kit::Root(w, {"MackaLice", {0, 0.6f, 0}});
-    auto& lr = lice.Add<SpriteRenderer>();
-    lr.sprite = Resources::LoadSprite("art/loader/cat_face");
-    lr.size = {2.6f, 2.4f};
+    kit::AddSprite(lice, {.art = "art/loader/cat_face", .size = {2.6f, 2.4f}});
 
     GameObject& soba = w.Create("PlaceholderRoom");
     auto& room = soba.Add<PlaceholderRoom>();
@@ -109,7 +91,7 @@ void PlaceholderRoom::Update() {
 
 void PlaceholderRoom::Nazad() {
     // Like every mini-game's exit: the pet home opens straight into the games hub.
-    if (number >= kPrvaIgra) kontrolaEkrana::izIgrica = true;
+    if (number >= kPrvaIgra) SwitcherFlags::izIgrica = true;
     LoadScene(1);
 }
 

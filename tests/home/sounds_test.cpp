@@ -14,8 +14,8 @@ TEST(HomeSounds, EveryNumberHasAnAudibleClipAndTheLoopsLoop) {
     PetHome h;
     h.Open();
     auto& zs = h.Script<ZvuciSve>("ZvuciSve");
-    ASSERT_EQ(static_cast<int>(zs.Zvuci.size()), kBrojZvukova);
-    for (int n = 0; n < kBrojZvukova; ++n) {
+    ASSERT_EQ(static_cast<int>(zs.Zvuci.size()), zvuk::kBroj);
+    for (int n = 0; n < zvuk::kBroj; ++n) {
         AudioSource* s = zs.Zvuci[n].get();
         ASSERT_TRUE(s && s->clip) << "sound " << n;
         EXPECT_GT(s->clip->length(), 0.02f) << n;

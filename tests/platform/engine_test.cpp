@@ -176,6 +176,24 @@ TEST_F(EngineTest, MessagesReachEnabledScriptsAndMissingReceiversAreSkipped) {
     EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Ping", "A.Count 3", "A.Count 2", "A.Say mjau"}));
 }
 
+TEST_F(EngineTest, AMessageNothingHandlesIsLoggedOnce) {
+    HeadlessGame game(Memory());
+    game.Load(901);
+    Engine& e = game.engine();
+    auto logged = [&] {
+        int n = 0;
+        for (const auto& l : game.Trace()) n += l.find("A PingPong: no script there handles it") != std::string::npos;
+        return n;
+    };
+    e.Send("A", "PingPong");
+    e.Send("A", "PingPong");
+    EXPECT_EQ(logged(), 1) << "a misspelt message is reported, once";
+    // A handler on a disabled script is a choice of the scene, not a misspelling.
+    e.world().Find("B")->Get<Recorder>()->enabled = false;
+    e.Send("B", "Ping");
+    EXPECT_FALSE(game.TraceContains("B Ping: no script"));
+}
+
 TEST_F(EngineTest, MessagesToWatchedObjectsAreTraced) {
     HeadlessGame game(Memory());
     game.Load(901);
@@ -355,7 +373,7 @@ TEST_F(SequenceTest, TimeScaleZeroHoldsScaledWaitsAndDelayedCallsButNotRealtimeO
     bool called = false;
     s->Invoke("later", 0.1f, [&] { called = true; });
     game.Frames(30);
-    EXPECT_EQ(s->notes.size(), 2u);  // blink-start and real
+    ASSERT_EQ(s->notes.size(), 2u);  // blink-start and real
     EXPECT_EQ(s->notes[1].rfind("real@", 0), 0u);
     EXPECT_FALSE(called);
     game.engine().time().SetTimeScale(1);

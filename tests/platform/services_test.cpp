@@ -22,12 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> gHubMessages;
+std::vector<AdvertEvent> gEvents;
 
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gHubMessages.clear();
+        gEvents.clear();
         engine = std::make_unique<Engine>(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 1);
         engine->trace().sink = [this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); };
     }
@@ -42,30 +42,10 @@ protected:
     std::vector<std::string> trace;
 };
 
-// Stands in for the hub: records the advert messages it is sent.
-class RecordingHub : public ScriptOf<RecordingHub> {
-public:
-    static void Messages(MessageTable& t) {
-        t.On("ChartboostPrikazan", &RecordingHub::Prikazan);
-        t.On("ChartboostSklonjen", &RecordingHub::Sklonjen);
-        t.On("UgasiZvukZaVideoReklame", &RecordingHub::Ugasi);
-        t.On("UpaliZvukZaVideoReklame", &RecordingHub::Upali);
-        t.On("OdgledaoVideoReklame", &RecordingHub::Odgledao);
-    }
-    void Prikazan(const std::string&) { gHubMessages.push_back("ChartboostPrikazan"); }
-    void Sklonjen(const std::string&) { gHubMessages.push_back("ChartboostSklonjen"); }
-    void Ugasi(const std::string&) { gHubMessages.push_back("UgasiZvukZaVideoReklame"); }
-    void Upali(const std::string&) { gHubMessages.push_back("UpaliZvukZaVideoReklame"); }
-    void Odgledao(const std::string&) { gHubMessages.push_back("OdgledaoVideoReklame"); }
-};
 
-TEST_F(ServicesTest, SimulatedRewardedVideoShowsACardAndReportsToTheHub) {
-    SceneRegistry::Register(9101, "services_test_a", [](Engine& e) {
-        GameObject& hub = e.world().Create("Komunikacija");
-        hub.Add<RecordingHub>();
-        e.world().DontDestroyOnLoad(&hub);
-        e.world().Create("Camera").Add<Camera>();
-    });
+TEST_F(ServicesTest, SimulatedRewardedVideoShowsACardAndReportsItsEvents) {
+    using E = AdvertEvent;
+    SceneRegistry::Register(9101, "services_test_a", [](Engine& e) { e.world().Create("Camera").Add<Camera>(); });
     SceneRegistry::Register(9102, "services_test_b", [](Engine& e) {
         auto& cam = e.world().Create("HudCamera").Add<Camera>();
         cam.cullingMask = 1u << 5;  // draws only its own layer
@@ -74,12 +54,13 @@ TEST_F(ServicesTest, SimulatedRewardedVideoShowsACardAndReportsToTheHub) {
     engine->LoadSceneNow(9101);
     engine->services() = MakeDesktopServices(engine->trace(), engine->log(), true);
     AdvertService& ads = *engine->services().ads;
+    ads.onEvent = [](AdvertEvent ev) { gEvents.push_back(ev); };
     ASSERT_TRUE(ads.RewardedVideoAvailable());
 
     int watched = 0;
     ads.ShowRewardedVideo([&] { ++watched; });
     EXPECT_TRUE(Traced("service ads ShowRewardedVideo"));
-    EXPECT_EQ(gHubMessages, (std::vector<std::string>{"ChartboostPrikazan", "UgasiZvukZaVideoReklame"}));
+    EXPECT_EQ(gEvents, (std::vector<E>{E::Shown, E::SoundOff}));
     GameObject* card = engine->world().Find("SimulatedAdvertCard");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->parent(), nullptr);
@@ -103,22 +84,19 @@ TEST_F(ServicesTest, SimulatedRewardedVideoShowsACardAndReportsToTheHub) {
     for (int i = 0; i < 300 && !watched; ++i) engine->Frame(1.f / 60);
     EXPECT_NEAR(engine->time().realtimeSinceStartup(), 3.0, 0.02);
     EXPECT_EQ(watched, 1);
-    EXPECT_EQ(gHubMessages, (std::vector<std::string>{"ChartboostPrikazan", "UgasiZvukZaVideoReklame",
-                                                      "OdgledaoVideoReklame", "UpaliZvukZaVideoReklame",
-                                                      "ChartboostSklonjen"}));
+    EXPECT_EQ(gEvents, (std::vector<E>{E::Shown, E::SoundOff, E::Watched, E::SoundOn, E::Closed}));
     engine->Frame(1.f / 60);
     EXPECT_EQ(engine->world().Find("SimulatedAdvertCard"), nullptr);
     for (int i = 0; i < 400; ++i) engine->Frame(1.f / 60);
     EXPECT_EQ(watched, 1);
 
-    // Without a hub the flow still ends and reports the watched video.
-    engine->world().Destroy(engine->world().Find("Komunikacija"));
-    engine->Frame(0.01f);
-    gHubMessages.clear();
+    // Without a listener the flow still ends and reports the watched video.
+    ads.onEvent = nullptr;
+    gEvents.clear();
     ads.ShowRewardedVideo([&] { ++watched; });
     for (int i = 0; i < 200; ++i) engine->Frame(1.f / 60);
     EXPECT_EQ(watched, 2);
-    EXPECT_TRUE(gHubMessages.empty());
+    EXPECT_TRUE(gEvents.empty());
 }
 
 TEST_F(ServicesTest, TheDesktopHasNoAdvertsRecordingOrNotifications) {

@@ -161,9 +161,10 @@ TEST(Hub, SecondEntryIntoTheLoaderKeepsOneOfEach) {
     auto* video = g.engine().services().video.get();
     g.engine().LoadSceneNow(1);
     g.Frames(2);
+    EXPECT_NE(g.Find(scene0::kZvuci), nullptr) << "the persistent sound player lives on in the pet home";
     g.engine().LoadSceneNow(0);
     g.Frames(2);
-    for (const char* name : {scene0::kHub, scene0::kBrojac, scene0::kGooglePlay, scene0::kBlokada})
+    for (const char* name : {scene0::kHub, scene0::kBrojac, scene0::kGooglePlay, scene0::kBlokada, scene0::kZvuci})
         EXPECT_EQ(g.CountNamed(name), 1) << name;
     // The surviving hub took the new loader's objects.
     auto* hub = g.Find(scene0::kHub)->Get<Komunikacija>();

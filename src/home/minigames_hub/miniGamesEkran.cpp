@@ -1,5 +1,6 @@
 #include "home/minigames_hub/miniGamesEkran.h"
 
+#include "game/numbers.h"
 #include "game/shared_flags.h"
 #include "game/touch.h"
 #include "platform/engine.h"
@@ -133,7 +134,7 @@ void miniGamesEkran::Reklama() {
 }
 
 void miniGamesEkran::ZvukKlika() {
-    if (GameObject* z = ctrlZvuka.get()) z->SendMessage("PustiZvuk", 0);
+    if (GameObject* z = ctrlZvuka.get()) z->SendMessage("PustiZvuk", zvuk::Klik);
 }
 
 void miniGamesEkran::Klik(const std::string& ime) {

@@ -3,6 +3,7 @@
 // sends the player to the kitchen, then to the bathroom, and ends after the wash.
 #include "home/tutorial/tutorijal.h"
 
+#include "game/numbers.h"
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
 #include "platform/engine.h"
@@ -83,7 +84,7 @@ void ProveriTutorijal(glavniEkran& ge, int soba) {
         }
         break;
     case 2:
-        ge.Send("ZvuciSve", "PustiZvuk", 0);
+        ge.Send("ZvuciSve", "PustiZvuk", zvuk::Klik);
         store.SetString("tutorijal", "sadsadasdsad");
         ge.KrajTutorijala();
         break;

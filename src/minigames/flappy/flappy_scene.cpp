@@ -102,12 +102,14 @@ void BuildFlappy(Engine& e) {
 
     // Ten poles, each with a deadly upper and lower half, a scoring gap and a candy.
     for (int i = 0; i < Kontrola::kBrojBandera; ++i) {
-        GameObject& b = kit::Root(w, {"Bandera" + std::to_string(i), {kPrvaBandera + kRazmak * static_cast<float>(i), 1, 0}});
+        GameObject& b =
+            kit::Root(w, {"Bandera" + std::to_string(i), {kPrvaBandera + kRazmak * static_cast<float>(i), 1, 0}});
         for (int gore = 0; gore < 2; ++gore) {
             GameObject& deo = b.AddChild(gore ? "Gore" : "Dole");
             float y = (kProlaz + kVisinaStuba) * 0.5f;
             deo.localPosition = {0, gore ? y : -y, 0};
-            kit::AddSprite(deo, {.art = "art/flappy/pole", .size = {1.15f, kVisinaStuba}, .order = 10, .flipY = gore == 1});
+            kit::AddSprite(deo,
+                           {.art = "art/flappy/pole", .size = {1.15f, kVisinaStuba}, .order = 10, .flipY = gore == 1});
             auto& bc = deo.Add<BoxCollider>();
             bc.size = {0.95f, kVisinaStuba};
             bc.isTrigger = true;
@@ -140,7 +142,8 @@ void BuildFlappy(Engine& e) {
     kit::AddTouchBox(pauzaDugme, {1.1f, 1.1f});
     GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
     kit::AddSprite(pauzaIkona, {.art = "art/flappy/icon_pause", .size = {0.5f, 0.5f}, .order = 41});
-    auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}), {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
+    auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}),
+                               {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
     GameObject& brojSenka = kit::Child(hud, {"BrojPodloga", {0, 4.72f, 0.5f}});
     kit::AddSprite(brojSenka, {.art = "art/flappy/score_badge", .size = {2.2f, 1.5f}, .order = 40});
     PostaviSloj(hud, kLayerUI);
@@ -151,8 +154,14 @@ void BuildFlappy(Engine& e) {
     GameObject& ruka = kit::Child(obj, {"Ruka", {0.9f, -0.2f, 0}});
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
-    auto& ut = kit::AddText(kit::Child(obj, {"Uputstvo", {0, 2.2f, 0}}), {.text = "Tap to play", .size = 0.7f, .color = {0.18f, 0.25f, 0.45f, 1}, .order = 45, .maxWidth = 6, .bold = true});
-    kit::AddText(kit::Child(obj, {"Naslov", {0, 3.3f, 0}}), {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true});
+    auto& ut = kit::AddText(kit::Child(obj, {"Uputstvo", {0, 2.2f, 0}}), {.text = "Tap to play",
+                                                                          .size = 0.7f,
+                                                                          .color = {0.18f, 0.25f, 0.45f, 1},
+                                                                          .order = 45,
+                                                                          .maxWidth = 6,
+                                                                          .bold = true});
+    kit::AddText(kit::Child(obj, {"Naslov", {0, 3.3f, 0}}),
+                 {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
 

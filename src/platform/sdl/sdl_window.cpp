@@ -146,13 +146,19 @@ private:
         engine_.ApplicationPause(paused);
     }
 
+    static bool IsSteeringKey(const std::string& k) {
+        return k == "left" || k == "right" || k == "up" || k == "down" || k == "a" || k == "d";
+    }
+
     void Arrow(const std::string& key, bool down) {
         arrows_[key] = down;
         float x = (arrows_["right"] ? 1.f : 0.f) - (arrows_["left"] ? 1.f : 0.f);
         float y = (arrows_["up"] ? 1.f : 0.f) - (arrows_["down"] ? 1.f : 0.f);
         engine_.input().SetAxis("Horizontal", x);
         engine_.input().SetAxis("Vertical", y);
-        if (!sensor_) engine_.input().SetTilt(x);
+        // A and D steer like the left and right arrows.
+        float tilt = Clamp(x + (arrows_["d"] ? 1.f : 0.f) - (arrows_["a"] ? 1.f : 0.f), -1, 1);
+        if (!sensor_) engine_.input().SetTilt(tilt);
     }
 
     bool PollEvents() {
@@ -209,14 +215,14 @@ private:
                     std::string name = Lower(SDL_GetKeyName(k));
                     if (name.empty()) break;
                     in.KeyDown(name);
-                    if (name == "left" || name == "right" || name == "up" || name == "down") Arrow(name, true);
+                    if (IsSteeringKey(name)) Arrow(name, true);
                     break;
                 }
                 case SDL_KEYUP: {
                     std::string name = Lower(SDL_GetKeyName(e.key.keysym.sym));
                     if (name.empty() || e.key.keysym.sym == SDLK_F11) break;
                     in.KeyUp(name);
-                    if (name == "left" || name == "right" || name == "up" || name == "down") Arrow(name, false);
+                    if (IsSteeringKey(name)) Arrow(name, false);
                     break;
                 }
                 default: break;

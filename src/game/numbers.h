@@ -1,0 +1,90 @@
+#pragma once
+// The pet home's numbered things: sounds of the "ZvuciSve" list, rooms, the cat's
+// reactions (`PremiumAnimacije`) and the screen switcher's screens. The numbers are the
+// game's own contract between scripts; the names say what each one is.
+namespace purrlo {
+
+// Sound n of the pet home's player ("ZvuciSve": "PustiZvuk" n).
+namespace zvuk {
+inline constexpr int Klik = 0;
+inline constexpr int TanjirPun = 1;       // plate refilled; dress-up button press
+inline constexpr int Zvakanje = 2;
+inline constexpr int Poklon = 3;          // gift box appears
+inline constexpr int Poljubac = 4;
+inline constexpr int Klupko = 5;          // yarn ball
+inline constexpr int Tus = 6;             // shower water (loop)
+inline constexpr int Noga = 7;            // foot tap
+inline constexpr int GlavaSwipe = 8;
+inline constexpr int Ljutnja = 9;
+inline constexpr int Predenje = 10;       // purring (loop)
+inline constexpr int Mehurici = 11;
+inline constexpr int Spavanje = 12;       // sleeping (loop)
+inline constexpr int Zevanje = 13;        // stretch, sleepy yawn
+inline constexpr int Muve = 14;           // flies buzzing (loop; survives ZaustaviZvuk)
+inline constexpr int Gladna = 15;
+inline constexpr int HoceKupanje = 16;
+inline constexpr int LampaUpaljena = 17;
+inline constexpr int LampaUgasena = 18;
+inline constexpr int Slavina = 19;        // tap water (loop while held)
+inline constexpr int GlavaTap = 20;
+inline constexpr int Odbija = 22;         // declines
+inline constexpr int NeceHranu = 23;
+inline constexpr int Krevet = 24;         // bed tapped; chili heat
+inline constexpr int StomakB = 25;
+inline constexpr int StomakA = 26;
+inline constexpr int Ruka = 27;
+inline constexpr int SwipeVodoravno = 28;
+inline constexpr int HoceIgru = 29;
+inline constexpr int Igracka = 30;        // toy, clean
+inline constexpr int SwipeUspravno = 31;
+inline constexpr int PreraneBudjenje = 32;  // woken too early
+inline constexpr int Napitak = 33;        // potion drunk
+inline constexpr int kBroj = 34;          // length of the list
+}  // namespace zvuk
+
+// Rooms of the pet home (`trenutnaSoba`, "home/room/N").
+namespace soba {
+inline constexpr int Igra = 0;
+inline constexpr int Spavaca = 1;
+inline constexpr int DressUp = 2;
+inline constexpr int Kuhinja = 3;
+inline constexpr int Kupatilo = 4;
+inline constexpr int Nijedna = 5;   // no room of its own
+inline constexpr int Muzika = 6;
+inline constexpr int Klavir = 7;
+inline constexpr int kBroj = 8;
+}  // namespace soba
+
+// The cat's reactions (`PremiumAnimacije` n).
+namespace reakcija {
+inline constexpr int Mirna = 1;         // back to idle
+inline constexpr int Budjenje = 6;      // waking stretch
+inline constexpr int Lezanje = 7;       // lies down to sleep
+inline constexpr int PreraneBudna = 8;  // woken too early
+inline constexpr int Odbija = 13;       // declines
+inline constexpr int Gladna = 14;
+inline constexpr int HoceKupanje = 15;
+inline constexpr int Kupanje = 16;
+inline constexpr int Igracka = 17;      // toy, clean
+inline constexpr int Oblacenje = 18;    // dress-up pose
+inline constexpr int Poklon = 31;
+inline constexpr int Poljubac = 32;
+inline constexpr int Klupko = 34;
+inline constexpr int Spava = 42;        // asleep at once
+inline constexpr int KrajMazenja = 161; // purring ends
+}  // namespace reakcija
+
+// Screens of the switcher ("UpaliEkran" n to "KontrolaEkrana").
+namespace ekran {
+inline constexpr int Prazan = 1;        // shows nothing (some overlays close to it)
+inline constexpr int KakoSeIgra = 2;    // how to play
+inline constexpr int Podeli = 3;        // share and contact
+inline constexpr int MiniIgre = 4;      // the mini-games hub
+inline constexpr int Soba = 5;          // back in the room, no overlay
+inline constexpr int Podesavanja = 7;   // settings
+inline constexpr int Zasluge = 9;       // credits
+inline constexpr int OdgledaoVideo = 10;  // the video-watched notice (not in the list)
+inline constexpr int Ocena = 11;        // the rating dialog (not in the list)
+}  // namespace ekran
+
+}  // namespace purrlo
