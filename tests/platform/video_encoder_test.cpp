@@ -41,6 +41,14 @@ struct Folder {
     }
 };
 
+VideoEncoder::Settings Sized(const Folder& f, const char* name, int w, int h) {
+    VideoEncoder::Settings s;
+    s.path = (f.dir / name).string();
+    s.width = w;
+    s.height = h;
+    return s;
+}
+
 // A moving picture and a tone, `seconds` long at 30 pictures a second.
 void Feed(VideoEncoder& enc, int w, int h, double seconds) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -62,10 +70,7 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
 TEST(VideoEncoder, WritesAnMp4WithPictureSoundTitleAndLength) {
     if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
     Folder f;
-    VideoEncoder::Settings s;
-    s.path = (f.dir / "clip.mp4").string();
-    s.width = 161;  // odd sizes lose a pixel
-    s.height = 240;
+    VideoEncoder::Settings s = Sized(f, "clip.mp4", 161, 240);  // odd sizes lose a pixel
     std::string error;
     auto enc = VideoEncoder::Open(s, error);
     ASSERT_TRUE(enc) << error;
@@ -87,10 +92,7 @@ TEST(VideoEncoder, WritesAnMp4WithPictureSoundTitleAndLength) {
 TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
     if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
     Folder f;
-    VideoEncoder::Settings s;
-    s.path = (f.dir / "busy.mp4").string();
-    s.width = 640;
-    s.height = 640;
+    VideoEncoder::Settings s = Sized(f, "busy.mp4", 640, 640);
     s.maxQueuedFrames = 1;
     std::string error;
     auto enc = VideoEncoder::Open(s, error);
@@ -109,10 +111,7 @@ TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
 TEST(VideoEncoder, AFailedWriteLeavesNoHalfFile) {
     if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
     Folder f;
-    VideoEncoder::Settings s;
-    s.path = (f.dir / "full.mp4").string();
-    s.width = 320;
-    s.height = 320;
+    VideoEncoder::Settings s = Sized(f, "full.mp4", 320, 320);
     std::string error;
     auto enc = VideoEncoder::Open(s, error);
     ASSERT_TRUE(enc) << error;
