@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
@@ -267,6 +268,9 @@ int main(int argc, char** argv) {
         return status;
     }
 
+    // The default microphone, asked for (through the hub's dialog) at start.
+    Microphone::Instance().SetDevice(MakeSdlCaptureDevice());
+    Microphone::Instance().asksPermissionAtStart = true;
     WindowOptions win;
     if (opt.sizeGiven) {
         win.width = opt.width;

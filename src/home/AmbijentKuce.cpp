@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/shared_flags.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -21,12 +22,16 @@ void AmbijentKuce::OnDisable() {
     if (auto* s = izvor.get()) s->Stop();
 }
 
-void AmbijentKuce::Update() {
+void AmbijentKuce::LateUpdate() {
     auto* s = izvor.get();
     if (!s || !s->isPlaying()) return;
-    // Songs and the piano have the room to themselves.
-    float cilj = CatFlags::MuzickaSoba || CatFlags::klavirSoba ? 0.f : jacina;
-    float korak = brzinaUtisavanja * jacina * time().unscaledDeltaTime();
+    const float dt = time().unscaledDeltaTime();
+    odSlusanja_ = Microphone::Instance().IsRecording() ? 0.f : odSlusanja_ + dt;
+    // Songs and the piano have the room to themselves; a listening cat hears only the player.
+    const bool tiho = CatFlags::MuzickaSoba || CatFlags::klavirSoba || odSlusanja_ < tisinaPosleSlusanja;
+    float cilj = tiho ? 0.f : jacina;
+    float korak = brzinaUtisavanja * jacina * dt;
+    if (odSlusanja_ == 0.f) korak = jacina;  // the microphone opens: silent at once
     sada_ = sada_ < cilj ? std::min(cilj, sada_ + korak) : std::max(cilj, sada_ - korak);
     s->volume = sada_;
 }

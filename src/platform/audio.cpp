@@ -140,8 +140,11 @@ void Mixer::Render(float* out, int frames) {
         }
         const std::vector<float>& data = clip->samples;
         const double size = static_cast<double>(data.size());
-        float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
-        if (!s->playingGroup_.empty()) gain *= std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
+        // The emitter's own output (what GetOutputData reads) is before its mixer
+        // group: a monitoring source turned down to -80 dB still shows what it plays.
+        const float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        const float group =
+            s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
         double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
         double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;
@@ -161,7 +164,7 @@ void Mixer::Render(float* out, int frames) {
             if (i1 >= data.size()) i1 = s->loop ? 0 : i0;
             float frac = static_cast<float>(pos - static_cast<double>(i0));
             float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
-            out[i] += v;
+            out[i] += v * group;
             if (rn) {
                 s->recent_[s->recentHead_] = v;
                 s->recentHead_ = (s->recentHead_ + 1) % rn;

@@ -60,7 +60,8 @@ public:
     bool isPlaying() const { return playing_; }
     float time() const { return static_cast<float>(position_ / kSampleRate); }
     void SetTime(float t) { position_ = t * kSampleRate; }
-    // The last `out.size()` samples this emitter sent to the mixer (like GetOutputData).
+    // The last `out.size()` samples this emitter sent to the mixer, after its own
+    // volume and mute but before its mixer group's level.
     void GetOutputData(std::vector<float>& out) const;
 
     // Mixer side. The clip and group being played are taken at Play() under the mixer
@@ -94,16 +95,18 @@ public:
     // Headless runs have no device: mixes the samples of `dt` seconds (the fraction
     // carried to the next call) so emitters advance and stop as they would when heard.
     void MixFrame(float dt);
-    // Everything audible lately (for the spectrum).
+    // Everything audible lately (the spectrum, the headless "print audio"): up to
+    // kRecentSamples of the mixed output, the newest last.
     void GetOutputData(std::vector<float>& out) const;
     // Every block of the finished mix is also handed to `tap` (the gameplay recorder),
     // under the mixer lock, on whichever thread mixes; empty: nobody listens.
     void SetOutputTap(std::function<void(const float*, int)> tap);
+    static constexpr size_t kRecentSamples = 8192;
 
 private:
     std::vector<AudioSource*> sources_;
     std::vector<std::pair<std::string, float>> groupsDb_;
-    std::vector<float> recent_ = std::vector<float>(4096, 0.f);
+    std::vector<float> recent_ = std::vector<float>(kRecentSamples, 0.f);
     size_t recentHead_ = 0;
     std::recursive_mutex mutex_;
     double pendingFrames_ = 0;

@@ -63,6 +63,8 @@ private:
     Result Pointer(const std::vector<std::string>& t, int kind);
     Result Print(const std::vector<std::string>& t);
     Result SetStore(const std::string& line, const std::vector<std::string>& t);
+    Result Mic(const std::string& line, const std::vector<std::string>& t);
+    float RecentAudioRms() const;
     bool ResolvePoint(const std::string& target, Vec2& out, Result& err) const;
 
     Engine& engine_;

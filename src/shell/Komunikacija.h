@@ -77,6 +77,7 @@ public:
 private:
     void PostaviBlokadu(GameObject& blok);
     bool handlerPostavljen_ = false;
+    bool pitaoZaMikrofon_ = false;
 };
 
 }  // namespace purrlo

@@ -2,8 +2,10 @@
 // the scene's emitters carry them with the right loop flags.
 #include <cmath>
 
+#include "game/mic_consent.h"
 #include "home/glavna_scene.h"
 #include "home/pet_home.h"
+#include "platform/capture.h"
 #include "platform/resources.h"
 #include "shell/ZvuciSve.h"
 
@@ -49,6 +51,28 @@ TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
     EXPECT_EQ(src->volume, 0.f);
     KontrolaMacke::MuzickaSoba = false;
     h.game.Run("wait 1");
+    EXPECT_GT(src->volume, 0.1f);
+}
+
+// While the cat listens (and talks back) the bed is silent, so the microphone never
+// hears the game's own sound; it comes back a while after the microphone closes.
+TEST(HomeSounds, TheAmbientBedHushesWhileTheMicrophoneListens) {
+    PetHome h;
+    mikrofon::Dozvoli(h.game.Store());  // a player who let the cat listen
+    h.Open();
+    auto* src = h.game.engine().world().Find("Ambijent")->Get<AudioSource>();
+    h.Run("wait 1\nmic silence");
+    int listening = 0;
+    for (int i = 0; i < 60 * 12; ++i) {
+        h.game.Frames(1);
+        if (Microphone::Instance().IsRecording()) {
+            ++listening;
+            EXPECT_EQ(src->volume, 0.f);
+        }
+    }
+    ASSERT_GT(listening, 0) << "the idle cat listened";
+    h.Run("mic none\nwait 8");
+    EXPECT_FALSE(Microphone::Instance().IsRecording());
     EXPECT_GT(src->volume, 0.1f);
 }
 

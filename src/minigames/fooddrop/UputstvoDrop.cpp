@@ -14,8 +14,7 @@ constexpr const char* kBrojevi[] = {"3", "2", "1", "0"};
 }  // namespace
 
 void UputstvoDrop::Start() {
-    FoodStart = store().GetInt(kBrojIgara) + 1;
-    store().SetInt(kBrojIgara, FoodStart);
+    FoodStart = store().IncrementInt(kBrojIgara);  // a count at the largest int stays there
 }
 
 bool UputstvoDrop::PauzaPrikazana() const { return Find("PauseEkran") != nullptr; }
