@@ -1,6 +1,6 @@
 #pragma once
 // The quiet bed of sound under the pet home (object "Ambijent"): a soft looping pad in
-// the music group ("MuzikaVolume"), faded out while the music room or the piano plays
+// the music group (the settings' music slider), faded out while the music room or the piano plays
 // and faded back in when they close, so the house is never quite silent between touches.
 // It also hushes while the microphone listens and for a while after (the cat talking
 // back), so the cat never hears, records or repeats the game's own sound.
@@ -20,7 +20,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;  // after every script, so a microphone opened this frame already hushes it
 
-    static constexpr const char* kGrupa = "Muzika";
+    static constexpr const char* kGrupa = Mixer::kMusicGroup;
 
 private:
     float sada_ = 0;

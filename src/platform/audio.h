@@ -15,12 +15,22 @@ namespace purrlo {
 
 constexpr int kSampleRate = 44100;
 
+struct ClipRecipe;
+
 struct AudioClip {
     std::string name;
-    std::vector<float> samples;  // mono, -1..1
-    float length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+    std::vector<float> samples;  // mono, -1..1 (a clip with a recipe: after Ready())
+    float length() const {
+        Ready();
+        return static_cast<float>(samples.size()) / kSampleRate;
+    }
     int frequency = kSampleRate;
     bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
+    // A clip loaded from a sound description is synthesised when first needed (or
+    // ahead of that on the sound baker's thread), so loading a scene costs no
+    // synthesis. Ready() makes the samples (once, on whichever thread asks first).
+    std::shared_ptr<ClipRecipe> recipe;
+    void Ready() const;
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 
@@ -36,6 +46,9 @@ using ClipRef = std::shared_ptr<AudioClip>;
 // play a part several times. The finished clip's peak equals the sound's gain.
 // A malformed description gives nullptr and one log line.
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
+// A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
+// (one background thread) makes it soon, so it is ready before it is first played.
+ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:
@@ -79,6 +92,11 @@ class Mixer {
 public:
     static Mixer& Instance();
     float masterVolume = 1;
+    // The player's two sliders, 0..1 (0 mutes): emitters of the group kMusicGroup
+    // (songs, background music) follow musicVolume, every other emitter effectsVolume.
+    static constexpr const char* kMusicGroup = "Muzika";
+    std::atomic<float> musicVolume{1};
+    std::atomic<float> effectsVolume{1};
     void SetGroupDb(const std::string& param, float dB);  // e.g. "PricanjeVolume"
     float GetGroupDb(const std::string& param) const;
     // Renders `frames` mono samples of every playing source; called by the audio back end

@@ -91,15 +91,19 @@ bool HitsCollider(const GameObject& o, const TouchCollider& c, const Ray& ray, f
 
 std::vector<RayHit> RaycastAll(World& world, const Ray& ray, float maxDistance, unsigned layerMask) {
     std::vector<RayHit> hits;
+    // One pointer captured, so the visitor fits std::function's own storage: a ray
+    // that hits nothing allocates nothing (screens test the finger every frame).
+    struct Query { const Ray& ray; float maxDistance; unsigned layerMask; std::vector<RayHit>& hits; };
+    Query q{ray, maxDistance, layerMask, hits};
     world.ForEach(
-        [&](GameObject& o) {
-            if (o.layer < 0 || o.layer > 31 || !(layerMask & (1u << o.layer))) return;
+        [qp = &q](GameObject& o) {
+            if (o.layer < 0 || o.layer > 31 || !(qp->layerMask & (1u << o.layer))) return;
             for (auto& comp : o.components()) {
                 auto* c = dynamic_cast<TouchCollider*>(comp.get());
                 if (!c || !c->enabled) continue;
                 RayHit h;
-                if (HitsCollider(o, *c, ray, maxDistance, h)) {
-                    hits.push_back(h);
+                if (HitsCollider(o, *c, qp->ray, qp->maxDistance, h)) {
+                    qp->hits.push_back(h);
                     break;
                 }
             }

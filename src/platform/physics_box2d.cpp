@@ -39,16 +39,28 @@ template <class F>
 void ForEachScript(const ObjectRef& receiver, F call) {
     GameObject* obj = receiver.get();
     if (!obj || !obj->activeInHierarchy()) return;
-    std::vector<Script*> scripts;
+    // The usual handful of scripts is listed without touching the heap.
+    constexpr size_t kInline = 8;
+    Script* first[kInline];
+    size_t n = 0;
+    std::vector<Script*> more;
     for (auto& c : obj->components())
-        if (auto* s = dynamic_cast<Script*>(c.get())) scripts.push_back(s);
-    for (Script* s : scripts) {
+        if (auto* s = dynamic_cast<Script*>(c.get())) {
+            if (n < kInline) first[n++] = s;
+            else more.push_back(s);
+        }
+    auto deliver = [&](Script* s) {
         obj = receiver.get();
-        if (!obj) return;
+        if (!obj) return false;
         bool still = std::any_of(obj->components().begin(), obj->components().end(),
                                  [s](const std::unique_ptr<Component>& c) { return c.get() == s; });
         if (still && s->enabled) call(*s);
-    }
+        return true;
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!deliver(first[i])) return;
+    for (Script* s : more)
+        if (!deliver(s)) return;
 }
 
 }  // namespace
@@ -497,8 +509,15 @@ void Box2DPhysics::Step(float dt) {
 void Box2DPhysics::DeliverContacts() {
     if (events_.empty()) return;
     BusyTimer timer{busySeconds_};
-    std::vector<ContactEvent> events;
-    events.swap(events_);  // exits caused by the callbacks themselves wait for the next delivery
+    // Exits caused by the callbacks themselves wait for the next delivery. The two
+    // buffers trade places and keep their room, so steady contacts allocate nothing.
+    std::vector<ContactEvent> spare;
+    std::vector<ContactEvent>& events = delivering_.empty() ? delivering_ : spare;
+    events.swap(events_);
+    struct Done {
+        std::vector<ContactEvent>& v;
+        ~Done() { v.clear(); }
+    } done{events};
     for (const ContactEvent& e : events) {
         if (!e.a || !e.b) continue;
         auto deliver = [&](const ObjectRef& self, const ObjectRef& selfBody, const ObjectRef& other,

@@ -106,6 +106,7 @@ private:
     std::vector<std::unique_ptr<BodyBinding>> bodies_;
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;
     std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> delivering_;  // the batch being delivered (its room is reused)
     unsigned seenGeneration_ = ~0u;
     bool stepping_ = false;
     double busySeconds_ = 0;

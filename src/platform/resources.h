@@ -36,6 +36,9 @@ public:
     static ClipPtr LoadClip(const std::string& path);                // "anim/click_Button"
     static ControllerPtr LoadController(const std::string& path);    // "anim/cat.controller"
     static ClipRef LoadSound(const std::string& path);               // "sounds/click"
+    // Sounds loaded from now on are synthesised ahead on a background thread (the
+    // window build); otherwise each is synthesised when first played.
+    static void BakeSoundsAhead(bool on);
     static void ClearCache();
 
 private:

@@ -40,10 +40,10 @@ TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
     auto* bed = h.game.engine().world().Find("Ambijent");
     ASSERT_NE(bed, nullptr);
     auto* src = bed->Get<AudioSource>();
-    ASSERT_TRUE(src && src->clip && src->clip->loop);
+    ASSERT_TRUE(src && src->clip && src->clip->length() > 10 && src->clip->loop);
     h.game.Run("wait 2");
     EXPECT_TRUE(src->isPlaying());
-    EXPECT_EQ(src->mixerGroup, "Muzika");
+    EXPECT_EQ(src->mixerGroup, Mixer::kMusicGroup);  // under the music slider
     EXPECT_GT(src->volume, 0.1f);
     EXPECT_LT(src->volume, 0.4f);
     KontrolaMacke::MuzickaSoba = true;

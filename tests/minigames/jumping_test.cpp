@@ -47,7 +47,9 @@ TEST(JumpingKitty, LandingRules) {
         s.FallOnto(c.dx, y, c.above, c.vy);
         s.game.Frames(8);
         EXPECT_EQ(s.Count("sound kobeGlavni 3 play", mark), c.bounce ? 1 : 0);
-        if (c.bounce) EXPECT_GT(s.vy(), 10);
+        if (c.bounce) {
+            EXPECT_GT(s.vy(), 10);
+        }
     }
 }
 
@@ -82,7 +84,9 @@ TEST(JumpingKitty, PlatformKindsOnLanding) {
         s.FallOnto(0, y);
         s.game.Frames(6);
         EXPECT_FLOAT_EQ(s.points(), c.points);
-        if (std::string(c.pool) == "HolderNestajuKadSkocis") EXPECT_FALSE(pl->activeSelf()) << "gone after one landing";
+        if (std::string(c.pool) == "HolderNestajuKadSkocis") {
+            EXPECT_FALSE(pl->activeSelf()) << "gone after one landing";
+        }
     }
 }
 
@@ -245,7 +249,9 @@ TEST(JumpingKitty, Monsters) {
         EXPECT_FLOAT_EQ(s.points(), c.points);
         EXPECT_EQ(m.activeSelf(), c.monsterStays);
         EXPECT_EQ(Pudla::Mrtav, c.dies);
-        if (c.dies) EXPECT_EQ(s.game.Store().GetInt("JumpedInMonster"), 1);
+        if (c.dies) {
+            EXPECT_EQ(s.game.Store().GetInt("JumpedInMonster"), 1);
+        }
     }
 }
 
@@ -314,14 +320,24 @@ TEST(JumpingKitty, FallingOutEndsTheGameWithTheStatistics) {
     EXPECT_FALSE(j.Active("PauzaMeni"));
 }
 
-TEST(JumpingKitty, ABetterScoreIsStoredAndSent) {
-    JumpStage s;
-    s.game.Store().SetInt("PoeniBroj", 40);
-    Pudla::PoeniBroj = 57.5f;
-    s.p().PoginuoSiSkroz();
-    EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), 57);
-    EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump 57"));
-    EXPECT_EQ(s.Text("ScoreText"), "57");
+TEST(JumpingKitty, TheBestScoreIncludesThisGame) {
+    struct Case {
+        int stored;
+        float points;
+        int best;
+    };
+    for (const Case c : {Case{40, 57.5f, 57}, Case{90, 30, 90}, Case{57, 57.9f, 57}}) {
+        SCOPED_TRACE(c.stored);
+        JumpStage s;
+        s.game.Store().SetInt("PoeniBroj", c.stored);
+        Pudla::PoeniBroj = c.points;
+        s.p().PoginuoSiSkroz();
+        EXPECT_EQ(s.game.Store().GetInt("PoeniBroj"), c.best);
+        EXPECT_TRUE(s.game.TraceContains("msg Komunikacija ScorezaJump " + std::to_string(c.best)));
+        EXPECT_EQ(s.Text("ScoreText"), std::to_string(static_cast<int>(c.points)));
+        EXPECT_EQ(s.Text("HighScoreText"), std::to_string(c.best));
+        EXPECT_EQ(s.Active("NoviRekord"), c.best > c.stored) << "the burst only for a new best";
+    }
 }
 
 TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {
@@ -393,8 +409,11 @@ TEST(JumpingKitty, PauseScreenRestartAndQuit) {
         s.game.Run(std::string("tap @") + c.button + "\nframes 2");
         EXPECT_EQ(s.game.engine().currentScene(), c.scene);
         EXPECT_EQ(s.game.engine().time().timeScale(), 1);
-        if (c.izIgrica) EXPECT_TRUE(s.Active("MiniGamesEkran")) << "the pet home opens into the hub";
-        else EXPECT_FALSE(Pudla::Mrtav);
+        if (c.izIgrica) {
+            EXPECT_TRUE(s.Active("MiniGamesEkran")) << "the pet home opens into the hub";
+        } else {
+            EXPECT_FALSE(Pudla::Mrtav);
+        }
     }
 }
 
@@ -492,6 +511,55 @@ TEST(JumpingKitty, ReplayOfAClimbFromTheHubBackIntoTheHub) {
     for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
         ASSERT_EQ(first[i], second[i]) << "first difference at event " << i;
     EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+TEST(JumpingKitty, EverySoundNumberHasItsSoundAndTheLoopsLoop) {
+    JumpGame j;
+    j.Open();
+    const auto& zvuci = j.p().Zvuci;
+    ASSERT_EQ(zvuci.size(), 8u);
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        AudioSource* s = zvuci[static_cast<size_t>(n)].get();
+        if (n == 5) {
+            EXPECT_EQ(s, nullptr) << "number 5 is not used";
+            continue;
+        }
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->clip) << "the description synthesises";
+        EXPECT_GT(s->clip->length(), 0.15f);
+        EXPECT_EQ(s->loop, n == 0 || n == 2);
+        if (s->loop) {
+            EXPECT_NEAR(s->clip->samples.back(), s->clip->samples.front(), 0.02f) << "no click where it wraps";
+        }
+    }
+}
+
+TEST(JumpingKitty, TheScreenTextsComeInThePlayersLanguage) {
+    struct Case {
+        const char* jezik;
+        const char* poeni;
+        const char* font;
+    };
+    for (const Case c : {Case{"Nemacki", "Punkte", "latin"}, Case{"Tajlandski", "แต้ม", "thai"}, Case{"Arapski", nullptr, "arabic"}}) {
+        SCOPED_TRACE(c.jezik);
+        JumpGame j;
+        j.game.Store().SetString("jezik", c.jezik);
+        j.Open();
+        auto* t = j.Obj("PoeniNatpis")->Get<TextRenderer>();
+        if (c.poeni) {
+            EXPECT_EQ(t->text, c.poeni);
+        }
+        EXPECT_EQ(t->font, c.font);
+        EXPECT_NE(j.Text("Tekst1"), "Tilt your device to steer the kitty.");
+        EXPECT_EQ(j.Obj("KrajEkran")->FindChild("Naslov")->Get<TextRenderer>()->font, c.font);
+    }
 }
 
 }  // namespace

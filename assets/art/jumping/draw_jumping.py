@@ -224,6 +224,10 @@ svg("icon_revive", 100, 100,
     f'<path d="M50 84 C20 64 10 46 18 30 C26 16 44 18 50 32 C56 18 74 16 82 30 C90 46 80 64 50 84 Z" fill="#ff6f8a" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
     f'<path d="M50 40 v26 M37 53 h26" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>')
 
+rays = "".join(f'<path d="M110 110 L{110 + 104 * math.cos(a):.1f} {110 + 104 * math.sin(a):.1f} L{110 + 104 * math.cos(a + 0.22):.1f} {110 + 104 * math.sin(a + 0.22):.1f} Z" fill="#ffe27a" opacity="0.8"/>'
+               for a in (i * math.pi / 6 for i in range(12)))
+svg("new_best", 220, 220, rays + f'<path d="{star(110, 110, 50, 30)}" fill="#fff3b0" opacity="0.7"/>')
+
 # ---- sky and scenery ----
 svg("cloud", 360, 220,
     '<path d="M70 180 C20 180 10 126 58 114 C50 60 120 40 150 76 C170 30 250 30 262 82 C320 76 340 146 296 170 C296 196 250 204 226 190 C196 210 120 210 96 188 Z" fill="#ffffff" stroke="#d9ecf7" stroke-width="6" opacity="0.92"/>')

@@ -124,6 +124,10 @@ svg("icon_trophy", 100, 100, '''  <path d="M24 14 L76 14 L72 46 C70 60 60 66 50 
   <path d="M26 22 C6 22 8 46 28 44 M74 22 C94 22 92 46 72 44" fill="none" stroke="#fff" stroke-width="7"/>
   <rect x="44" y="64" width="12" height="14" fill="#fff"/><rect x="30" y="78" width="40" height="10" rx="4" fill="#fff"/>
 ''')
+svg("trophy", 100, 100, '''  <path d="M24 14 L76 14 L72 46 C70 60 60 66 50 66 C40 66 30 60 28 46 Z" fill="#ffd34d" stroke="#c98a12" stroke-width="5"/>
+  <path d="M26 22 C6 22 8 46 28 44 M74 22 C94 22 92 46 72 44" fill="none" stroke="#c98a12" stroke-width="5"/>
+  <rect x="44" y="64" width="12" height="14" fill="#c98a12"/><rect x="30" y="78" width="40" height="10" rx="4" fill="#c98a12"/>
+''')
 svg("hand", 110, 110, '''  <path d="M40 100 C30 90 18 70 14 60 C10 50 22 44 30 54 L38 64 L38 18 C38 8 52 8 52 18 L52 48 L56 48 L56 40 C56 30 70 30 70 40 L70 50 L74 50 L74 44 C74 34 88 34 88 44 L88 70 C88 88 80 100 70 104 Z" fill="#fff8ec" stroke="#8a4a1c" stroke-width="6" stroke-linejoin="round"/>
 ''')
 

@@ -3,7 +3,6 @@
 #include "home/glavniEkran.h"
 #include "l10n/jezici.h"
 #include "platform/engine.h"
-#include "platform/resources.h"
 #include "platform/store.h"
 #include "shell/sound_list.h"
 
@@ -50,8 +49,6 @@ void glavniEkranMuzika::PustiPesmu(int k, const std::string& razlog) {
         StopSequence("SledecaPesma");
         trenutnaPesma = k;
         AudioSource* pesma = Pesmica[static_cast<size_t>(k)].get();
-        if (pesma && !pesma->clip && static_cast<size_t>(k) < zvuciPesama.size())
-            pesma->clip = Resources::LoadSound(zvuciPesama[static_cast<size_t>(k)]);
         for (size_t i = 0; i < Pesmica.size(); ++i) {
             AudioSource* s = Pesmica[i].get();
             if (!s || static_cast<int>(i) == k) continue;

@@ -21,7 +21,6 @@ public:
     ObjectRef StrelicaPadajuci;          // the list's arrow: (2, 2, 2) up, (2, -2, 2) down
     int trenutnaPesma = -1;              // the song playing, 0-5
     std::vector<Ref<AudioSource>> Pesmica;
-    std::vector<std::string> zvuciPesama;  // sound description of each song, loaded when first played
     Ref<TextRenderer> ImePesme;
     std::vector<Ref<TextRenderer>> naziviUListi;  // the song names in the list, song k at k
     static constexpr std::array<int, 6> brojkeZaPesme{51, 52, 53, 54, 55, 60};

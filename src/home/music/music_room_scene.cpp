@@ -83,10 +83,10 @@ GameObject* BuildMuzickaSoba(Engine& e) {
     for (int k = 0; k < 6; ++k) {
         GameObject& p = kit::Child(pesme, {"Pesma" + std::to_string(k + 1)});
         auto& s = p.Add<AudioSource>();
-        s.mixerGroup = "Muzika";
+        s.mixerGroup = Mixer::kMusicGroup;
         s.volume = 0.85f;
         m.Pesmica.push_back(&s);
-        m.zvuciPesama.push_back("sounds/songs/" + std::to_string(k + 1));
+        s.clip = Resources::LoadSound("sounds/songs/" + std::to_string(k + 1));  // made when first needed
         m.tempoPesama.push_back(kTempo[k]);
     }
 

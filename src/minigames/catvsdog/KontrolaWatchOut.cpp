@@ -83,7 +83,7 @@ void KontrolaWatchOut::Update() {
     if (in.GetMouseButtonDown() && !Kraj && !Prikazan(PauzaEkran)) {
         if (mini::Pogodak(*this, mini::KameraZa(*this, HudCamera)) == "PauzaDugme") {
             PAUSE();
-        } else if (Camera* cam = engine().mainCamera()) {
+        } else if (Camera* cam = GlavnaKamera ? GlavnaKamera.get() : engine().mainCamera()) {
             const Vec2 p = in.mousePosition();
             Skoci(cam->ScreenToWorldPoint({p.x, p.y, 10}).x < 0);
         }
@@ -124,7 +124,10 @@ Sequence KontrolaWatchOut::ProveriSkok() {
     ++broj;
     if (broj % 5 == 0) PromeniBoju();
     Brzina += broj <= 9 ? 0.003f : 0.002f;
-    if (TextRenderer* t = Brojka.get()) t->text = std::to_string(broj);
+    if (TextRenderer* t = Brojka.get()) {
+        t->text = std::to_string(broj);
+        if (auto* a = t->gameObject().Get<Animation>(); a && a->Has("puls")) a->Play("puls");
+    }
 }
 
 void KontrolaWatchOut::PromeniBoju() {

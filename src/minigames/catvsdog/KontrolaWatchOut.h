@@ -36,7 +36,8 @@ public:
     Ref<TextRenderer> ScoreText, HighscoreText;
     ObjectRef KrajEkran, PauzaEkran, HUD;
     Ref<AudioSource> GameOver, Jump;
-    Ref<Camera> HudCamera;  // picks the pause button; the main camera places the tap
+    Ref<Camera> HudCamera;      // picks the pause button
+    Ref<Camera> GlavnaKamera;   // places the tap on a half of the screen
 
     static void Messages(MessageTable& t);
     void Start() override;

@@ -16,9 +16,12 @@
 
 namespace purrlo::catvsdog {
 
-using mini::Slika;
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
+using mini::Slika;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 
@@ -30,18 +33,7 @@ std::vector<Color> Boje() {
             {0.92f, 0.84f, 1.00f, 1}, {1.00f, 0.95f, 0.66f, 1}, {0.72f, 0.94f, 0.90f, 1}, {0.97f, 0.78f, 0.72f, 1}};
 }
 
-Animation& Klipovi(GameObject& o, std::initializer_list<std::string> fajlovi) {
-    auto& a = o.Add<Animation>();
-    for (const std::string& f : fajlovi) a.AddClip(Resources::LoadClip("anim/catvsdog/" + f));
-    return a;
-}
 
-AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound(sound);
-    return s;
-}
 
 // One runner on its carrier: the jumping part holds the picture and the body.
 GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
@@ -49,14 +41,14 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
     GameObject& lik = nosac.AddChild((veliki ? "Pas" : "Mace") + strana);
     lik.localPosition = {levi ? -KontrolaWatchOut::kStart : KontrolaWatchOut::kStart, 0, 0};
     const std::string vrsta = veliki ? "veliki" : "mali";
-    Klipovi(lik, {vrsta + "_skok", vrsta + "_skok_2"});
+    Klipovi(lik, "anim/catvsdog/", {vrsta + "_skok", vrsta + "_skok_2"});
     lik.Add<ZavrshioSkok>();
     GameObject& skakac = lik.AddChild("Skakac");
     const Vec2 vel = veliki ? Vec2{2.1f, 1.75f} : Vec2{1.15f, 1.07f};
     GameObject& sprajt = kit::Child(skakac, {"Sprajt", {0, kTlo - KontrolaWatchOut::kStazaY + vel.y * 0.47f, 0}});
     kit::AddSprite(sprajt, {.art = veliki ? "art/catvsdog/dog" : "art/catvsdog/kitten", .size = vel,
                             .order = veliki ? 20 : 22, .flipX = !levi});
-    Klipovi(sprajt, {"trk"});
+    Klipovi(sprajt, "anim/catvsdog/", {"trk"});
     sprajt.Add<PustiKlip>().klip = "trk";
     GameObject& telo = kit::Child(skakac, {veliki ? "VelikiTelo" : "MaliTelo", sprajt.localPosition});
     auto& rb = telo.Add<Rigidbody>();  // carried along; the body lets it meet the others
@@ -68,7 +60,7 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
     if (!veliki) {
         GameObject& efekat = kit::Child(lik, {"Efekat", sprajt.localPosition});
         kit::AddSprite(efekat, {.art = "art/catvsdog/pow", .size = {1.6f, 1.6f}, .order = 30});
-        Klipovi(efekat, {"efekat"});
+        Klipovi(efekat, "anim/catvsdog/", {"efekat"});
         efekat.Add<PustiKlip>().klip = "efekat";
         efekat.SetActive(false);
         auto& tm = telo.Add<TriggerMali>();
@@ -113,7 +105,7 @@ GameObject& Strana(GameObject& parent, const std::string& ime, int ruka) {
     kit::AddSprite(p, {.art = "art/catvsdog/dog", .size = {1.5f, 1.25f}, .order = 46, .flipX = ruka < 0});
     GameObject& h = kit::Child(s, {"Ruka", {strana * 1.75f, 1.55f, 0}});
     kit::AddSprite(h, {.art = "art/flappy/tap_hint", .size = {1.2f, 1.2f}, .order = 47});
-    Klipovi(h, {"tap_hint"});
+    Klipovi(h, "anim/catvsdog/", {"tap_hint"});
     h.Add<PustiKlip>().klip = "tap_hint";
     return s;
 }
@@ -166,14 +158,9 @@ void BuildCatVsDog(Engine& e) {
     kit::AddParticles(prasak, zvezde);
     prasak.SetActive(false);
 
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = NapraviHudKameru(w);
     k.HudCamera = &hc;
+    k.GlavnaKamera = &cam;
 
     GameObject& hud = w.Create("HUD");
     DugmePauze(hud, hc);
@@ -182,6 +169,7 @@ void BuildCatVsDog(Engine& e) {
     Slika(vrh, "BrojkaPodloga", "art/flappy/score_badge", {0, -0.95f, 0.5f}, {2.2f, 1.5f}, 40);
     k.Brojka = &Tekst(vrh, "Brojka", {.text = "0", .size = 1.2f, .color = Color::White(), .order = 41, .bold = true},
                       {0, -0.95f, 0});
+    Klipovi(k.Brojka->gameObject(), "anim/catvsdog/", {"puls"});
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;
 
@@ -219,7 +207,7 @@ void BuildCatVsDog(Engine& e) {
     t4.text = "Tap to start";
     t4.size = 0.6f;
     TextRenderer& tekst4 = Tekst(tap, "Start", t4, {0, 3.2f, 0});
-    Klipovi(tekst4.gameObject(), {"tap_hint"});
+    Klipovi(tekst4.gameObject(), "anim/catvsdog/", {"tap_hint"});
     tekst4.gameObject().Add<PustiKlip>().klip = "tap_hint";
     for (GameObject* s : {&desnoStrana, &levoStrana, &tap}) s->SetActive(false);
     ow.Sredina = &sredina;

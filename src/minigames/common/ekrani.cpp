@@ -57,11 +57,34 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
     return o;
 }
 
+Camera& NapraviHudKameru(World& world) {
+    GameObject& o = world.Create("HudKamera");
+    o.localPosition = {0, 0, -10};
+    o.layer = kLayerUI;
+    auto& c = o.Add<Camera>();
+    c.depth = 1;
+    c.clearBackground = false;
+    c.cullingMask = LayerBit(kLayerUI);
+    return c;
+}
+
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera) {
     GameObject& ugao = hud.AddChild("GoreLevo");
     ugao.Add<LevoNew>().kamera = &hudCamera;
     ugao.Add<ZalepiGore>().kamera = &hudCamera;
     return Dugme(ugao, "PauzaDugme", "art/flappy/icon_pause", {0.8f, -0.8f, 0}, 1.0f, 40);
+}
+
+AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
+    auto& s = parent.AddChild(ime).Add<AudioSource>();
+    s.clip = Resources::LoadSound(sound);
+    return s;
+}
+
+Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_list<std::string> imena) {
+    auto& a = o.Add<Animation>();
+    for (const std::string& ime : imena) a.AddClip(Resources::LoadClip(folder + ime));
+    return a;
 }
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {

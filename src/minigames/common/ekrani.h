@@ -4,12 +4,17 @@
 #include <string>
 
 #include "platform/camera.h"
+#include <initializer_list>
+
 #include "game/scene_kit.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/render.h"
 
 namespace purrlo {
 
 class Engine;
+class World;
 class PauseScript;
 class KrajIgrice;
 
@@ -51,8 +56,14 @@ GameObject& Slika(GameObject& parent, const std::string& ime, const std::string&
 // A round icon button of the common screens: its object carries the hit name and the touch box.
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
                   int order);
+// The HUD camera "HudKamera": draws and picks the UI layer over the main camera.
+Camera& NapraviHudKameru(World& world);
 // The head-up display's "PauzaDugme", pinned to the top-left corner of the HUD camera's view.
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera);
+// A child `ime` of `parent` with an emitter of the synthesised sound `sound`.
+AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound);
+// An Animation on `o` with the clips `folder` + each name ("anim/spikes/" + "mehur").
+Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_list<std::string> imena);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
 }  // namespace mini

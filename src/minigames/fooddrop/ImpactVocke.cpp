@@ -1,6 +1,7 @@
 #include "minigames/fooddrop/ImpactVocke.h"
 
 #include "game/shared_flags.h"
+#include "platform/animation.h"
 #include "platform/store.h"
 #include "shell/sound_list.h"
 
@@ -15,6 +16,11 @@ void Prikazi(const ObjectRef& o, bool on) {
 }
 void Napisi(const Ref<TextRenderer>& t, const std::string& s) {
     if (TextRenderer* r = t.get()) r->text = s;
+}
+// A changed number in the head-up display gives a little hop.
+void Puls(const Ref<TextRenderer>& t) {
+    auto* a = t ? t->gameObject().Get<Animation>() : nullptr;
+    if (a && a->Has("puls")) a->Play("puls");
 }
 }  // namespace
 
@@ -58,6 +64,7 @@ void ImpactVocke::Pojedi(GameObject& komad, bool dobra) {
         komad.SetParent(OkVockeHolder.get());
         ++Score;
         Napisi(Poeni, std::to_string(Score));
+        Puls(Poeni);
     } else {
         Kraj();
         komad.SetParent(PokvareneVockeHolder.get());
@@ -77,6 +84,7 @@ void ImpactVocke::Promasaj() {
         return;
     }
     Napisi(PromashajiText, std::to_string(PromasheneVocke) + "/" + std::to_string(kPromasaja));
+    Puls(PromashajiText);
 }
 
 void ImpactVocke::Kraj() {

@@ -66,7 +66,7 @@ void KontrolaVocke::Update() {
         if (mini::Pogodak(*this, mini::KameraZa(*this, HudCamera)) == "PauzaDugme") {
             palimPauzu();
         } else if (!Prikazan(PauseMeni)) {
-            Camera* cam = engine().mainCamera();
+            Camera* cam = GlavnaKamera ? GlavnaKamera.get() : engine().mainCamera();
             GameObject* m = Majmun.get();
             if (cam && m) {
                 const Vec2 p = in.mousePosition();

@@ -19,7 +19,8 @@ public:
     ObjectRef OkVockeHolder, PokvareneVockeHolder;
     ObjectRef OkVockeHolder2, PokvareneVockeHolder2;
     ObjectRef Hud, PauseMeni, KrajEkranGame;
-    Ref<Camera> HudCamera;  // picks the pause button; the main camera moves the cat
+    Ref<Camera> HudCamera;      // picks the pause button
+    Ref<Camera> GlavnaKamera;   // places the cat under the finger
 
     static void Messages(MessageTable& t);
     void Start() override;

@@ -18,9 +18,12 @@
 
 namespace purrlo::fooddrop {
 
-using mini::Slika;
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
+using mini::Slika;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 
@@ -33,17 +36,7 @@ const char* const kDobra[] = {"art/home/food_fish", "art/home/food_milk", "art/f
 const char* const kPokvarena[] = {"art/fooddrop/rotten_fish", "art/fooddrop/rotten_apple",
                                   "art/fooddrop/mouldy_bread"};
 
-void Klipovi(GameObject& o, std::initializer_list<std::string> imena) {
-    auto& a = o.Add<Animation>();
-    for (const std::string& ime : imena) a.AddClip(Resources::LoadClip("anim/fooddrop/" + ime));
-}
 
-AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound(sound);
-    return s;
-}
 
 // A pool of inactive food pieces under `bazen`.
 void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, const std::string& ime) {
@@ -57,7 +50,7 @@ void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, con
         auto& c = v.Add<CircleCollider>();
         c.radius = 0.36f;
         c.isTrigger = true;
-        Klipovi(v, {"VockaNaDole0", "VockaNaDole1", "VockaNaDole2", "VockaNaDole3", "VockaNaDole4"});
+        Klipovi(v, "anim/fooddrop/", {"VockaNaDole0", "VockaNaDole1", "VockaNaDole2", "VockaNaDole3", "VockaNaDole4"});
         v.Add<VockaAktivirana>();
         v.SetActive(false);
     }
@@ -83,6 +76,8 @@ Hud NapraviHud(World& w, Camera& hc) {
     Slika(desno, "PromasajiIkona", "art/fooddrop/miss", {-1.65f, -0.8f, 0}, {0.62f, 0.54f}, 41);
     auto& promasaji = Tekst(desno, "PromashajiText", {.text = "0/8", .size = 0.55f, .color = Color::White(), .order = 41, .bold = true}, {-0.9f, -0.8f, 0});
     PostaviSloj(hud, kLayerUI);
+    Klipovi(poeni.gameObject(), "anim/fooddrop/", {"puls"});
+    Klipovi(promasaji.gameObject(), "anim/fooddrop/", {"puls"});
     return {&hud, &poeni, &promasaji};
 }
 
@@ -101,7 +96,7 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& tap = o.AddChild("Start");
     tap.localPosition = {0, -1.45f, 0};
     start = &kit::AddText(tap, {.text = "Tap to start", .size = 0.55f, .color = kTamno, .order = 45, .maxWidth = 4.8f, .bold = true});
-    Klipovi(tap, {"hint_bob"});
+    Klipovi(tap, "anim/fooddrop/", {"hint_bob"});
     tap.Add<PustiKlip>().klip = "hint_bob";
     return o;
 }
@@ -146,13 +141,7 @@ void BuildFoodDrop(Engine& e) {
     Bazen(okBazen, kDobra, 5, kDobrih, "Vocka");
     Bazen(losBazen, kPokvarena, 3, kPokvarenih, "Pokvarena");
 
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = NapraviHudKameru(w);
     Hud hud = NapraviHud(w, hc);
 
     MiniEkraniOpis opis;
@@ -174,6 +163,7 @@ void BuildFoodDrop(Engine& e) {
     k.PauseMeni = ekrani.pauza;
     k.KrajEkranGame = ekrani.kraj;
     k.HudCamera = &hc;
+    k.GlavnaKamera = &cam;
 
     GameObject& zvuci = w.Create("Zvuci");
     AudioSource& pojeo = Zvuk(zvuci, "PojeoZvuk", "sounds/fooddrop/eat");
@@ -204,7 +194,7 @@ void BuildFoodDrop(Engine& e) {
     GameObject& odbrojavanje = uputstvo.AddChild("Odbrojavanje");
     odbrojavanje.localPosition = {0, 0.8f, 0};
     auto& broj = kit::AddText(odbrojavanje, {.text = "3", .size = 3.2f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 46, .bold = true});
-    Klipovi(odbrojavanje, {"ScaleCount"});
+    Klipovi(odbrojavanje, "anim/fooddrop/", {"ScaleCount"});
     odbrojavanje.SetActive(false);
     auto& u = uputstvo.Add<UputstvoDrop>();
     u.ObjasnjenjeSve = &objasnjenje;

@@ -25,6 +25,28 @@ void Prati::Update() {
     prethodna_ = p.y;
 }
 
+Color BojaNeba::Na(float visina) {
+    struct Tacka {
+        float y;
+        Color c;
+    };
+    static constexpr Tacka kNebo[] = {{0, {0.60f, 0.83f, 0.97f, 1}},   {300, {0.99f, 0.86f, 0.80f, 1}},
+                                      {700, {0.78f, 0.66f, 0.92f, 1}}, {1200, {0.20f, 0.22f, 0.45f, 1}},
+                                      {2500, {0.08f, 0.09f, 0.22f, 1}}};
+    if (visina <= kNebo[0].y) return kNebo[0].c;
+    for (size_t i = 1; i < std::size(kNebo); ++i) {
+        if (visina > kNebo[i].y) continue;
+        const float t = (visina - kNebo[i - 1].y) / (kNebo[i].y - kNebo[i - 1].y);
+        const Color a = kNebo[i - 1].c, b = kNebo[i].c;
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+    }
+    return kNebo[std::size(kNebo) - 1].c;
+}
+
+void BojaNeba::LateUpdate() {
+    if (auto* cam = gameObject().Get<Camera>()) cam->background = Na(gameObject().position().y);
+}
+
 void PratiKameruEnd::Update() {
     Camera* cam = engine().mainCamera();
     if (!cam) return;

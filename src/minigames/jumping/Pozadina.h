@@ -21,6 +21,13 @@ private:
     float prethodna_ = 0;
 };
 
+// On the camera: the sky darkens from morning blue through sunset to night as it climbs.
+class BojaNeba : public ScriptOf<BojaNeba> {
+public:
+    void LateUpdate() override;
+    static Color Na(float visina);
+};
+
 // On "KrajIgre": follows 6 units below the camera, never down.
 class PratiKameruEnd : public ScriptOf<PratiKameruEnd> {
 public:

@@ -32,13 +32,6 @@ constexpr float kOzivljavanjeTraje = 2;
 constexpr float kNagibPun = 6, kNagibNajvise = 0.8f;
 constexpr float kPrviPlaceni = 20, kRazmakPlacenih = 2;
 
-bool JeTeloPlatforme(const std::string& n) {
-    static const char* const kImena[] = {"PlatformaDete",          "PlatformaDetePomeranje", "PlatformaDetePomeranje2",
-                                         "PlatformaPrekidac",      "PlatformaPojavljivanje", "PlatformaDeteLevo",
-                                         "PlatformaDeteGore",      "PlatformaDeteNestaje",   "PlatformaKadSkocis"};
-    return std::any_of(std::begin(kImena), std::end(kImena), [&](const char* k) { return n == k; });
-}
-
 void Prikazi(const ObjectRef& o, bool on) {
     if (GameObject* g = o.get()) g->SetActive(on);
 }
@@ -183,7 +176,50 @@ bool Pudla::PadaNa(const GameObject& x) const {
 
 void Pudla::OnTriggerEnter(GameObject& other) { Kontakt(other); }
 
-void Pudla::Platforma(GameObject& telo) {
+namespace {
+
+// What landing on each platform body adds: points and the message to the platform.
+struct PlatformaOpis {
+    const char* telo;
+    float poeni;
+    const char* poruka;  // to the platform object; nullptr: none
+};
+constexpr PlatformaOpis kPlatforme[] = {
+    {"PlatformaDete", 0, nullptr},          {"PlatformaDetePomeranje", 100, "SkocioNaMene"},
+    {"PlatformaDetePomeranje2", 0, nullptr}, {"PlatformaPrekidac", 21, "PromeniStanje"},
+    {"PlatformaPojavljivanje", 52, "SkocioNaMene"}, {"PlatformaDeteLevo", 0, nullptr},
+    {"PlatformaDeteGore", 0, nullptr},      {"PlatformaDeteNestaje", 0, "UgasiSeSkocio"},
+    {"PlatformaKadSkocis", 0, nullptr},
+};
+
+const PlatformaOpis* TeloPlatforme(const std::string& ime) {
+    for (const PlatformaOpis& p : kPlatforme)
+        if (ime == p.telo) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+const Pudla::Kontakti& Pudla::TabelaKontakata() {
+    static const Kontakti t = {
+        {"PlatformaLazna", &Pudla::NaLaznu}, {"Feder", &Pudla::NaFeder},       {"Odskocna", &Pudla::NaOdskocnu},
+        {"Raketa", &Pudla::NaRaketu},        {"Elisa", &Pudla::NaElisu},       {"KrajIgre", &Pudla::NaKrajIgre},
+        {"Koska", &Pudla::NaKosku},          {"Monster", &Pudla::NaMonstera},  {"MegaSize", &Pudla::NaMegu},
+        {"Stit", &Pudla::NaStit},            {"Magnet", &Pudla::NaMagnet},     {"DupliPoeni", &Pudla::NaDupli},
+    };
+    return t;
+}
+
+void Pudla::Kontakt(GameObject& x) {
+    if (const PlatformaOpis* opis = TeloPlatforme(x.name)) {
+        if (PadaNa(x)) NaPlatformu(x, opis->poeni, opis->poruka);
+        return;
+    }
+    const Kontakti& t = TabelaKontakata();
+    if (auto it = t.find(x.name); it != t.end()) (this->*(it->second))(x);
+}
+
+void Pudla::NaPlatformu(GameObject& telo, float poeni, const char* poruka) {
     const float y = telo.position().y;
     Brzina(kOdskok);
     if (PozicijaPrethodnaPlatforma < y - kRazmakPlacenih) {
@@ -192,115 +228,115 @@ void Pudla::Platforma(GameObject& telo) {
     }
     Zvuk(zvuk::Doskok);
     GameObject* platforma = telo.parent();
-    const std::string& n = telo.name;
     if (!platforma) return;
-    if (n == "PlatformaPrekidac") {
-        PovecajPoene(21);
-        platforma->SendMessage("PromeniStanje");
-    } else if (n == "PlatformaPojavljivanje") {
-        PovecajPoene(52);
-        platforma->SendMessage("SkocioNaMene");
-    } else if (n == "PlatformaDetePomeranje") {
-        PovecajPoene(100);
-        platforma->SendMessage("SkocioNaMene");
-    } else if (n == "PlatformaDeteNestaje") {
-        platforma->SendMessage("UgasiSeSkocio");
-    } else if (n == "PlatformaKadSkocis") {
-        platforma->SetActive(false);
+    if (poeni > 0) PovecajPoene(poeni);
+    if (poruka) platforma->SendMessage(poruka);
+    // A vanish-when-jumped platform gets no message: it is simply gone.
+    if (telo.name == "PlatformaKadSkocis") platforma->SetActive(false);
+}
+
+void Pudla::NaLaznu(GameObject& x) {
+    if (!PadaNa(x)) return;
+    if (BrojkaPudlica == 1) {
+        Brzina(kOdskok);
+        Zvuk(zvuk::Doskok);
+        return;
+    }
+    PovecajPoene(8);
+    Okidac(x, "Pukni");
+    Zvuk(zvuk::Lazna);
+}
+
+void Pudla::Baci(GameObject& x, const Bacanje& b) {
+    if (Leti() || !PadaNa(x)) return;
+    PovecajPoene(b.poeni);
+    this->*b.aktivno = true;
+    Okidac(x, "Skocio");
+    Brzina(b.brzina);
+    Invoke(b.ime, b.traje, [this, a = b.aktivno] { this->*a = false; });
+    Zvuk(b.zvuk);
+}
+
+void Pudla::NaFeder(GameObject& x) { Baci(x, {"Feder", 34, kFeder, kFederTraje, &Pudla::FederAktivan, zvuk::Feder}); }
+
+void Pudla::NaOdskocnu(GameObject& x) {
+    Baci(x, {"Odskocna", 60, kTrampolina, kTrampolinaTraje, &Pudla::OdskocnaAktivna, zvuk::Trampolina});
+}
+
+void Pudla::NaRaketu(GameObject& x) {
+    if (RaketaAktivna || ElisaUkljucena) return;
+    RaketaAktivna = true;
+    Prikazi(Zmaj1, true);
+    x.SetActive(false);
+    StartSequence("Raketa", RaketaTok());
+    Zvuk(zvuk::Raketa);
+    RaketaZvukTraje = true;
+}
+
+void Pudla::NaElisu(GameObject& x) {
+    if (RaketaAktivna || ElisaUkljucena) return;
+    ElisaUkljucena = true;
+    x.SetActive(false);
+    StartSequence("Elisa", ElisaTok());
+    Zvuk(zvuk::Elisa);
+    ElisaZvukTraje = true;
+}
+
+void Pudla::NaKrajIgre(GameObject& x) {
+    Zvuk(zvuk::Smrt);
+    UbioGaMonster = false;
+    PoginuoSiSkroz();
+    x.Translate({0, -kPomerajKrajaIgre, 0});  // not touched again at once
+}
+
+void Pudla::NaKosku(GameObject& x) {
+    PovecajPoene(2);
+    const Vec3 k = x.position(), c = gameObject().position();
+    if (std::fabs(k.y - c.y) < kKoskaBlizu || std::fabs(k.x - c.x) < kKoskaBlizu) x.SendMessage("PokupioTeBezMagnet");
+    else if (auto* koska = x.Get<Koska>()) koska->PokupioTe(&gameObject());  // through the magnet's wide trigger
+}
+
+void Pudla::NaMonstera(GameObject& x) {
+    if (Leti()) return;
+    Rigidbody* rb = Telo();
+    const bool pada = rb && rb->velocity().y < 0;
+    const Vec3 m = x.position(), k = pozicijaKontakta_;
+    if (pada && m.y < k.y - kGazenjeIspod && std::fabs(m.x - k.x) < kGazenjeBocno) {
+        Brzina(kOdskok);
+        PovecajPoene(24);
+        if (GameObject* p = x.parent()) p->SetActive(false);
+    } else if (PokupljenStit || BrojkaPudlica == 2) {
+        PovecajPoene(11);
+        if (pada) Log("UbijMonstera");
+    } else {
+        Log("KrajIgre");
+        PoginuoSiSkroz();
+        Zvuk(zvuk::Smrt);
     }
 }
 
-void Pudla::Kontakt(GameObject& x) {
-    const std::string& n = x.name;
-    const Vec3 c = gameObject().position();
-    if (JeTeloPlatforme(n)) {
-        if (PadaNa(x)) Platforma(x);
-    } else if (n == "PlatformaLazna") {
-        if (!PadaNa(x)) return;
-        if (BrojkaPudlica == 1) {
-            Brzina(kOdskok);
-            Zvuk(zvuk::Doskok);
-        } else {
-            PovecajPoene(8);
-            Okidac(x, "Pukni");
-            Zvuk(zvuk::Lazna);
-        }
-    } else if (n == "Feder") {
-        if (Leti() || !PadaNa(x)) return;
-        PovecajPoene(34);
-        FederAktivan = true;
-        Okidac(x, "Skocio");
-        Brzina(kFeder);
-        Invoke("Feder", kFederTraje, [this] { FederAktivan = false; });
-        Zvuk(zvuk::Feder);
-    } else if (n == "Odskocna") {
-        if (Leti() || !PadaNa(x)) return;
-        PovecajPoene(60);
-        OdskocnaAktivna = true;
-        Okidac(x, "Skocio");
-        Brzina(kTrampolina);
-        Invoke("Odskocna", kTrampolinaTraje, [this] { OdskocnaAktivna = false; });
-        Zvuk(zvuk::Trampolina);
-    } else if (n == "Raketa") {
-        if (RaketaAktivna || ElisaUkljucena) return;
-        RaketaAktivna = true;
-        Prikazi(Zmaj1, true);
-        x.SetActive(false);
-        StartSequence("Raketa", RaketaTok());
-        Zvuk(zvuk::Raketa);
-        RaketaZvukTraje = true;
-    } else if (n == "Elisa") {
-        if (RaketaAktivna || ElisaUkljucena) return;
-        ElisaUkljucena = true;
-        x.SetActive(false);
-        StartSequence("Elisa", ElisaTok());
-        Zvuk(zvuk::Elisa);
-        ElisaZvukTraje = true;
-    } else if (n == "KrajIgre") {
-        Zvuk(zvuk::Smrt);
-        UbioGaMonster = false;
-        PoginuoSiSkroz();
-        x.Translate({0, -kPomerajKrajaIgre, 0});
-    } else if (n == "Koska") {
-        PovecajPoene(2);
-        const Vec3 k = x.position();
-        auto* koska = x.Get<Koska>();
-        if (std::fabs(k.y - c.y) < kKoskaBlizu || std::fabs(k.x - c.x) < kKoskaBlizu) x.SendMessage("PokupioTeBezMagnet");
-        else if (koska) koska->PokupioTe(&gameObject());
-    } else if (n == "Monster") {
-        if (Leti()) return;
-        Rigidbody* rb = Telo();
-        const bool pada = rb && rb->velocity().y < 0;
-        const Vec3 m = x.position(), k = pozicijaKontakta_;
-        if (pada && m.y < k.y - kGazenjeIspod && std::fabs(m.x - k.x) < kGazenjeBocno) {
-            Brzina(kOdskok);
-            PovecajPoene(24);
-            if (GameObject* p = x.parent()) p->SetActive(false);
-        } else if (PokupljenStit || BrojkaPudlica == 2) {
-            PovecajPoene(11);
-            if (pada) Log("UbijMonstera");
-        } else {
-            Log("KrajIgre");
-            PoginuoSiSkroz();
-            Zvuk(zvuk::Smrt);
-        }
-    } else if (n == "MegaSize") {
-        if (Leti()) return;
-        PovecajPoene(15);
-        x.SetActive(false);
-    } else if (n == "Stit") {
-        PovecajPoene(15);
-        x.SetActive(false);
-        PokreniStit();
-    } else if (n == "Magnet") {
-        PovecajPoene(15);
-        x.SetActive(false);
-        PokreniMagnet();
-    } else if (n == "DupliPoeni") {
-        PovecajPoene(15);
-        x.SetActive(false);
-        PokreniDupli();
-    }
+void Pudla::NaMegu(GameObject& x) {
+    if (Leti()) return;
+    PovecajPoene(15);
+    x.SetActive(false);
+}
+
+void Pudla::NaStit(GameObject& x) {
+    PovecajPoene(15);
+    x.SetActive(false);
+    PokreniStit();
+}
+
+void Pudla::NaMagnet(GameObject& x) {
+    PovecajPoene(15);
+    x.SetActive(false);
+    PokreniMagnet();
+}
+
+void Pudla::NaDupli(GameObject& x) {
+    PovecajPoene(15);
+    x.SetActive(false);
+    PokreniDupli();
 }
 
 // ---- timed power-ups ----
@@ -427,6 +463,7 @@ void Pudla::PoginuoSiSkroz() {
         store().SetInt(kRekord, poeni);
         prikaz = poeni;
     }
+    Prikazi(NoviRekord, best < poeni);
     // The leaderboard hook lives on the hub; a game started without it just skips it.
     if (!Send("Komunikacija", "ScorezaJump", prikaz))
         engine().log().Once("jump-no-hub", "Jumping Kitty: no hub, best score not submitted");

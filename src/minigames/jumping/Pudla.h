@@ -5,6 +5,7 @@
 // screen, and keeps the best score and the statistics.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio.h"
@@ -69,6 +70,7 @@ public:
     Ref<KontrolaPlatformi> Kontrola;
     int BrojkaPudlica = 0;
     SoundList Zvuci;
+    ObjectRef NoviRekord;  // shown on the end screen when this game beat the best score
     // The play field is this wide at most: on a wide screen the cat wraps at its edges.
     float NajvecaPolaSirine = 3.15f;
 
@@ -103,7 +105,30 @@ private:
     void ZaustaviZvuk(int n);
     void Brzina(float vy);
     bool PadaNa(const GameObject& x) const;
-    void Platforma(GameObject& telo);
+    // The contact handlers, one per touched collider's name.
+    using Kontakti = std::unordered_map<std::string, void (Pudla::*)(GameObject&)>;
+    static const Kontakti& TabelaKontakata();
+    void NaPlatformu(GameObject& telo, float poeni, const char* poruka);
+    // A spring's or trampoline's throw: points, speed, how long it counts as flying.
+    struct Bacanje {
+        const char* ime;
+        float poeni, brzina, traje;
+        bool Pudla::*aktivno;
+        int zvuk;
+    };
+    void Baci(GameObject& x, const Bacanje& b);
+    void NaLaznu(GameObject& x);
+    void NaFeder(GameObject& x);
+    void NaOdskocnu(GameObject& x);
+    void NaRaketu(GameObject& x);
+    void NaElisu(GameObject& x);
+    void NaKrajIgre(GameObject& x);
+    void NaKosku(GameObject& x);
+    void NaMonstera(GameObject& x);
+    void NaMegu(GameObject& x);
+    void NaStit(GameObject& x);
+    void NaMagnet(GameObject& x);
+    void NaDupli(GameObject& x);
     void Okreni();
     void OsveziTekstove();
     void SacuvajVrednosti();

@@ -75,7 +75,7 @@ Pudla& NapraviMacku(Engine& e) {
     GameObject& oprema = Dete(macka, "Oprema");
     oprema.localEulerAngles = {0, 180, 0};
     p.ElisaGame = &Efekat(oprema, "ElisaGame", "propeller_hat", {0.02f, 0.62f, 0}, {0.7f, 0.42f}, 22, "spin");
-    p.Zmaj1 = &Efekat(oprema, "Zmaj1", "rocket_pack", {-0.05f, -0.05f, 0}, {0.8f, 1.25f}, 19, "flame");
+    p.Zmaj1 = &Efekat(oprema, "Zmaj1", "rocket_pack", {-0.1f, -0.3f, 0}, {0.95f, 1.5f}, 19, "flame");
 
     p.Stit = &Efekat(macka, "StitEfekat", "shield_bubble", {0, 0.1f, 0}, {1.45f, 1.45f}, 24, "pulse");
     p.MagnetEff = &Efekat(macka, "MagnetEfekat", "magnet_aura", {0, 0.1f, 0}, {1.9f, 1.9f}, 18, "pulse");
@@ -135,9 +135,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     GameObject& hud = w.Create("HUD");
     auto& hs = hud.Add<HudSkripta>();
     hs.HudCamera = &hc;
-    GameObject& dugme = Slika(hud, "PauzaDugme", "art/flappy/button_round", {-pola + 0.75f, gore - 0.75f, 0}, {1, 1}, 40);
-    dugme.Add<TouchCollider>().size = {1.1f, 1.1f};
-    Slika(dugme, "Ikona", "art/flappy/icon_pause", {0, 0.03f, 0}, {0.5f, 0.5f}, 41);
+    DugmePauze(hud, hc);
     Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
     auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
     auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
@@ -178,6 +176,12 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");
     PostaviSloj(ozivi, kLayerUI);
+    // A new best score gets a golden burst behind its number.
+    GameObject& rekord = Slika(*ekrani.kraj, "NoviRekord", Art("new_best"), {1.3f, 0.9f, 0.1f}, {2.2f, 2.2f}, 62);
+    Animacija(rekord, "pulse");
+    PostaviSloj(rekord, kLayerUI);
+    rekord.SetActive(false);
+    p.NoviRekord = &rekord;
     auto& dz = ekrani.kraj->Add<DugmeOzivi>();
     dz.HudCamera = &hc;
     dz.kraj = ekrani.kraj;

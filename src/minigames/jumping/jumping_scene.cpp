@@ -208,11 +208,6 @@ Renderer& Crtez(GameObject& o, const std::string& art, Vec2 size, int order, Col
     return kit::AddSprite(o, {.art = art, .size = size, .fallback = fallback, .order = order});
 }
 
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size, int order) {
-    GameObject& o = Dete(parent, ime, pos);
-    Crtez(o, art, size, order);
-    return o;
-}
 
 void BuildJumping(Engine& e) {
     World& w = e.world();

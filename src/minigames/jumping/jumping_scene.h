@@ -15,6 +15,9 @@ class Engine;
 
 namespace purrlo::jumping {
 
+using mini::DugmePauze;
+using mini::Slika;
+
 class Pudla;
 class HolderPomeranjePlatforme;
 class HolderPojavljivanjePlatforme;
@@ -46,7 +49,6 @@ Animator& Animacija(GameObject& o, const std::string& controller, float speed = 
 BoxCollider& Okidac(GameObject& o, Vec2 size);
 // Our drawing `art` at a world size (a rounded shape of `fallback` when it is missing).
 Renderer& Crtez(GameObject& o, const std::string& art, Vec2 size, int order, Color fallback = kit::kGrey);
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size, int order);
 
 // The builders, one per part of the scene.
 void BuildJumping(Engine& e);

@@ -64,6 +64,7 @@ void NapraviNebo(Engine& e, GameObject& macka) {
     cam.orthographicSize = kKameraVelicina;
     cam.background = kNebo;
     cam.cullingMask = ~LayerBit(kLayerUI);
+    kam.Add<BojaNeba>();
     auto& prati = kam.Add<Prati>();
     prati.Kuche = &macka;
 

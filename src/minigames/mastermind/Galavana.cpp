@@ -5,6 +5,7 @@
 #include <string>
 
 #include "minigames/common/konvencije.h"
+#include "minigames/mastermind/pogodak.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -78,12 +79,7 @@ void Galavana::Update() {
         if (!KrajVidljiv()) Pauziraj();
         return;
     }
-    if (in.GetMouseButtonUp()) {
-        Camera* cam = mini::KameraZa(*this, kamera);
-        if (auto hit = cam ? Raycast(engine().world(), cam->ScreenPointToRay(in.mousePosition()), 0, cam->cullingMask)
-                           : std::nullopt)
-            Klik(hit->object);
-    }
+    if (GameObject* o = PustenNa(*this, kamera)) Klik(o);
     if (indekslinija >= kBrojLinija && !Vidljiv(YouWon) && kraj) {
         kraj = false;
         Lost();

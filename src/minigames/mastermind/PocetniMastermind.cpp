@@ -19,6 +19,7 @@ void PocetniMastermind::Otvori(const ObjectRef& o) {
 
 void PocetniMastermind::Start() {
     CatFlags::UsaoUMiniIgricu = true;
+    if (TextRenderer* r = Rekord.get()) r->text = std::to_string(store().GetInt("high"));
     const bool izMastermind = MiniGameFlags::IzMastermind;
     MiniGameFlags::IzMastermind = true;
     if (!store().HasKey("MasterPrvi")) {

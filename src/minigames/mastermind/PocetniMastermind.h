@@ -3,6 +3,7 @@
 // visit opens the tutorial; later visits in the same run open the board directly.
 #include "game/touch.h"
 #include "platform/camera.h"
+#include "platform/render.h"
 #include "platform/script.h"
 
 namespace purrlo::mastermind {
@@ -10,6 +11,7 @@ namespace purrlo::mastermind {
 class PocetniMastermind : public ScriptOf<PocetniMastermind> {
 public:
     ObjectRef Tutorijal, Master;
+    Ref<TextRenderer> Rekord;  // shows the best score ("high")
     Ref<Camera> kamera;
     // Whether the menu was passed once this run: MiniGameFlags::IzMastermind.
 

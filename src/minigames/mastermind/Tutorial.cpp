@@ -1,6 +1,6 @@
 #include "minigames/mastermind/Tutorial.h"
 
-#include "minigames/common/konvencije.h"
+#include "minigames/mastermind/pogodak.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/time.h"
@@ -57,11 +57,7 @@ void Tutorial::Update() {
         Nazad();
         return;
     }
-    if (!in.GetMouseButtonUp()) return;
-    Camera* cam = mini::KameraZa(*this, kamera);
-    auto hit = cam ? Raycast(engine().world(), cam->ScreenPointToRay(in.mousePosition()), 0, cam->cullingMask)
-                   : std::nullopt;
-    GameObject* o = hit ? hit->object : nullptr;
+    GameObject* o = PustenNa(*this, kamera);
     if (!o) return;
     if (o == DugmeForw.get()) {
         Send("ZvuciMaster", "PustiZvuk", kZvukDugme);
@@ -74,7 +70,7 @@ void Tutorial::Update() {
 
 void ObjashnjenjeMaster::OnEnable() { otvoren_ = time().frameCount(); }
 
-void ObjashnjenjeMaster::Update() {
+void ObjashnjenjeMaster::LateUpdate() {
     if (time().frameCount() != otvoren_ && input().GetMouseButtonUp()) gameObject().SetActive(false);
 }
 

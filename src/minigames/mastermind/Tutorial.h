@@ -25,11 +25,12 @@ private:
     long otvoren_ = -1;
 };
 
-// The explanation overlay over the board: any release hides it.
+// The explanation overlay over the board: any release hides it, after every script
+// of the frame has seen it there (so the same release never reaches the board).
 class ObjashnjenjeMaster : public ScriptOf<ObjashnjenjeMaster> {
 public:
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     long otvoren_ = -1;

@@ -1,6 +1,7 @@
 #include "minigames/mastermind/YouWon.h"
 
 #include "minigames/common/konvencije.h"
+#include "minigames/mastermind/pogodak.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/store.h"
@@ -26,11 +27,7 @@ void YouWon::Update() {
         LoadScene(0);
         return;
     }
-    if (!in.GetMouseButtonUp()) return;
-    Camera* cam = mini::KameraZa(*this, kamera);
-    auto hit = cam ? Raycast(engine().world(), cam->ScreenPointToRay(in.mousePosition()), 0, cam->cullingMask)
-                   : std::nullopt;
-    GameObject* o = hit ? hit->object : nullptr;
+    GameObject* o = PustenNa(*this, kamera);
     if (!o) return;
     if (o == iksic.get()) {
         time().SetTimeScale(1);

@@ -2,6 +2,7 @@
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
 #include "game/scene_kit.h"
+#include "minigames/common/gradnja.h"
 #include "l10n/XMLMastermind.h"
 #include "minigames/common/PauseScript.h"
 #include "minigames/mastermind/Galavana.h"
@@ -17,6 +18,7 @@ namespace purrlo::mastermind {
 
 namespace {
 
+const mini::Gradnja kG{"art/mastermind/", "anim/mastermind/"};
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 constexpr Color kBelo{1, 1, 1, 1};
 constexpr float kRed0 = -7.0f;      // board y of line 0 (the board's own units)
@@ -24,51 +26,24 @@ constexpr float kRazmakRedova = 1.98f;
 constexpr float kSkalaTable = 0.55f;
 constexpr float kVelicinaPega = 1.3f;
 
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order, Color fallback = kit::kGrey) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    kit::AddSprite(o, {.art = "art/mastermind/" + art, .size = size, .fallback = fallback, .order = order});
-    return o;
-}
-
-void Klipovi(GameObject& o, std::initializer_list<const char*> imena) {
-    auto* a = o.Get<Animation>();
-    if (!a) a = &o.Add<Animation>();
-    for (const char* k : imena) a->AddClip(Resources::LoadClip(std::string("anim/mastermind/") + k));
-}
-
-GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = Slika(parent, ime, art, pos, size, order, kit::kButtonColor);
-    kit::AddTouchBox(o, size);
-    kit::AddClickClips(o);
-    return o;
-}
-
 GameObject& Ikona(GameObject& parent, const std::string& art, float size, int order) {
-    return Slika(parent, "Ikona", art, {0, 0.03f, -0.01f}, {size, size}, order);
-}
-
-TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
-                     Color c, int order, float sirina) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    return kit::AddText(o, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
+    return kG.Slika(parent, "Ikona", art, {0, 0.03f, -0.01f}, {size, size}, order);
 }
 
 // A round icon button with a caption under it.
 GameObject& DugmeSaNatpisom(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos,
                             float size, int order, TextRenderer** natpis, const std::string& tekst) {
-    GameObject& d = Dugme(parent, ime, "button_round", pos, {size, size}, order);
+    GameObject& d = kG.Dugme(parent, ime, "button_round", pos, {size, size}, order);
     Ikona(d, ikona, size * 0.55f, order + 1);
-    if (natpis) *natpis = &Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno,
+    if (natpis) *natpis = &kG.Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno,
                                   order, 1.9f);
     return d;
 }
 
 GameObject& Pilula(GameObject& parent, const std::string& ime, Vec3 pos, Vec2 size, int order, TextRenderer*& tekst,
                    const std::string& rec) {
-    GameObject& d = Dugme(parent, ime, "pill", pos, size, order);
-    tekst = &Natpis(d, "Tekst", rec, {0, 0.03f, -0.01f}, size.y * 0.45f, kBelo, order + 2, size.x * 0.8f);
+    GameObject& d = kG.Dugme(parent, ime, "pill", pos, size, order);
+    tekst = &kG.Natpis(d, "Tekst", rec, {0, 0.03f, -0.01f}, size.y * 0.45f, kBelo, order + 2, size.x * 0.8f);
     return d;
 }
 
@@ -90,9 +65,14 @@ GameObject& NapraviMeni(World& w, Camera& cam, Tekstovi& t) {
     GameObject& meni = kit::Root(w, {"PocetniMeni"});
     auto& pm = meni.Add<PocetniMastermind>();
     pm.kamera = &cam;
-    t.prvi[0] = &Natpis(meni, "Naslov", "MasterMind", {0, 4.3f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
-    GameObject& slika = Slika(meni, "Slika", "menu_art", {0, 1.55f, 0}, {5.6f, 3.6f}, 10);
-    Klipovi(slika, {"meni_lebdi"});
+    t.prvi[0] = &kG.Natpis(meni, "Naslov", "MasterMind", {0, 4.7f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
+    GameObject& slika = kG.Slika(meni, "Slika", "menu_art", {0, 2.3f, 0}, {5.0f, 3.2f}, 10);
+    // The best score so far, to beat.
+    GameObject& rekord = kG.Slika(meni, "Rekord", "score_badge", {0, 0.05f, 0}, {3.4f, 0.8f}, 10);
+    kG.Slika(rekord, "Pehar", "trophy", {-1.2f, 0.02f, -0.01f}, {0.5f, 0.5f}, 11);
+    t.prvi[21] = &kG.Natpis(rekord, "Natpis", "Best", {-0.25f, 0, -0.01f}, 0.32f, kTamno, 12, 1.3f);
+    pm.Rekord = &kG.Natpis(rekord, "Broj", "0", {0.9f, 0, -0.01f}, 0.4f, {0.85f, 0.52f, 0.05f, 1}, 12, 1.0f);
+    kG.Klipovi(slika, {"meni_lebdi"});
     Pilula(meni, "PlayDugme", {0, -1.35f, 0}, {3.8f, 1.15f}, 12, t.prvi[3], "Play");
     Pilula(meni, "HowToDugme", {0, -2.75f, 0}, {3.8f, 1.0f}, 12, t.prvi[5], "How to Play");
     DugmeSaNatpisom(meni, "LeaderboardDugme", "icon_trophy", {-1.3f, -4.4f, 0}, 1.05f, 12, nullptr, "");
@@ -105,16 +85,16 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
     auto& tu = tut.Add<Tutorial>();
     tu.kamera = &cam;
     tu.HolderPrviMeni = &meni;
-    Slika(tut, "Panel", "panel", {0, 0.2f, 0.3f}, {6.8f, 11.2f}, 5);
-    t.prvi[1] = &Natpis(tut, "Naslov", "MasterMind", {0, 4.45f, 0}, 0.7f, {0.93f, 0.45f, 0.16f, 1}, 12, 5.6f);
+    kG.Slika(tut, "Panel", "panel", {0, 0.2f, 0.3f}, {6.8f, 11.2f}, 5);
+    t.prvi[1] = &kG.Natpis(tut, "Naslov", "MasterMind", {0, 4.45f, 0}, 0.7f, {0.93f, 0.45f, 0.16f, 1}, 12, 5.6f);
     const char* slike[] = {"tutorial1", "tutorial2", "tutorial3"};
     ObjectRef* strane[] = {&tu.Tutorial1, &tu.Tutorial2, &tu.Tutorial3};
     for (int s = 0; s < 3; ++s) {
         GameObject& p = kit::Child(tut, {"Tutorial" + std::to_string(s + 1)});
-        Slika(p, "Slika", slike[s], {0, 2.1f, 0}, {5.0f, 2.9f}, 10);
+        kG.Slika(p, "Slika", slike[s], {0, 2.1f, 0}, {5.0f, 2.9f}, 10);
         for (int r = 0; r < 3; ++r)
             t.prvi[8 + 3 * s + r] =
-                &Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.6f);
+                &kG.Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.6f);
         *strane[s] = &p;
         p.SetActive(s == 0);
     }
@@ -129,10 +109,10 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
 GameObject& NapraviTablu(GameObject& master, Galavana& g) {
     GameObject& tabla = kit::Child(master, {"Tabla", {0.15f, 0.0f, 0}});
     tabla.localScale = {kSkalaTable, kSkalaTable, 1};
-    Slika(tabla, "Ploca", "board", {0, 1.0f, 0.2f}, {8.2f, 18.4f}, 0);
-    Klipovi(tabla, {"AnimacijaZaTablu"});
+    kG.Slika(tabla, "Ploca", "board", {0, 1.0f, 0.2f}, {8.2f, 18.4f}, 0);
+    kG.Klipovi(tabla, {"AnimacijaZaTablu"});
     g.Tabla = &tabla;
-    GameObject& oznaka = Slika(tabla, "OznakaReda", "row_glow", {0.3f, kRed0, 0.1f}, {7.6f, 1.8f}, 1);
+    GameObject& oznaka = kG.Slika(tabla, "OznakaReda", "row_glow", {0.3f, kRed0, 0.1f}, {7.6f, 1.8f}, 1);
     g.OznakaReda = &oznaka;
     for (int k = 0; k < kBrojLinija; ++k)
         g.TatkoLinija[static_cast<size_t>(k)] =
@@ -140,26 +120,26 @@ GameObject& NapraviTablu(GameObject& master, Galavana& g) {
     g.ParentZaTackice = &kit::Child(tabla, {"Tackice", {0, kRed0 + 6.225f, 0}});
     GameObject& kod = kit::Child(tabla, {"Kombinacija", {-1.2f, 9.0f - 9.808f, 0}});
     g.TatkoZaKombinaciju = &kod;
-    Slika(tabla, "Poklopac", "cover", {0.66f, 9.0f, -0.3f}, {6.6f, 1.75f}, 20);
+    kG.Slika(tabla, "Poklopac", "cover", {0.66f, 9.0f, -0.3f}, {6.6f, 1.75f}, 20);
 
     GameObject& sabloni = kit::Child(tabla, {"Sabloni"});
     for (int f = 0; f < kBrojBoja; ++f) {
-        GameObject& p = Slika(sabloni, kPegovi[f], kPegovi[f], {0, 0, -0.1f}, {kVelicinaPega, kVelicinaPega}, 10);
+        GameObject& p = kG.Slika(sabloni, kPegovi[f], kPegovi[f], {0, 0, -0.1f}, {kVelicinaPega, kVelicinaPega}, 10);
         auto& c = kit::AddTouchBox(p, {kVelicinaPega, kVelicinaPega});
         c.shape = TouchCollider::Shape::Circle;
         c.radius = kVelicinaPega * 0.5f;
-        Klipovi(p, {"peg_pojava"});
+        kG.Klipovi(p, {"peg_pojava"});
         g.sabloni[static_cast<size_t>(f)] = &p;
     }
     for (int b = 0; b < 2; ++b) {
-        GameObject& p = Slika(sabloni, b ? "BelaTackica" : "CrnaTackica", b ? "peg_white" : "peg_black",
+        GameObject& p = kG.Slika(sabloni, b ? "BelaTackica" : "CrnaTackica", b ? "peg_white" : "peg_black",
                               {0, 0, -0.1f}, {0.62f, 0.62f}, 10);
         (b ? g.belaTackica : g.crnaTackica) = &p;
     }
     sabloni.SetActive(false);
 
     GameObject& ok = kit::Child(tabla, {"OkRoditelj", {0, kRed0 + 1.3f, 0}});
-    GameObject& dugmeOK = Dugme(ok, "DugmeOK", "ok_button", {-3.06f, -1.3f, -0.4f}, {1.55f, 1.55f}, 25);
+    GameObject& dugmeOK = kG.Dugme(ok, "DugmeOK", "ok_button", {-3.06f, -1.3f, -0.4f}, {1.55f, 1.55f}, 25);
     dugmeOK.SetActive(false);
     g.DugmeOK = &dugmeOK;
     return tabla;
@@ -168,8 +148,8 @@ GameObject& NapraviTablu(GameObject& master, Galavana& g) {
 void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi& t) {
     GameObject& p = kit::Root(w, {"HolderPauza", {0, 0, -2}});
     Tama(p, 60);
-    Slika(p, "Panel", "panel", {0, 0.3f, 0}, {5.8f, 6.2f}, 61);
-    t.drugi[4] = &Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
+    kG.Slika(p, "Panel", "panel", {0, 0.3f, 0}, {5.8f, 6.2f}, 61);
+    t.drugi[4] = &kG.Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
     DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume");
     DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart");
     DugmeSaNatpisom(p, "Quit", "icon_home", {1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[25], "Menu");
@@ -185,12 +165,12 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     const size_t i = pobeda ? 0 : 1;
     GameObject& k = kit::Child(master, {pobeda ? "KrajHolder" : "KrajHolder2", {0, -0.9f, -1}});
     // No dimmer: the revealed code above the panel stays in full view.
-    GameObject& panel = Slika(k, "Panel", "panel", {0, 0, 0}, {6.4f, 6.6f}, 51);
-    Klipovi(panel, {"panel_pojava"});
+    GameObject& panel = kG.Slika(k, "Panel", "panel", {0, 0, 0}, {6.4f, 6.6f}, 51);
+    kG.Klipovi(panel, {"panel_pojava"});
     kit::AddTouchBox(panel, {6.4f, 6.6f});
-    Slika(k, "Traka", pobeda ? "ribbon_won" : "ribbon_lost", {0, 3.0f, -0.01f}, {5.4f, 1.5f}, 52);
+    kG.Slika(k, "Traka", pobeda ? "ribbon_won" : "ribbon_lost", {0, 3.0f, -0.01f}, {5.4f, 1.5f}, 52);
     t.prvi[pobeda ? 17 : 18] =
-        &Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
+        &kG.Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
     if (pobeda) {
         kit::ParticleDef iskre = kit::Sparkles();
         iskre.rate = 22;
@@ -199,17 +179,17 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
         iskre.order = 56;
         kit::AddParticles(kit::Child(k, {"Iskre", {0, 3.0f, -0.05f}}), iskre);
     } else {
-        Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
-        t.prvi[19] = &Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
+        kG.Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
+        t.prvi[19] = &kG.Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
     }
     GameObject& overlay = kit::Child(k, {pobeda ? "YouWon" : "YouLost", {0, -8.37f, -0.02f}});
     auto& yw = overlay.Add<YouWon>();
     yw.kamera = &cam;
     GameObject& score = kit::Child(overlay, {"Score", {0, 0, 0}});
-    t.drugi[i] = &Natpis(score, "ScoreNatpis", "Score", {-1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
-    g.ScoreText[i] = &Natpis(score, "ScoreText", "0", {-1.35f, 0.8f, 0}, 0.8f, kTamno, 53, 2.6f);
-    t.drugi[2 + i] = &Natpis(score, "HighScoreNatpis", "Best", {1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
-    g.HighScoreText[i] = &Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
+    t.drugi[i] = &kG.Natpis(score, "ScoreNatpis", "Score", {-1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    g.ScoreText[i] = &kG.Natpis(score, "ScoreText", "0", {-1.35f, 0.8f, 0}, 0.8f, kTamno, 53, 2.6f);
+    t.drugi[2 + i] = &kG.Natpis(score, "HighScoreNatpis", "Best", {1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    g.HighScoreText[i] = &kG.Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
     yw.Score = &score;
     const float y = 8.37f - 1.35f;
     yw.iksic = &DugmeSaNatpisom(overlay, "iksic", "icon_close", {2.85f, 8.37f + 2.85f, 0}, 0.8f, 55, nullptr, "");
@@ -231,18 +211,18 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     g.kamera = &cam;
 
     GameObject& hud = kit::Child(master, {"HUD"});
-    GameObject& pauza = Dugme(hud, "DugmePauza", "button_round", {-2.95f, 5.95f, 0}, {0.85f, 0.85f}, 30);
+    GameObject& pauza = kG.Dugme(hud, "DugmePauza", "button_round", {-2.95f, 5.95f, 0}, {0.85f, 0.85f}, 30);
     Ikona(pauza, "icon_pause", 0.45f, 31);
     g.DugmePauza = &pauza;
     g.HUD = &hud;
-    t.prvi[2] = &Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
-    Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.95f}, 29);
-    t.prvi[20] = &Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
-    g.skor = &Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
+    t.prvi[2] = &kG.Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
+    kG.Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.95f}, 29);
+    t.prvi[20] = &kG.Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
+    g.skor = &kG.Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
 
     NapraviTablu(master, g);
     for (int f = 0; f < kBrojBoja; ++f) {
-        GameObject& d = Slika(master, std::string("Boja") + std::to_string(f), kPegovi[f],
+        GameObject& d = kG.Slika(master, std::string("Boja") + std::to_string(f), kPegovi[f],
                               {-3.0f + 1.2f * f, -5.5f, 0}, {1.0f, 1.0f}, 30);
         auto& c = kit::AddTouchBox(d, {1.1f, 1.1f});
         c.shape = TouchCollider::Shape::Circle;
@@ -254,10 +234,10 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     GameObject& obj = kit::Child(master, {"Objashnjenje", {0, 0, -1}});
     obj.Add<ObjashnjenjeMaster>();
     Tama(obj, 40);
-    Slika(obj, "Oblak", "hint_bubble", {0, -2.6f, -0.5f}, {6.2f, 2.2f}, 41);
-    t.prvi[27] = &Natpis(obj, "Tekst", "Tap a colour, then a hole.", {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
-    GameObject& ruka = Slika(obj, "Ruka", "hand", {-1.8f, -4.55f, -0.6f}, {1.1f, 1.1f}, 43);
-    Klipovi(ruka, {"ruka_tap"});
+    kG.Slika(obj, "Oblak", "hint_bubble", {0, -2.6f, -0.5f}, {6.2f, 2.2f}, 41);
+    t.prvi[27] = &kG.Natpis(obj, "Tekst", "Tap a colour, then a hole.", {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
+    GameObject& ruka = kG.Slika(obj, "Ruka", "hand", {-1.8f, -4.55f, -0.6f}, {1.1f, 1.1f}, 43);
+    kG.Klipovi(ruka, {"ruka_tap"});
 
     NapraviKraj(master, cam, true, g, t);
     NapraviKraj(master, cam, false, g, t);

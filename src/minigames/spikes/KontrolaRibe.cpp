@@ -92,8 +92,8 @@ void KontrolaRibe::Update() {
         const bool meni = meniBio_ || (pauzaGame && pauzaGame->activeInHierarchy());
         if (!mini::ReklamaPrikazana() && !Find("KrajEkran")) {
             if (!meni) Pauziraj();
-        } else if (mini::ReklamaPrikazana()) {
-            mini::SkloniReklamu(*this);
+        } else {
+            mini::SkloniReklamu(*this);  // also over the end screen, which leaves on its own
         }
     }
     // 4. Key R, a developer's shortcut to the pet home, never left at a stopped clock.

@@ -17,7 +17,10 @@
 namespace purrlo::spikes {
 
 using mini::DugmePauze;
+using mini::Klipovi;
+using mini::NapraviHudKameru;
 using mini::Tekst;
+using mini::Zvuk;
 
 namespace {
 
@@ -48,10 +51,6 @@ void Obojena(GameObject& o, const std::string& art, Vec2 size, int order, bool f
     if (auto* s = o.Get<SpriteRenderer>()) s->material = std::make_shared<Material>();
 }
 
-void Klipovi(GameObject& o, std::initializer_list<const char*> imena) {
-    auto& a = o.Add<Animation>();
-    for (const char* ime : imena) a.AddClip(Resources::LoadClip(std::string("anim/spikes/") + ime));
-}
 
 GameObject& Zid(World& w, const char* ime, float x) {
     GameObject& z = w.Create(ime);
@@ -81,19 +80,13 @@ std::vector<ObjectRef> Siljci(World& w, bool desno) {
         s.localPosition = {desno ? 0.3f : -0.3f, kPrviSiljak + kRazmakSiljaka * static_cast<float>(i), 0};
         Obojena(s, "art/spikes/spike", {0.5f, 0.56f}, 5, desno);
         s.Add<BoxCollider>().size = {0.3f, 0.34f};
-        if (desno) Klipovi(s, {"prepreka", "preprekaNazad"});
-        else Klipovi(s, {"preprekaLevo", "preprekaLevoNazad"});
+        if (desno) Klipovi(s, "anim/spikes/", {"prepreka", "preprekaNazad"});
+        else Klipovi(s, "anim/spikes/", {"preprekaLevo", "preprekaLevoNazad"});
         out.emplace_back(&s);
     }
     return out;
 }
 
-AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound(sound);
-    return s;
-}
 
 GameObject& Sablon(World& w, const std::string& ime) {
     GameObject& o = w.Create(ime);
@@ -136,6 +129,9 @@ void BuildSpikes(Engine& e) {
 
     // Soft paw prints and stars on the back wall of the box: white, so the background
     // colour shows through them.
+    GameObject& soba = w.Create("SobaQuad");  // what a wide screen shows beside the box
+    soba.localPosition = {0, kKameraY, 1};
+    kit::AddSprite(soba, {.art = "art/spikes/room_pattern", .size = {24, 12.8f}, .order = -1});
     GameObject& dekor = w.Create("PozadinaQuad");
     dekor.localPosition = {0, (kPod + kPlafon) / 2, 0};
     kit::AddSprite(dekor, {.art = "art/spikes/back_pattern", .size = {2 * kUnutraX, kPlafon - kPod}, .order = 0});
@@ -144,7 +140,7 @@ void BuildSpikes(Engine& e) {
     GameObject& progres = w.Create("Progres");
     progres.localPosition = {0, kKameraY + 0.6f, 0};
     kit::AddSprite(progres, {.art = "art/spikes/score_disc", .size = {3.6f, 3.6f}, .order = 1});
-    auto& progressTxt = Tekst(progres, "ProgressTxt", {.text = "0", .size = 1.7f, .color = {1, 1, 1, 0.95f}, .order = 2, .bold = true}, {0, 0.1f, 0});
+    auto& progressTxt = Tekst(progres, "ProgressTxt", {.text = "0", .size = 1.7f, .color = {0.55f, 0.33f, 0.22f, 0.6f}, .order = 2, .bold = true}, {0, 0.1f, 0});
     progres.SetActive(false);
 
     Zid(w, "levo", -kUnutraX - 0.3f);
@@ -170,7 +166,7 @@ void BuildSpikes(Engine& e) {
     for (int i = 0; i < 3; ++i) {
         GameObject& m = Sablon(w, "Mehur" + std::to_string(i));
         kit::AddSprite(m, {.art = "art/spikes/bubble", .size = {0.3f, 0.3f}, .order = 15});
-        Klipovi(m, {"mehur"});
+        Klipovi(m, "anim/spikes/", {"mehur"});
         m.Add<DestroyEffect>();
         k->mehurici.emplace_back(&m);
     }
@@ -180,7 +176,7 @@ void BuildSpikes(Engine& e) {
     auto& pc = pomoc.Add<CircleCollider>();
     pc.radius = 0.36f;
     pc.isTrigger = true;
-    Klipovi(pomoc, {"treat_bob", "novcicFadeout"});
+    Klipovi(pomoc, "anim/spikes/", {"treat_bob", "novcicFadeout"});
     pomoc.Add<PustiKlip>().klip = "treat_bob";
     k->pomoc = &pomoc;
     GameObject& tekst = Sablon(w, "Tekst");
@@ -189,18 +185,12 @@ void BuildSpikes(Engine& e) {
     GameObject& zvezda = znak.AddChild("Zvezda");
     zvezda.localPosition = {0.62f, 0.22f, 0};
     kit::AddSprite(zvezda, {.art = "art/spikes/plus_one", .size = {0.36f, 0.36f}, .order = 31});
-    Klipovi(tekst, {"plus_one"});
+    Klipovi(tekst, "anim/spikes/", {"plus_one"});
     tekst.Add<PustiKlip>().klip = "plus_one";
     k->tekstposleSkupljenogNovcica = &tekst;
 
     // HUD camera: the pause button, the instructions and the screens.
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = NapraviHudKameru(w);
     k->HudCamera = &hc;
 
     GameObject& hud = w.Create("HUD");
@@ -217,7 +207,7 @@ void BuildSpikes(Engine& e) {
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -1.6f, 0};
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.5f, 1.5f}, .order = 45});
-    Klipovi(ruka, {"tap_hint"});
+    Klipovi(ruka, "anim/spikes/", {"tap_hint"});
     ruka.Add<PustiKlip>().klip = "tap_hint";
     PostaviSloj(obj, kLayerUI);
     k->Objashnjenje = &obj;

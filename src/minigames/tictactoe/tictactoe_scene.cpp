@@ -3,6 +3,7 @@
 // statistics screen and the themes screen, one camera drawing and picking them all.
 #include "l10n/IksOksXML.h"
 #include "game/scene_kit.h"
+#include "minigames/common/gradnja.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/tictactoe/GamePlay.h"
 #include "minigames/tictactoe/GlavnaSve.h"
@@ -21,41 +22,15 @@ namespace purrlo::tictactoe {
 
 namespace {
 
+const mini::Gradnja kG{"art/tictactoe/", "anim/tictactoe/"};
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 constexpr Color kBelo{1, 1, 1, 1};
 constexpr float kCelija = 2.1f;   // cell pitch on the board
 constexpr float kTablaY = 0.35f;  // board centre
 constexpr float kRedTezina = 4.45f, kTraka = 5.7f;
 
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order, Color fallback = kit::kGrey) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    kit::AddSprite(o, {.art = "art/tictactoe/" + art, .size = size, .fallback = fallback, .order = order});
-    return o;
-}
-
-void Klipovi(GameObject& o, std::initializer_list<const char*> imena) {
-    auto& a = o.Add<Animation>();
-    for (const char* k : imena) a.AddClip(Resources::LoadClip(std::string("anim/tictactoe/") + k));
-}
-
-// A button: the art carries the hit name, the touch area and the press animation.
-GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = Slika(parent, ime, art, pos, size, order, kit::kButtonColor);
-    kit::AddTouchBox(o, size);
-    kit::AddClickClips(o);
-    return o;
-}
-
 GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float size, int order) {
-    return Slika(dugme, "Ikona", art, pos, {size, size}, order);
-}
-
-TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
-                     Color c, int order, float sirina) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    return kit::AddText(o, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
+    return kG.Slika(dugme, "Ikona", art, pos, {size, size}, order);
 }
 
 AudioSource& Zvuk(GameObject& parent, const std::string& ime) {
@@ -78,7 +53,7 @@ Zvuci NapraviZvuke(World& w) {
 // The board: cells with their X and O pictures, and the eight strike-through lines.
 TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
     TablaObjekti t;
-    GameObject& tabla = Slika(ekran, "Tabla", "board_home", {0, kTablaY, 0}, {6.7f, 6.7f}, 0);
+    GameObject& tabla = kG.Slika(ekran, "Tabla", "board_home", {0, kTablaY, 0}, {6.7f, 6.7f}, 0);
     izgled.tabla = tabla.Get<SpriteRenderer>();  // nullptr when drawn as the fallback shape
     for (int i = 0; i < 9; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * kCelija, y = static_cast<float>(1 - i / 3) * kCelija;
@@ -86,8 +61,8 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
         polje.localPosition = {x, y, -0.1f};
         kit::AddTouchBox(polje, {kCelija - 0.1f, kCelija - 0.1f});
         for (int o = 0; o < 2; ++o) {
-            GameObject& znak = Slika(polje, o ? "O" : "X", o ? "o_yarn" : "x_yarn", {0, 0, 0}, {1.65f, 1.65f}, 5);
-            Klipovi(znak, {"znak_pojava"});
+            GameObject& znak = kG.Slika(polje, o ? "O" : "X", o ? "o_yarn" : "x_yarn", {0, 0, 0}, {1.65f, 1.65f}, 5);
+            kG.Klipovi(znak, {"znak_pojava"});
             znak.SetActive(false);
             (o ? t.PoljaYPolja : t.PoljaXPolja)[static_cast<size_t>(i)] = &znak;
             (o ? izgled.oksevi : izgled.iksevi).push_back(znak.Get<SpriteRenderer>());
@@ -106,8 +81,8 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
             duzina = 8.3f;
             l.localEulerAngles = {0, 0, k == 6 ? -45.f : 45.f};
         }
-        GameObject& crta = Slika(l, "Crta", "line", {0, 0, 0}, {duzina, 0.42f}, 8);
-        Klipovi(l, {"linija_crtanje"});
+        GameObject& crta = kG.Slika(l, "Crta", "line", {0, 0, 0}, {duzina, 0.42f}, 8);
+        kG.Klipovi(l, {"linija_crtanje"});
         izgled.linije.push_back(crta.Get<SpriteRenderer>());
         l.SetActive(false);
         t.Linije[static_cast<size_t>(k)] = &l;
@@ -118,10 +93,10 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
 // The result message under the board: the winner's symbol and "wins!", or "Draw!".
 void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, bool rtl, TextRenderer*& pobedio,
                    TextRenderer*& nereseno) {
-    GameObject& p = Slika(ekran, "Poruka", "message", {0, -3.95f, 0}, {5.8f, 1.35f}, 20);
-    Klipovi(p, {"poruka_pojava"});
-    GameObject& x = Slika(p, "PorukaX", "x_yarn", {-1.75f, 0.02f, 0}, {0.95f, 0.95f}, 22);
-    GameObject& o = Slika(p, "PorukaY", "o_yarn", {-1.75f, 0.02f, 0}, {0.95f, 0.95f}, 22);
+    GameObject& p = kG.Slika(ekran, "Poruka", "message", {0, -3.95f, 0}, {5.8f, 1.35f}, 20);
+    kG.Klipovi(p, {"poruka_pojava"});
+    GameObject& x = kG.Slika(p, "PorukaX", "x_yarn", {-1.75f, 0.02f, 0}, {0.95f, 0.95f}, 22);
+    GameObject& o = kG.Slika(p, "PorukaY", "o_yarn", {-1.75f, 0.02f, 0}, {0.95f, 0.95f}, 22);
     izgled.iksevi.push_back(x.Get<SpriteRenderer>());
     izgled.oksevi.push_back(o.Get<SpriteRenderer>());
     // The winner's symbol sparkles while it shows (never on a draw).
@@ -137,8 +112,8 @@ void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, bool
     if (rtl) {
         x.localPosition.x = o.localPosition.x = 1.75f;
     }
-    pobedio = &Natpis(p, "PobedioText", "wins!", {rtl ? -0.45f : 0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
-    nereseno = &Natpis(p, "NereshenoText", "Draw!", {0, 0, 0}, 0.62f, kTamno, 22, 4.8f);
+    pobedio = &kG.Natpis(p, "PobedioText", "wins!", {rtl ? -0.45f : 0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
+    nereseno = &kG.Natpis(p, "NereshenoText", "Draw!", {0, 0, 0}, 0.62f, kTamno, 22, 4.8f);
     t.Poruka = &p;
     t.PorukaX = &x;
     t.PorukaY = &o;
@@ -153,12 +128,12 @@ void NapraviRezultate(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled) {
     red.localPosition = {0, -5.45f, 0};
     const char* znakovi[] = {"x_yarn", "o_yarn", "draw"};
     for (int i = 0; i < 3; ++i) {
-        GameObject& b = Slika(red, "Rezultat" + std::to_string(i), "score_badge", {(i - 1) * 2.3f, 0, 0},
+        GameObject& b = kG.Slika(red, "Rezultat" + std::to_string(i), "score_badge", {(i - 1) * 2.3f, 0, 0},
                               {2.1f, 1.0f}, 10);
-        GameObject& z = Slika(b, "Znak", znakovi[i], {-0.55f, 0, 0}, {0.7f, 0.7f}, 11);
+        GameObject& z = kG.Slika(b, "Znak", znakovi[i], {-0.55f, 0, 0}, {0.7f, 0.7f}, 11);
         if (i == 0) izgled.iksevi.push_back(z.Get<SpriteRenderer>());
         if (i == 1) izgled.oksevi.push_back(z.Get<SpriteRenderer>());
-        t.Rezultati[static_cast<size_t>(i)] = &Natpis(b, "Broj", "0", {0.35f, 0, 0}, 0.55f, kTamno, 11, 1.0f);
+        t.Rezultati[static_cast<size_t>(i)] = &kG.Natpis(b, "Broj", "0", {0.35f, 0, 0}, 0.55f, kTamno, 11, 1.0f);
     }
 }
 
@@ -176,38 +151,38 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
 
     GameObject& traka = ekran.AddChild("GornjaTraka");
     auto& gp = traka.Add<GamePlay>();
-    Ikona(Dugme(traka, "ExitDugme", "button_round", {-2.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_home",
+    Ikona(kG.Dugme(traka, "ExitDugme", "button_round", {-2.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_home",
           {0, 0.03f, 0}, 0.52f, 31);
-    Ikona(Dugme(traka, "Stats", "button_round", {1.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_stats",
+    Ikona(kG.Dugme(traka, "Stats", "button_round", {1.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_stats",
           {0, 0.03f, 0}, 0.52f, 31);
-    Ikona(Dugme(traka, "Themes", "button_round", {2.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_themes",
+    Ikona(kG.Dugme(traka, "Themes", "button_round", {2.95f, kTraka, 0}, {0.95f, 0.95f}, 30), "icon_themes",
           {0, 0.03f, 0}, 0.55f, 31);
 
     // One player: the difficulty row with its marker, and the button to two players.
     GameObject& single = ekran.AddChild("GornjiSingle");
-    GameObject& obelezi = Slika(single, "Obelezi", "marker", {-2.43f, kRedTezina, 0.1f}, {1, 1.05f}, 29);
+    GameObject& obelezi = kG.Slika(single, "Obelezi", "marker", {-2.43f, kRedTezina, 0.1f}, {1, 1.05f}, 29);
     std::array<ObjectRef, 4> tezine;
     const char* imena[] = {"Easy", "Medium", "Hard", "Expert"};
     const char* pilule[] = {"pill_easy", "pill_medium", "pill_hard", "pill_expert"};
     for (int i = 0; i < 4; ++i) {
-        GameObject& d = Dugme(single, imena[i], pilule[i], {-2.43f + 1.62f * i, kRedTezina, 0}, {1.5f, 0.78f}, 30);
-        out.tekstovi.push_back(&Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, 1.3f));
+        GameObject& d = kG.Dugme(single, imena[i], pilule[i], {-2.43f + 1.62f * i, kRedTezina, 0}, {1.5f, 0.78f}, 30);
+        out.tekstovi.push_back(&kG.Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, 1.3f));
         tezine[static_cast<size_t>(i)] = &d;
     }
-    GameObject& dvaPL = Dugme(single, "2PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
+    GameObject& dvaPL = kG.Dugme(single, "2PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
     Ikona(dvaPL, "icon_two", {-1.02f, 0.02f, 0}, 0.62f, 31);
-    TextRenderer& dvaTekst = Natpis(dvaPL, "Tekst", "Two Players", {0.32f, 0.02f, -0.01f}, 0.34f, kBelo, 32, 1.95f);
+    TextRenderer& dvaTekst = kG.Natpis(dvaPL, "Tekst", "Two Players", {0.32f, 0.02f, -0.01f}, 0.34f, kBelo, 32, 1.95f);
 
     // Two players: back to one player, and whose turn it is.
     GameObject& multi = ekran.AddChild("GornjiMulti");
-    GameObject& jedanPL = Dugme(multi, "1PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
+    GameObject& jedanPL = kG.Dugme(multi, "1PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
     Ikona(jedanPL, "icon_one", {0, 0.02f, 0}, 0.66f, 31);
-    GameObject& turnX = Slika(multi, "TurnZnakX", "turn", {-1.7f, kRedTezina, 0}, {2.6f, 0.95f}, 30);
-    GameObject& turnY = Slika(multi, "TurnZnakY", "turn", {1.7f, kRedTezina, 0}, {2.6f, 0.95f}, 30);
+    GameObject& turnX = kG.Slika(multi, "TurnZnakX", "turn", {-1.7f, kRedTezina, 0}, {2.6f, 0.95f}, 30);
+    GameObject& turnY = kG.Slika(multi, "TurnZnakY", "turn", {1.7f, kRedTezina, 0}, {2.6f, 0.95f}, 30);
     for (GameObject* tz : {&turnX, &turnY}) {
-        GameObject& znak = Slika(*tz, "Znak", tz == &turnX ? "x_yarn" : "o_yarn", {0, 0, -0.01f}, {0.75f, 0.75f}, 31);
+        GameObject& znak = kG.Slika(*tz, "Znak", tz == &turnX ? "x_yarn" : "o_yarn", {0, 0, -0.01f}, {0.75f, 0.75f}, 31);
         (tz == &turnX ? izgled.iksevi : izgled.oksevi).push_back(znak.Get<SpriteRenderer>());
-        Klipovi(*tz, {"potez_puls"});
+        kG.Klipovi(*tz, {"potez_puls"});
     }
     multi.SetActive(false);
 
@@ -251,11 +226,11 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
 // One row of the statistics table: its label and the three counts.
 StartScript::Trojka Red(GameObject& tabela, const std::string& ime, float y, TextRenderer*& natpis,
                         const std::string& tekst) {
-    GameObject& r = Slika(tabela, ime, "stats_row", {0, y, 0}, {6.2f, 0.82f}, 62);
-    natpis = &Natpis(r, "Naziv", tekst, {-1.55f, 0, -0.01f}, 0.36f, kTamno, 63, 2.6f);
+    GameObject& r = kG.Slika(tabela, ime, "stats_row", {0, y, 0}, {5.8f, 0.82f}, 62);
+    natpis = &kG.Natpis(r, "Naziv", tekst, {-1.4f, 0, -0.01f}, 0.36f, kTamno, 63, 2.5f);
     StartScript::Trojka t;
     for (int i = 0; i < 3; ++i)
-        t[static_cast<size_t>(i)] = &Natpis(r, "Broj" + std::to_string(i), "0", {0.75f + 0.95f * i, 0, -0.01f}, 0.4f,
+        t[static_cast<size_t>(i)] = &kG.Natpis(r, "Broj" + std::to_string(i), "0", {0.7f + 0.9f * i, 0, -0.01f}, 0.4f,
                                             kTamno, 63, 0.9f);
     return t;
 }
@@ -264,14 +239,14 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
     GameObject& ekran = w.Create("EkranStatistika");
     ekran.Add<StatsSkripta>();
     Ekran out{&ekran, {}};
-    Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_stats", {0, 0.03f, 0}, 0.6f, 63);
-    Ikona(Dugme(ekran, "CloseStats", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
+    kG.Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
+    Ikona(kG.Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_stats", {0, 0.03f, 0}, 0.6f, 63);
+    Ikona(kG.Dugme(ekran, "CloseStats", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
     GameObject& tabela = ekran.AddChild("Statistika");
     // Column heads: X wins, O wins, draws.
     const char* glave[] = {"x_yarn", "o_yarn", "draw"};
-    for (int i = 0; i < 3; ++i) Slika(tabela, std::string("Glava") + glave[i], glave[i], {0.75f + 0.95f * i, 4.0f, 0},
+    for (int i = 0; i < 3; ++i) kG.Slika(tabela, std::string("Glava") + glave[i], glave[i], {0.7f + 0.9f * i, 4.0f, 0},
                                       {0.6f, 0.6f}, 63);
     TextRenderer* n = nullptr;
     std::vector<TextRenderer*> natpisi;
@@ -283,11 +258,11 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
         *polja[i] = Red(tabela, std::string("Red") + tezine[i], 2.15f - 0.92f * i, n, tezine[i]);
         natpisi.push_back(n);
     }
-    Ikona(Dugme(tabela, "DugmeReset1Play", "button_round", {2.45f, -1.75f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
+    Ikona(kG.Dugme(tabela, "DugmeReset1Play", "button_round", {2.45f, -1.75f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
           {0, 0.03f, 0}, 0.45f, 64);
     start.TwoPlayers = Red(tabela, "RedDvaIgraca", -3.05f, n, "Two Players");
     TextRenderer* dva = n;
-    Ikona(Dugme(tabela, "DugmeReset2Play", "button_round", {2.45f, -4.05f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
+    Ikona(kG.Dugme(tabela, "DugmeReset2Play", "button_round", {2.45f, -4.05f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
           {0, 0.03f, 0}, 0.45f, 64);
     start.Statistika = &tabela;
     // A second set of the difficulty and two-player words for this screen.
@@ -299,17 +274,17 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
 GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
     GameObject& ekran = w.Create("EkranTeme");
     auto& teme = ekran.Add<Teme>();
-    Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_themes", {0, 0.03f, 0}, 0.62f, 63);
-    Ikona(Dugme(ekran, "CloseThemes", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
+    kG.Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
+    Ikona(kG.Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_themes", {0, 0.03f, 0}, 0.62f, 63);
+    Ikona(kG.Dugme(ekran, "CloseThemes", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
-    GameObject& oznaka = Slika(ekran, "Oznaka", "theme_ring", {-1.55f, 2.0f, 0.1f}, {3.05f, 3.05f}, 61);
+    GameObject& oznaka = kG.Slika(ekran, "Oznaka", "theme_ring", {-1.55f, 2.0f, 0.1f}, {3.05f, 3.05f}, 61);
     for (size_t i = 0; i < kTeme.size(); ++i) {
         const Tema& t = kTeme[i];
         const Vec3 p{i % 2 ? 1.55f : -1.55f, i < 2 ? 2.0f : -1.6f, 0};
-        GameObject& d = Dugme(ekran, t.ime, std::string(t.tabla).substr(14), p, {2.7f, 2.7f}, 62);
-        Slika(d, "X", std::string(t.iks).substr(14), {-0.45f, 0.45f, -0.01f}, {0.75f, 0.75f}, 63);
-        Slika(d, "O", std::string(t.oks).substr(14), {0.45f, -0.45f, -0.01f}, {0.75f, 0.75f}, 63);
+        GameObject& d = kG.Dugme(ekran, t.ime, std::string(t.tabla).substr(14), p, {2.7f, 2.7f}, 62);
+        kG.Slika(d, "X", std::string(t.iks).substr(14), {-0.45f, 0.45f, -0.01f}, {0.75f, 0.75f}, 63);
+        kG.Slika(d, "O", std::string(t.oks).substr(14), {0.45f, -0.45f, -0.01f}, {0.75f, 0.75f}, 63);
     }
     teme.izgled = &izgled;
     teme.Oznaka = &oznaka;

@@ -115,8 +115,10 @@ TEST(MasterMind, FirstVisitOpensTheTutorialLaterOnesTheMenuOrTheBoard) {
 
 TEST(MasterMind, MenuButtonsActOnlyOnAClickOfTheSameButton) {
     MasterIgra m;
+    m.game.Store().SetInt("high", 1234);
     m.Open();
     EXPECT_TRUE(m.Active("PocetniMeni"));
+    EXPECT_EQ(m.Text("PocetniMeni/Rekord/Broj"), "1234") << "the best score to beat";
     m.game.Run("press @PlayDugme\nrelease @ExitDugme");
     EXPECT_TRUE(m.Active("PocetniMeni"));
     EXPECT_EQ(m.game.engine().currentScene(), 7);
@@ -140,8 +142,13 @@ TEST(MasterMind, TheCodeIsDrawnAndShownUnderItsCover) {
 
 TEST(MasterMind, BuildingAGuessOneSlotPerTap) {
     MasterIgra m;
-    m.Tabla();
+    MiniGameFlags::IzMastermind = true;
+    m.Open();
+    m.game.Run("tap @Boja2");  // the tap that closes the explanation places nothing
+    EXPECT_FALSE(m.Active("Objashnjenje"));
+    EXPECT_FALSE(m.g().postavljeno[0]);
     size_t mark = m.game.TraceSize();
+    m.g().kombinacija = {0, 0, 1, 2};
     m.game.Run("tap @Boja3\ntap @Boja3\ntap @Boja5");
     EXPECT_EQ(m.Deca("Linija0", "peg_drop"), 2);
     EXPECT_EQ(m.Deca("Linija0", "peg_paw"), 1);

@@ -118,6 +118,25 @@ TEST(TicTacToe, AfterTheBotWinsItOpensTheNextGame) {
     }
 }
 
+// Over many visits the bot opens about three games in ten, and X starts the first
+// two-player game about half the time.
+TEST(TicTacToe, WhoStartsIsDrawn) {
+    int botPrvi = 0, xPrvi = 0;
+    constexpr int kPuta = 24;
+    for (uint64_t seed = 1; seed <= kPuta; ++seed) {
+        IksOksIgra g(seed);
+        g.Open();
+        botPrvi += Broj(g.m().stanje, kO);
+        g.game.Run("tap @2PL");
+        g.game.Frames(1);
+        xPrvi += g.m2().Igrac1;
+    }
+    EXPECT_GT(botPrvi, 1);
+    EXPECT_LT(botPrvi, 15);
+    EXPECT_GT(xPrvi, 5);
+    EXPECT_LT(xPrvi, 19);
+}
+
 TEST(TicTacToe, TheBotAnswersHalfASecondLater) {
     IksOksIgra g;
     g.Open();

@@ -380,13 +380,27 @@ TEST(Spikes, DeveloperKeyRLeavesAPausedGameAtFullSpeed) {
     EXPECT_EQ(g.timeScale(), 1);
 }
 
-TEST(Spikes, BackDuringTheEndScreenIsTheScreensAndHubMissingIsFine) {
+TEST(Spikes, BackWhileAnAdvertShowsOnlyAsksTheHubToCloseIt) {
+    Spikes g;
+    g.Tap();
+    HubFlags::Chartboost = true;
+    size_t mark = g.game.TraceSize();
+    g.game.Run("key back");
+    HubFlags::Chartboost = false;
+    EXPECT_EQ(g.timeScale(), 1);
+    EXPECT_FALSE(g.Active("PauzaMeni"));
+    EXPECT_EQ(g.Count("msg Komunikacija SkloniChartboost", mark), 1);
+}
+
+TEST(Spikes, BackDuringTheEndScreenLeavesThroughTheScreen) {
     Spikes g;
     g.Start();
     g.Hit("gore");
     g.game.Frames(1);
+    size_t mark = g.game.TraceSize();
     g.game.Run("key back");  // the end screen leaves for the pet home
     g.game.Frames(2);
+    EXPECT_EQ(g.Count("msg Komunikacija SkloniChartboost", mark), 1);
     EXPECT_EQ(g.game.engine().currentScene(), 1);
     EXPECT_EQ(g.timeScale(), 1);
 }
