@@ -118,13 +118,16 @@ public:
     void DrawFrame(Engine& engine) override {
         Build(engine);
         uint64_t hash = list_.Hash() ^ (text_.made() * 0x9E3779B97F4A7C15ull);
-        if (skipUnchanged_ && !contentChanged_ && hashValid_ && hash == lastHash_) {
+        // A recording that wants this frame gets it drawn, changed or not.
+        const bool wanted = engine.frameSink && engine.frameSink->WantsFrame(engine.time().realtimeSinceStartup());
+        if (skipUnchanged_ && !contentChanged_ && hashValid_ && hash == lastHash_ && !wanted) {
             ++skipped_;
             return;
         }
         lastHash_ = hash;
         hashValid_ = true;
         sdl::ExecuteDrawList(renderer_, list_);
+        if (wanted) Capture(engine);
         SDL_RenderPresent(renderer_);
     }
 
@@ -159,6 +162,16 @@ public:
     const sdl::DrawList& list() const { return list_; }
 
 private:
+    // Hands the drawn frame to the recording that wants it (read before presenting).
+    void Capture(Engine& engine) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w <= 0 || h <= 0) return;
+        capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
+        engine.frameSink->TakeFrame(capture_.data(), w, h, w * 4, engine.time().realtimeSinceStartup());
+    }
+
     void Build(Engine& engine) {
         if (owns_) {  // offscreen: the picture follows the engine's screen size
             int w = 0, h = 0;
@@ -729,6 +742,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool owns_;
+    std::vector<uint8_t> capture_;
     uint64_t id_ = 0;
     sdl::TextDrawer text_;
     SDL_Texture* dot_ = nullptr;
