@@ -40,8 +40,7 @@ GameObject* BuildKuhinja(Engine& e) {
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& ku = st.Add<kuhinja>();
-    GameObject& naslov = kit::Child(st, {"NaslovSobe3", {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(naslov, {.text = "Kitchen", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe3", .text = "Kitchen"});
 
     GameObject& holder = kit::Child(st, {"HolderHranaSve", {}, kLayerDefault});
     for (int p = 0; p < 3; ++p) {

@@ -76,8 +76,7 @@ GameObject* BuildKupatilo(Engine& e) {
         poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
-    GameObject& naslov = kit::Child(st, {"NaslovSobe4", {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(naslov, {.text = "Bathroom", .size = 0.36f, .color = {0.2f, 0.3f, 0.45f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe4", .text = "Bathroom"});
 
     GameObject& soba = kit::Child(st, {"KupatiloStvari", {}, kLayerDefault});
     auto& k = st.Add<Kupatilo>();

@@ -21,11 +21,6 @@ using namespace care;
 
 namespace {
 
-GameObject& Naslov(GameObject& st, int soba, const char* tekst, Color boja) {
-    GameObject& n = kit::Child(st, {"NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(n, {.text = tekst, .size = 0.36f, .color = boja, .order = 15});
-    return n;
-}
 
 GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
@@ -44,7 +39,7 @@ GameObject* BuildSpavacaSoba(Engine& e) {
     // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
     auto& ss = st.Add<spavacaSoba>();
-    Naslov(st, 1, "Bedroom", {1, 0.95f, 0.82f, 1});
+    kit::AddTitle(st, {.name = "NaslovSobe1", .text = "Bedroom"});
     GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
     kit::AddSprite(
         oznaka,
@@ -76,7 +71,7 @@ GameObject* BuildSobaZaIgru(Engine& e) {
     kit::Button(kon, {.name = "KlupkoDugme", .position = {0, 0.4f, 0}});
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"GameRoom", {}, kLayerUI});
     st.Add<sobaZaIgru>();
-    Naslov(st, 0, "Playroom", {0.35f, 0.22f, 0.15f, 1});
+    kit::AddTitle(st, {.name = "NaslovSobe0", .text = "Playroom"});
 
     for (int g = 0; g < 3; ++g) {
         GameObject* grupa = w.FindIncludingInactive("Poklon" + std::to_string(g));

@@ -72,9 +72,19 @@ TextRenderer& AddText(GameObject& o, const TextDef& d) {
     t.color = d.color;
     t.sortingOrder = d.order;
     t.maxWidth = d.maxWidth;
+    t.maxLines = d.maxLines;
     t.anchor = d.anchor;
     t.bold = d.bold;
+    if (d.entry >= 0) o.Add<UnosJezika>().unos = d.entry;
     return t;
+}
+
+TextRenderer& AddTitle(GameObject& parent, const TitleDef& d) {
+    GameObject& o = Child(parent, {d.name, d.position});
+    AddRect(Child(o, {"Plocica", {0, 0, 0.05f}}),
+            {.size = d.plate, .color = d.plateColor, .order = d.order - 1, .cornerRadius = d.plate.y * 0.5f});
+    return AddText(o, {.text = d.text, .size = d.size, .color = d.color, .order = d.order,
+                       .maxWidth = d.plate.x - 0.3f, .entry = d.entry});
 }
 
 GameObject& Button(GameObject& parent, const ButtonDef& d) {

@@ -65,17 +65,42 @@ struct RectDef {
 };
 RectRenderer& AddRect(GameObject& o, const RectDef& d);
 
+// Marks a text that shows entry `unos` of the pet home's language file: the scene's
+// language loader fills it, again whenever the language changes.
+class UnosJezika : public ComponentOf<UnosJezika> {
+public:
+    int unos = -1;
+};
+
 // A text renderer.
 struct TextDef {
     std::string text;
     float size = 0.3f;              // line height, world units
     Color color = Color::Black();
     int order = 5;
-    float maxWidth = 0;             // 0: no wrap
+    float maxWidth = 0;             // 0: no limit; a longer text wraps (maxLines), then shrinks
+    int maxLines = 1;
     TextAnchor anchor = TextAnchor::Center;
     bool bold = false;
+    int entry = -1;                 // language-file entry it shows (UnosJezika); -1: fixed text
 };
 TextRenderer& AddText(GameObject& o, const TextDef& d);
+
+// A title on a plate of its own (a room's name), so nothing behind it crosses the text.
+// The object `name` carries the text (what a language loader fills); its child
+// "Plocica" is the plate.
+struct TitleDef {
+    std::string name;
+    std::string text;
+    Vec3 position{0, 4.75f, 0};
+    Vec2 plate{3.4f, 0.62f};
+    float size = 0.36f;
+    Color color{0.35f, 0.22f, 0.15f, 1};
+    Color plateColor{1, 0.97f, 0.9f, 0.94f};
+    int order = 15;
+    int entry = -1;  // language-file entry (see UnosJezika)
+};
+TextRenderer& AddTitle(GameObject& parent, const TitleDef& d);
 
 // A HUD button: its icon (art/home/buttons/<name> unless `art` is given), a touch box
 // of the icon's size, and the press clips "click_Button" and "click_Button1" (see
