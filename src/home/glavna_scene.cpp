@@ -318,11 +318,11 @@ void NapraviOblake(Glavna& g) {
     g.ge.SobeTutorijali.resize(15);
     auto oblak = [&](int i, Vec3 pos, const std::string& tekst) {
         GameObject& o = kit::Child(*g.hud, {"Oblak" + std::to_string(i), pos});
-        kit::AddSprite(o, {.art = "art/home/cloud", .size = {3.2f, 1.6f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
-        GameObject& t = kit::Child(o, {"Tekst", {0, 0, -0.1f}});
+        kit::AddSprite(o, {.art = "art/home/cloud", .size = {3.4f, 1.8f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
+        GameObject& t = kit::Child(o, {"Tekst", {0, -0.06f, -0.1f}});
         // The cloud drawing narrows toward its edges: the text keeps to its inner box,
         // wrapping to up to three lines before it gets any smaller.
-        kit::AddText(t, {.text = tekst, .size = 0.27f, .color = {0.2f, 0.15f, 0.3f, 1}, .order = 41, .maxWidth = 2.3f,
+        kit::AddText(t, {.text = tekst, .size = 0.27f, .color = {0.2f, 0.15f, 0.3f, 1}, .order = 41, .maxWidth = 2.2f,
                          .maxLines = 3});
         o.SetActive(false);
         g.ge.SobeTutorijali[i] = &o;

@@ -225,7 +225,7 @@ def kitchen():
              + "".join(f'<rect x="{x}" y="{240 - h}" width="56" height="{h}" rx="10" fill="{c}" stroke="#4a2a1a" stroke-width="4"/>'
                        f'<rect x="{x - 4}" y="{232 - h}" width="64" height="14" rx="5" fill="#a86c3f" stroke="#4a2a1a" stroke-width="3"/>'
                        for x, h, c in [(790, 80, "#ffd23f"), (880, 100, "#f7b267"), (970, 70, "#7ec8a9"), (1060, 90, "#ef476f")]))
-    table = (shadow(960, 820, 380, 40) + '<rect x="600" y="640" width="720" height="40" rx="12" fill="#e76f6f" stroke="#4a2a1a" stroke-width="6"/>'
+    table = ('<rect x="600" y="640" width="720" height="40" rx="12" fill="#e76f6f" stroke="#4a2a1a" stroke-width="6"/>'
              '<path d="M600,660 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 '
              'q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0" fill="none" stroke="#fff" stroke-width="5"/>'
              '<rect x="640" y="680" width="26" height="120" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>'
