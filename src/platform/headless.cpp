@@ -95,6 +95,8 @@ HeadlessRunner::~HeadlessRunner() = default;
 
 template <class Fn>
 void HeadlessRunner::FrameWith(Fn&& events) {
+    // Once the game has quit there are no more frames, as in the window.
+    if (engine_.quitRequested) return;
     Input& in = engine_.input();
     in.BeginFrame();
     for (auto& k : pendingKeyUps_) in.KeyUp(k);
@@ -365,6 +367,11 @@ Result HeadlessRunner::RunScript(std::istream& in, int& failedLine) {
         if (!r.ok()) {
             failedLine = number;
             return r;
+        }
+        if (engine_.quitRequested) {
+            // The game quit (the Back key's quit): the run ends here, like the window.
+            engine_.trace().Emit("quit", "the game quit; lines after " + std::to_string(number) + " not run");
+            return {};
         }
     }
     return {};
