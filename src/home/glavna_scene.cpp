@@ -186,7 +186,8 @@ void NapraviEfekte(Glavna& g) {
     tama.SetActive(false);
     g.ge.Zatamnjenje = &tama;
 
-    GameObject& zz = kit::Root(g.w, {"SpavanjeGame", {0.8f, 2.9f, -0.6f}});
+    // Above the head, left of the right column's settings button.
+    GameObject& zz = kit::Root(g.w, {"SpavanjeGame", {0.3f, 2.5f, -0.6f}});
     for (int i = 0; i < 3; ++i) {
         const float v = 0.3f + 0.1f * static_cast<float>(i);
         GameObject& z = kit::Child(zz, {"Z" + std::to_string(i), {0.3f * i, 0.35f * i, 0}});
