@@ -45,7 +45,7 @@ GameObject* BuildDressUp(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("DressUpSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(

@@ -34,7 +34,7 @@ GameObject* BuildKuhinja(Engine& e) {
     UgradiTutorijal();
     GameObject& koren = w.Create("KuhinjaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room3", .size = {19.2f, 10.8f}, .fallback = {0.8f, 0.93f, 0.82f, 1}, .order = -100});
 
     kit::Child(koren, {"Kontrole", {}, kLayerUI});

@@ -72,7 +72,7 @@ GameObject* BuildKupatilo(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("KupatiloSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});

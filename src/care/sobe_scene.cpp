@@ -26,7 +26,7 @@ GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SpavacaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
@@ -62,7 +62,7 @@ GameObject* BuildSobaZaIgru(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SobaZaIgru");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});

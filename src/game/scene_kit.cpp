@@ -4,6 +4,7 @@
 
 #include "platform/animation.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/world.h"
 
@@ -54,6 +55,26 @@ Renderer& AddSprite(GameObject& o, const SpriteDef& d) {
                           .cornerRadius = std::min(size.x, size.y) * d.corner});
     r.sortingLayer = d.sortingLayer;
     return r;
+}
+
+Renderer& AddRoomBackground(GameObject& o, const SpriteDef& d) {
+    Renderer& r = AddSprite(o, d);
+    auto* sr = dynamic_cast<SpriteRenderer*>(&r);
+    Sprite uspravan = sr ? Resources::LoadSprite(d.art + "_portrait") : nullptr;
+    if (uspravan) {
+        auto& okvir = o.Add<OkvirSobe>();
+        okvir.sirok = sr->sprite;
+        okvir.uspravan = uspravan;
+    }
+    return r;
+}
+
+void OkvirSobe::Primeni() {
+    auto* sr = gameObject().Get<SpriteRenderer>();
+    if (!sr) return;
+    const bool portret = engine().screen().height > engine().screen().width;
+    const Sprite& zeljen = portret ? uspravan : sirok;
+    if (zeljen && sr->sprite != zeljen) sr->sprite = zeljen;
 }
 
 RectRenderer& AddRect(GameObject& o, const RectDef& d) {

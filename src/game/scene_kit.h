@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/particles.h"
 #include "platform/render.h"
+#include "platform/script.h"
 
 namespace purrlo {
 class World;
@@ -56,6 +57,22 @@ struct SpriteDef {
 };
 // The sprite renderer, or the fallback RectRenderer when the art is missing.
 Renderer& AddSprite(GameObject& o, const SpriteDef& d);
+// A room's background drawn for landscape, with its portrait drawing ("<art>_portrait",
+// the furniture moved in toward the cat) shown whenever the screen is taller than
+// wide. Without a portrait drawing it is a plain AddSprite.
+Renderer& AddRoomBackground(GameObject& o, const SpriteDef& d);
+
+// Switches a room background between its two drawings as the screen turns.
+class OkvirSobe : public ScriptOf<OkvirSobe> {
+public:
+    Sprite sirok, uspravan;  // landscape and portrait drawings
+    void OnEnable() override { Primeni(); }
+    void Update() override { Primeni(); }
+
+private:
+    void Primeni();
+};
+
 // A flat rectangle (bars, dimmers, blockers).
 struct RectDef {
     Vec2 size{1, 1};
