@@ -3,33 +3,16 @@
 // operator new (a steady frame should allocate nothing).
 #include <benchmark/benchmark.h>
 
-// The replaced operators pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
+#include "bench/alloc_count.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/script.h"
 #include "platform/store.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,13 +68,13 @@ std::unique_ptr<Engine> MakeEngine(int objects) {
 
 void RunFrames(benchmark::State& state, int objects) {
     auto e = MakeEngine(objects);
-    long before = gAllocations.load();
+    long before = bench::HeapAllocations();
     long frames = 0;
     for (auto _ : state) {
         e->Frame(1.f / 60);
         ++frames;
     }
-    long allocs = gAllocations.load() - before;
+    long allocs = bench::HeapAllocations() - before;
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 

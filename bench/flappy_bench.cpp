@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/bench_scenes.h"
 #include "minigames/flappy/Kontrola.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -19,47 +20,7 @@
 namespace purrlo {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-struct FlappyRun {
-    FlappyRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
-        engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
-        engine.log().sink = [](const std::string&) {};
-        Begin();
-    }
-    void Begin() {
-        engine.LoadSceneNow(2);
-        engine.Frame(kFrame);
-        engine.input().BeginFrame();
-        engine.input().KeyDown("a");  // the first flap starts the flight
-        engine.Frame(kFrame);
-        engine.input().KeyUp("a");
-    }
-    // The autopilot: flap when below the middle of the next gap and falling.
-    void Frame() {
-        purrlo::flappy::Kontrola* k = engine.world().Find("Kontrola")->Get<purrlo::flappy::Kontrola>();
-        if (k->Kraj) {
-            ++crashes;
-            Begin();
-            return;
-        }
-        GameObject* cat = k->Ptica.get();
-        float target = 1;
-        float best = 1e9f;
-        for (auto& b : k->Bandere)
-            if (GameObject* p = b.get(); p && p->position().x > cat->position().x - 0.6f && p->position().x < best) {
-                best = p->position().x;
-                target = p->position().y;
-            }
-        engine.input().BeginFrame();
-        bool flap = cat->position().y < target - 0.3f && cat->Get<Rigidbody>()->velocity().y < 0;
-        if (flap) engine.input().KeyDown("a");
-        engine.Frame(kFrame);
-        if (flap) engine.input().KeyUp("a");
-    }
-    Engine engine;
-    int crashes = 0;
-};
+using bench::FlappyRun;
 
 using Clock = std::chrono::steady_clock;
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_scenes.h"
 #include "care/KontrolaEnergija.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
@@ -34,24 +35,7 @@ const bool kEmptyRegistered = [] {
     return true;
 }();
 
-std::unique_ptr<Engine> MakeEngine(int scene, int w = 720, int h = 1280) {
-    Resources::SetRoot(PURRLO_SOURCE_ASSETS);
-    auto clock = std::make_unique<ManualClock>(ToEpochSeconds({2026, 1, 1, 9, 0, 0}));
-    auto store = std::make_unique<MemoryStore>();
-    store->SetString("tutorijal", "sadsadasdsad");
-    for (auto* k : KontrolaEnergija::kKljuceviEnergije) store->SetInt(k, 70);
-    std::string now = TimeStamp::Now(*clock);
-    for (auto* k : KontrolaEnergija::kKljuceviVremena) store->SetString(k, now);
-    store->SetString("OstavljenDaSpava", "ne");
-    auto e = std::make_unique<Engine>(std::move(store), std::move(clock), 1);
-    e->trace().sink = [](const std::string&) {};
-    e->services() = MakeDesktopServices(e->trace(), e->log(), false);
-    e->screen().width = w;
-    e->screen().height = h;
-    e->LoadSceneNow(scene);
-    for (int i = 0; i < 120; ++i) e->Frame(1.f / 60);  // past the start-up sequences
-    return e;
-}
+std::unique_ptr<Engine> MakeEngine(int scene) { return bench::MakeHomeEngine(scene); }
 
 std::unique_ptr<Drawer> MakeDrawer(int w, int h) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
@@ -34,14 +35,51 @@ struct Options {
     std::string dataDir;
     int scene = 0;
     bool simulatedAds = false;
+    bool fullscreen = false, showFps = false, timeFirstFrame = false;
+    RendererChoice renderer = RendererChoice::Automatic;
     bool traceLines = false;  // each trace line written out at once
 };
 
+// The art and texts: PURRLO_ASSETS when set, else those installed with the program
+// (PREFIX/share/purrlo/assets beside PREFIX/bin), else the source tree it was built from.
+std::string AssetsRoot() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("PURRLO_ASSETS"); env && *env && fs::is_directory(env, ec)) return env;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& p : {exe.parent_path().parent_path() / "share" / "purrlo" / "assets", exe.parent_path() / "assets"})
+            if (fs::is_directory(p, ec)) return p.string();
+    }
+    return PURRLO_SOURCE_ASSETS;
+}
+
 void Usage(FILE* to) {
     std::fprintf(to,
-                 "usage: purrlo [--headless] [--script FILE|-] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-                 "              [--size WxH] [--fps N] [--data-dir DIR] [--scene N] [--ads simulated]\n"
-                 "              [--trace-lines]\n");
+                 "usage: purrlo [OPTION]...\n"
+                 "Purrlo, a virtual pet: a cat in a small house, and seven mini-games.\n"
+                 "\n"
+                 "  --scene N            start in scene N (default 0, the loader)\n"
+                 "  --data-dir DIR       keep the saved game in DIR (default $XDG_DATA_HOME/purrlo,\n"
+                 "                       else ~/.local/share/purrlo)\n"
+                 "  --seed N             seed of the game's random source\n"
+                 "  --clock YYYY-MM-DDTHH:MM:SS   start the game's clock at that local time\n"
+                 "  --size WxH           window (or headless screen) size in pixels, e.g. 720x1280\n"
+                 "  --fullscreen         start in full screen (F11 toggles it)\n"
+                 "  --show-fps           show frames a second and the ms of logic and drawing (F3 toggles it)\n"
+                 "  --renderer auto|software|accelerated\n"
+                 "                       how the window draws (auto: the GPU, or software where the only\n"
+                 "                       OpenGL is drawn by the CPU)\n"
+                 "  --ads simulated      the simulated advert service instead of none\n"
+                 "  --headless           no window and no audio device, a fixed frame time\n"
+                 "  --script FILE|-      with --headless: the commands to run (- = standard input)\n"
+                 "  --fps N              with --headless: frames a second (default 60)\n"
+                 "  --trace-lines        with --headless: write each trace line out at once\n"
+                 "  --time-first-frame   print the ms from start to the first frame shown, and exit\n"
+                 "  --version            print the version and exit\n"
+                 "  --help, -h           print this help and exit\n"
+                 "\n"
+                 "Exit status: 0 done, 2 bad option or script, 3 a script check failed, 4 no display.\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -98,6 +136,21 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (v != "simulated") { error = "--ads knows only \"simulated\""; return false; }
             o.simulatedAds = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--time-first-frame") {
+            o.timeFirstFrame = true;
+        } else if (a == "--show-fps") {
+            o.showFps = true;
+        } else if (a == "--renderer") {
+            if (!value(v)) return false;
+            if (v == "auto") o.renderer = RendererChoice::Automatic;
+            else if (v == "software") o.renderer = RendererChoice::Software;
+            else if (v == "accelerated") o.renderer = RendererChoice::Accelerated;
+            else { error = "--renderer takes auto, software or accelerated"; return false; }
+        } else if (a == "--version") {
+            std::printf("purrlo %s (assets: %s)\n", PURRLO_VERSION, AssetsRoot().c_str());
+            std::exit(0);
         } else if (a == "--trace-lines") {
             o.traceLines = true;
         } else if (a == "--help" || a == "-h") {
@@ -119,16 +172,6 @@ std::string DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/purrlo";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/purrlo";
     return ".purrlo";
-}
-
-std::string AssetsRoot() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-    return PURRLO_SOURCE_ASSETS;
 }
 
 // Where the settings store's lines go: held until the engine's log exists, then
@@ -222,6 +265,9 @@ int main(int argc, char** argv) {
         };
     }
     StoreLog::Attach attach(*storeLog, engine.log());
+    // The window build makes the scenes' sounds on a background thread, so the first
+    // frame does not wait for synthesis; headless runs make each when first played.
+    Resources::BakeSoundsAhead(!opt.headless);
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 
@@ -253,10 +299,18 @@ int main(int argc, char** argv) {
         return status;
     }
 
+    // The default microphone, asked for (through the hub's dialog) at start.
+    Microphone::Instance().SetDevice(MakeSdlCaptureDevice());
+    Microphone::Instance().asksPermissionAtStart = true;
     WindowOptions win;
     if (opt.sizeGiven) {
         win.width = opt.width;
         win.height = opt.height;
     }
+    win.fullscreen = opt.fullscreen;
+    win.showFps = opt.showFps;
+    win.timeFirstFrame = opt.timeFirstFrame;
+    win.renderer = opt.renderer;
+    win.stateFile = dataDir + "/window.txt";
     return RunWindow(engine, win);
 }

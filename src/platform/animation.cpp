@@ -301,6 +301,12 @@ void Animator::EnsureInit() {
     stateTime_ = 0;
 }
 
+void Animator::Rebind() {
+    params_.clear();
+    initFor_ = nullptr;
+    EnsureInit();
+}
+
 template <class T>
 void Animator::SetParam(const std::string& name, T v) {
     EnsureInit();

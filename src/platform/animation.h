@@ -112,6 +112,9 @@ public:
     bool HasParameter(const std::string& name) const;
     // The parameter with its type (int, float or bool; triggers are bools), or nullptr.
     const std::variant<int, float, bool>* FindParameter(const std::string& name) const;
+    // Back to the default state at time 0 with the parameters' defaults (an object
+    // taken from a pool starts its animation afresh).
+    void Rebind();
     std::string currentState() const { return state_; }
     float stateTime() const { return stateTime_; }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace purrlo {
 
@@ -39,6 +42,87 @@ void CopyEmitterState(AudioSource& to, const AudioSource& from) {
 
 }  // namespace
 
+// ---- Clips synthesised on first need ----
+
+struct ClipRecipe {
+    std::mutex mutex;
+    std::string xml, source;
+    bool done = false;
+};
+
+void AudioClip::Ready() const {
+    if (!recipe) return;
+    std::lock_guard<std::mutex> lock(recipe->mutex);
+    if (recipe->done) return;
+    ClipRef made = SynthesizeClip(recipe->xml, recipe->source);
+    auto* self = const_cast<AudioClip*>(this);  // the samples are made once, under the recipe's lock
+    if (made) {
+        self->samples = std::move(made->samples);
+        self->frequency = made->frequency;
+    }
+    recipe->done = true;
+    recipe->xml.clear();
+}
+
+namespace {
+
+// One background thread that makes the queued clips' samples, oldest first.
+class SoundBaker {
+public:
+    static SoundBaker& Instance() {
+        static SoundBaker baker;
+        return baker;
+    }
+    void Add(const ClipRef& clip) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back(clip);
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+    ~SoundBaker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            std::weak_ptr<AudioClip> next = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            if (ClipRef clip = next.lock()) clip->Ready();
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<AudioClip>> queue_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = sourceName;
+    clip->recipe = std::make_shared<ClipRecipe>();
+    clip->recipe->xml = xml;
+    clip->recipe->source = sourceName;
+    if (bakeAhead) SoundBaker::Instance().Add(clip);
+    return clip;
+}
+
 // ---- AudioSource ----
 
 AudioSource::AudioSource() { Mixer::Instance().Register(this); }
@@ -60,6 +144,7 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
 AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
 
 void AudioSource::Play() {
+    if (clip) clip->Ready();  // before the mixer lock: the audio thread never waits for synthesis
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     position_ = 0;
     playingClip_ = clip;
@@ -140,8 +225,11 @@ void Mixer::Render(float* out, int frames) {
         }
         const std::vector<float>& data = clip->samples;
         const double size = static_cast<double>(data.size());
-        float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
-        if (!s->playingGroup_.empty()) gain *= std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
+        // The emitter's own output (what GetOutputData reads) is before its mixer
+        // group: a monitoring source turned down to -80 dB still shows what it plays.
+        const float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        const float group =
+            s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
         double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
         double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;
@@ -161,7 +249,7 @@ void Mixer::Render(float* out, int frames) {
             if (i1 >= data.size()) i1 = s->loop ? 0 : i0;
             float frac = static_cast<float>(pos - static_cast<double>(i0));
             float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
-            out[i] += v;
+            out[i] += v * group;
             if (rn) {
                 s->recent_[s->recentHead_] = v;
                 s->recentHead_ = (s->recentHead_ + 1) % rn;

@@ -14,11 +14,21 @@ namespace purrlo {
 
 constexpr int kSampleRate = 44100;
 
+struct ClipRecipe;
+
 struct AudioClip {
     std::string name;
-    std::vector<float> samples;  // mono, -1..1
-    float length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+    std::vector<float> samples;  // mono, -1..1 (a clip with a recipe: after Ready())
+    float length() const {
+        Ready();
+        return static_cast<float>(samples.size()) / kSampleRate;
+    }
     int frequency = kSampleRate;
+    // A clip loaded from a sound description is synthesised when first needed (or
+    // ahead of that on the sound baker's thread), so loading a scene costs no
+    // synthesis. Ready() makes the samples (once, on whichever thread asks first).
+    std::shared_ptr<ClipRecipe> recipe;
+    void Ready() const;
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 
@@ -34,6 +44,9 @@ using ClipRef = std::shared_ptr<AudioClip>;
 // play a part several times. The finished clip's peak equals the sound's gain.
 // A malformed description gives nullptr and one log line.
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
+// A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
+// (one background thread) makes it soon, so it is ready before it is first played.
+ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:
@@ -58,7 +71,8 @@ public:
     bool isPlaying() const { return playing_; }
     float time() const { return static_cast<float>(position_ / kSampleRate); }
     void SetTime(float t) { position_ = t * kSampleRate; }
-    // The last `out.size()` samples this emitter sent to the mixer (like GetOutputData).
+    // The last `out.size()` samples this emitter sent to the mixer, after its own
+    // volume and mute but before its mixer group's level.
     void GetOutputData(std::vector<float>& out) const;
 
     // Mixer side. The clip and group being played are taken at Play() under the mixer
@@ -92,13 +106,15 @@ public:
     // Headless runs have no device: mixes the samples of `dt` seconds (the fraction
     // carried to the next call) so emitters advance and stop as they would when heard.
     void MixFrame(float dt);
-    // Everything audible lately (for the spectrum).
+    // Everything audible lately (the spectrum, the headless "print audio"): up to
+    // kRecentSamples of the mixed output, the newest last.
     void GetOutputData(std::vector<float>& out) const;
+    static constexpr size_t kRecentSamples = 8192;
 
 private:
     std::vector<AudioSource*> sources_;
     std::vector<std::pair<std::string, float>> groupsDb_;
-    std::vector<float> recent_ = std::vector<float>(4096, 0.f);
+    std::vector<float> recent_ = std::vector<float>(kRecentSamples, 0.f);
     size_t recentHead_ = 0;
     std::recursive_mutex mutex_;
     double pendingFrames_ = 0;

@@ -2,6 +2,7 @@
 // Drawing and platform back ends. The same game code runs in a window (SDL2, GPU
 // renderer, audio device, mouse and touch) or headless (fixed frame time, scripted
 // input, trace, screenshots through an offscreen software renderer).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ public:
     // Renders the current frame and writes it as PNG; false (and a log line) on failure.
     virtual bool SaveScreenshot(Engine& engine, const std::string& path) = 0;
     virtual void Resize(int width, int height) = 0;
+    // With `skip`, DrawFrame leaves the screen alone when the frame would look exactly
+    // like the one drawn last (the window build; offscreen drawers always draw).
+    virtual void SetSkipUnchanged(bool /*skip*/) {}
+    // The next frame is drawn even if unchanged (the window was uncovered or resized).
+    virtual void Invalidate() {}
+    virtual uint64_t framesSkipped() const { return 0; }
+    // A line or two drawn over the top-left corner of every frame ("" = none).
+    virtual void SetOverlay(const std::string& /*text*/) {}
 };
 
 // Audio output: opens the default device (or goes on silently, saying so once).
@@ -26,10 +35,19 @@ public:
     virtual bool open() const = 0;
 };
 
+enum class RendererChoice { Automatic, Software, Accelerated };
+
 struct WindowOptions {
-    int width = 0, height = 0;  // 0 = fit the display, portrait
+    int width = 0, height = 0;  // 0 = the size kept from last time, else fit the display, portrait
     bool fullscreen = false;
+    bool showFps = false;        // the frame-time overlay (F3 toggles it)
+    RendererChoice renderer = RendererChoice::Automatic;
+    std::string stateFile;       // where the window keeps its size and place ("" = nowhere)
+    bool timeFirstFrame = false; // print the ms from exec to the first frame shown, then quit
 };
+
+// Exit status of the window build when there is no display to open a window on.
+constexpr int kExitNoDisplay = 4;
 
 // The window build's main loop; returns the process exit status.
 int RunWindow(Engine& engine, const WindowOptions& options);

@@ -87,6 +87,9 @@ public:
     Vec2 center{0, 0};     // in the object's local x-y plane
     float friction = 0.2f;
     float bounciness = 0;
+    // false: only this collider's own object hears its contacts, not the body it belongs
+    // to (a wide pick-up trigger on a child of the player that must not count as the player).
+    bool reportToBody = true;
     // `enabled` (Component) switches the collider on and off; checked at every step.
 
     // Engine side.

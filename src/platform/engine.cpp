@@ -343,14 +343,22 @@ void Engine::ApplicationQuit() {
 
 std::vector<Camera*> Engine::cameras() const {
     std::vector<Camera*> out;
+    CamerasInto(out);
+    return out;
+}
+
+void Engine::CamerasInto(std::vector<Camera*>& out) const {
+    out.clear();
+    std::vector<Camera*>* into = &out;  // one pointer: the callback needs no heap
     world_.ForEach(
-        [&](GameObject& o) {
+        [into](GameObject& o) {
             for (auto& c : o.components())
-                if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled) out.push_back(cam);
+                if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled) into->push_back(cam);
         },
         false);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
+    // Insertion sort keeps equal depths in order and needs no buffer (a handful of cameras).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Engine::mainCamera() const {

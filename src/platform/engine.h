@@ -87,6 +87,7 @@ public:
 
     // Cameras of the current scene, by depth.
     std::vector<Camera*> cameras() const;
+    void CamerasInto(std::vector<Camera*>& out) const;  // the same into a kept vector
     Camera* mainCamera() const;  // the camera tagged "MainCamera", else the first
 
     // Sends to an active object by name; returns whether the object was found.

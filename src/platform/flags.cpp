@@ -21,7 +21,8 @@ std::optional<Flags::Ptr> Flags::Find(const std::string& name) {
 }
 
 void Flags::ResetAll() {
-    for (auto& [name, e] : table()) {
+    for (auto& entry : table()) {
+        auto& e = entry.second;  // (a named reference: lambdas may not capture a structured binding everywhere)
         std::visit(
             [&](auto* v) {
                 using T = std::remove_pointer_t<decltype(v)>;

@@ -8,6 +8,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/render.h"
@@ -89,14 +90,15 @@ bool Unquote(const std::string& s, std::string& out) {
 HeadlessRunner::HeadlessRunner(Engine& engine, ManualClock* clock, float frameSeconds)
     : engine_(engine), clock_(clock), dt_(frameSeconds > 0 ? frameSeconds : 1.f / 60) {
     makeDrawer = [](int w, int h) { return MakeOffscreenDrawer(w, h); };
+    // Until a script says otherwise a headless run has no microphone.
+    Microphone::Instance().SetDevice(nullptr);
+    Microphone::Instance().asksPermissionAtStart = false;
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
 
 template <class Fn>
 void HeadlessRunner::FrameWith(Fn&& events) {
-    // Once the game has quit there are no more frames, as in the window.
-    if (engine_.quitRequested) return;
     Input& in = engine_.input();
     in.BeginFrame();
     for (auto& k : pendingKeyUps_) in.KeyUp(k);
@@ -106,11 +108,17 @@ void HeadlessRunner::FrameWith(Fn&& events) {
     // No audio device here: the frame's sound is mixed in step, so emitters end,
     // and read back their output, as they would on a device.
     Mixer::Instance().MixFrame(dt_);
+    // The scripted microphone hears the frame's time; the game reads it next frame.
+    Microphone::Instance().Tick(dt_);
     if (clock_) clock_->AddSeconds(dt_);
 }
 
 void HeadlessRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameWith([](Input&) {});
+    for (int i = 0; i < n; ++i) {
+        FrameWith([](Input&) {});
+        // A quit ends the frames of this command (the window stops at once too).
+        if (engine_.quitRequested) break;
+    }
 }
 
 void HeadlessRunner::Wait(float seconds) {
@@ -219,6 +227,11 @@ Result HeadlessRunner::Print(const std::vector<std::string>& t) {
     if (what == "scene") {
         if (t.size() != 2) return Bad("expected print scene");
         tr.Emit("print", "scene " + std::to_string(engine_.currentScene()));
+        return {};
+    }
+    if (what == "audio") {
+        if (t.size() != 2) return Bad("expected print audio");
+        tr.Emit("print", "audio " + FormatFloatForTrace(RecentAudioRms()));
         return {};
     }
     if (t.size() != 3) return Bad("expected print " + what + " NAME");
@@ -353,7 +366,35 @@ Result HeadlessRunner::RunLine(const std::string& line) {
         return {};
     }
     if (cmd == "print") return Print(t);
+    if (cmd == "mic") return Mic(line, t);
     return Bad("unknown command " + cmd);
+}
+
+Result HeadlessRunner::Mic(const std::string& line, const std::vector<std::string>& t) {
+    if (t.size() < 2) return Bad("expected mic FILE.wav|silence|none");
+    Microphone& mic = Microphone::Instance();
+    if (t.size() == 2 && t[1] == "none") {
+        mic.SetDevice(nullptr);
+        return {};
+    }
+    if (t.size() == 2 && t[1] == "silence") {
+        mic.SetDevice(std::make_unique<ScriptedCaptureDevice>());
+        return {};
+    }
+    std::vector<float> samples;
+    std::string error;
+    if (!ReadWavFile(RestAfterWords(line, 1), samples, error)) return Fail(error);
+    mic.SetDevice(std::make_unique<ScriptedCaptureDevice>(std::move(samples)));
+    return {};
+}
+
+float HeadlessRunner::RecentAudioRms() const {
+    std::vector<float> recent(static_cast<size_t>(std::lround(0.1 * kSampleRate)));
+    Mixer::Instance().GetOutputData(recent);
+    double sum = 0;
+    for (float v : recent) sum += static_cast<double>(v) * v;
+    const double rms = std::sqrt(sum / static_cast<double>(recent.size()));
+    return rms < 1e-6 ? 0.f : static_cast<float>(rms);
 }
 
 Result HeadlessRunner::RunScript(std::istream& in, int& failedLine) {

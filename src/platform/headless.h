@@ -41,7 +41,7 @@ public:
     Result RunLine(const std::string& line);
     // Every line of `in`, stopping at the first that is not Ok; `failedLine` gets
     // its 1-based number (0 when all ran). When the game quits the run ends after that
-    // line (a "quit" event in the trace); frames after a quit are not run.
+    // line (a "quit" event in the trace), and a command's frames stop at the quit.
     Result RunScript(std::istream& in, int& failedLine);
 
     // Frames at the fixed frame time, with no new input.
@@ -64,6 +64,8 @@ private:
     Result Pointer(const std::vector<std::string>& t, int kind);
     Result Print(const std::vector<std::string>& t);
     Result SetStore(const std::string& line, const std::vector<std::string>& t);
+    Result Mic(const std::string& line, const std::vector<std::string>& t);
+    float RecentAudioRms() const;
     bool ResolvePoint(const std::string& target, Vec2& out, Result& err) const;
 
     Engine& engine_;

@@ -13,6 +13,16 @@ bool Contains(const std::vector<std::string>& v, const std::string& k) {
 bool Input::GetKeyDown(const std::string& key) const { return Contains(keysDown_, key); }
 bool Input::GetKey(const std::string& key) const { return Contains(keysHeld_, key); }
 
+Vec3 Input::acceleration() const {
+    if (!pointerTilt_ || !held_ || pointerTiltWidth_ <= 0) return accel_;
+    return {mouse_.x < pointerTiltWidth_ * 0.5f ? -1.f : 1.f, accel_.y, accel_.z};
+}
+
+void Input::SetPointerTilt(bool on, float screenWidth) {
+    pointerTilt_ = on;
+    pointerTiltWidth_ = screenWidth;
+}
+
 float Input::GetAxis(const std::string& axis) const {
     if (axis == "Horizontal") return horizontal_;
     if (axis == "Vertical") return vertical_;

@@ -34,8 +34,12 @@ public:
     bool GetKeyDown(const std::string& key) const;
     bool GetKey(const std::string& key) const;
 
-    // Device tilt, x in -1..1 (arrow keys or a sensor).
-    Vec3 acceleration() const { return accel_; }
+    // Device tilt, x in -1..1: a sensor, else the arrow keys or A/D. While a scene asks
+    // for it (SetPointerTilt), a pointer held on the left or right half of the screen
+    // reads as full tilt to that side, so a game steered by tilt plays without a sensor.
+    Vec3 acceleration() const;
+    void SetPointerTilt(bool on, float screenWidth);
+    bool pointerTilt() const { return pointerTilt_; }
     // "Horizontal" and "Vertical", -1..1.
     float GetAxis(const std::string& axis) const;
 
@@ -57,6 +61,8 @@ private:
     std::vector<Touch> touches_;
     std::vector<std::string> keysDown_, keysHeld_;
     Vec3 accel_;
+    bool pointerTilt_ = false;
+    float pointerTiltWidth_ = 0;
     float horizontal_ = 0, vertical_ = 0;
 };
 

@@ -72,8 +72,8 @@ private:
         e.relativeSpeed = (va - vb).Length();
         e.a = a->objectRef;
         e.b = b->objectRef;
-        e.bodyA = a->body ? a->body->objectRef : a->objectRef;
-        e.bodyB = b->body ? b->body->objectRef : b->objectRef;
+        e.bodyA = a->body && a->collider->reportToBody ? a->body->objectRef : a->objectRef;
+        e.bodyB = b->body && b->collider->reportToBody ? b->body->objectRef : b->objectRef;
         w_.Collect(std::move(e));
     }
     Box2DPhysics& w_;
@@ -168,7 +168,8 @@ Collider::Collider() {
     if (Engine* e = Engine::current()) Physics::Of(*e);
 }
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), center(o.center), friction(o.friction), bounciness(o.bounciness) {
+    : Component(o), isTrigger(o.isTrigger), center(o.center), friction(o.friction), bounciness(o.bounciness),
+      reportToBody(o.reportToBody) {
     ++Box2DPhysics::generation;
     if (Engine* e = Engine::current()) Physics::Of(*e);
 }

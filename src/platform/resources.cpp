@@ -1,8 +1,11 @@
 #include "platform/resources.h"
 
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +36,7 @@ struct Cache {
     std::map<std::string, ClipPtr> clips;
     std::map<std::string, ControllerPtr> controllers;
     std::map<std::string, ClipRef> sounds;
+    bool bakeSounds = false;
 };
 
 Cache& C() {
@@ -156,7 +160,17 @@ std::optional<std::string> Resources::Find(const std::string& dir, const std::ve
     return std::nullopt;
 }
 
+namespace {
+Resources::TextSource& TextSourceSlot() {
+    static Resources::TextSource source;
+    return source;
+}
+}  // namespace
+
+void Resources::SetTextSource(TextSource source) { TextSourceSlot() = std::move(source); }
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (const auto& source = TextSourceSlot()) return source(path);
     auto full = Resolve(path, {".xml", ".txt"});
     std::optional<std::string> text = full ? ReadFile(*full) : std::nullopt;
     if (!text) Missing("text", path);
@@ -174,6 +188,24 @@ Sprite Resources::LoadSprite(const std::string& path, float pixelsPerUnit) {
     return s;
 }
 
+namespace {
+// The size of a well-formed SVG whose root gives width and height in plain pixels
+// ("120" or "120px"), read without building librsvg's whole document (loading a scene
+// reads many); anything else is left to librsvg.
+bool PlainSvgSize(const std::string& text, double& w, double& h) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) return false;
+    pugi::xml_node root = doc.document_element();
+    if (std::string(root.name()) != "svg") return false;
+    auto pixels = [](const char* v, double& out) {
+        char* end = nullptr;
+        out = std::strtod(v, &end);
+        return end != v && (*end == 0 || std::string(end) == "px") && out > 0 && std::isfinite(out);
+    };
+    return pixels(root.attribute("width").value(), w) && pixels(root.attribute("height").value(), h);
+}
+}  // namespace
+
 Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUnit) {
     auto full = Resolve(path, {".svg"});
     if (!full) {
@@ -189,28 +221,30 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
         Missing("sprite", path);
         return nullptr;
     }
-    GError* err = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &err);
-    if (!h) {
-        LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
-                                               (err ? err->message : std::string("unknown error")));
-        if (err) g_error_free(err);
-        sprites[key] = nullptr;
-        return nullptr;
-    }
     gdouble w = 0, hgt = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
-        // No absolute size (only a viewBox): use the viewBox as pixels.
-        gboolean hasW, hasH, hasViewBox;
-        RsvgLength lw, lh;
-        RsvgRectangle vb;
-        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
-        if (hasViewBox) {
-            w = vb.width;
-            hgt = vb.height;
+    if (!PlainSvgSize(*data, w, hgt)) {
+        GError* err = nullptr;
+        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &err);
+        if (!h) {
+            LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
+                                                   (err ? err->message : std::string("unknown error")));
+            if (err) g_error_free(err);
+            sprites[key] = nullptr;
+            return nullptr;
         }
+        if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
+            // No absolute size (only a viewBox): use the viewBox as pixels.
+            gboolean hasW, hasH, hasViewBox;
+            RsvgLength lw, lh;
+            RsvgRectangle vb;
+            rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
+            if (hasViewBox) {
+                w = vb.width;
+                hgt = vb.height;
+            }
+        }
+        g_object_unref(h);
     }
-    g_object_unref(h);
     if (!(w > 0) || !(hgt > 0)) {
         LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" has no size");
         sprites[key] = nullptr;
@@ -272,9 +306,19 @@ ControllerPtr Resources::LoadController(const std::string& path) {
 }
 
 ClipRef Resources::LoadSound(const std::string& path) {
-    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path,
-                      [&](const std::string& text) { return SynthesizeClip(text, path); });
+    return LoadCached(C().sounds, Resolve(path, {".xml"}), "sound", path, [&](const std::string& text) -> ClipRef {
+        // A readable description is synthesised when first played (see DeferredClip);
+        // an unreadable one at once, so it is reported and left out as before.
+        pugi::xml_document doc;
+        if (!doc.load_string(text.c_str()) || std::string(doc.document_element().name()) != "sound")
+            return SynthesizeClip(text, path);
+        ClipRef clip = DeferredClip(text, path, C().bakeSounds);
+        clip->name = doc.document_element().attribute("name").as_string(path.c_str());
+        return clip;
+    });
 }
+
+void Resources::BakeSoundsAhead(bool on) { C().bakeSounds = on; }
 
 void Resources::ClearCache() {
     Cache& c = C();

@@ -2,6 +2,7 @@
 // Shipped resources under the assets folder, found by path without regard to
 // letter case ("lokiksoksmastermind/Engleski" finds "LokIksOksMasterMind/Engleski.xml").
 // A missing resource is reported as missing (nullopt / nullptr), never a crash.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ public:
     static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> exts = {});
     // Text resource ("Lokalizacija/Engleski" -> the file's contents).
     static std::optional<std::string> LoadText(const std::string& path);
+    // Where text resources come from instead of the asset folder, for the fuzzers
+    // (which feed arbitrary bytes as every language file); empty: the folder.
+    using TextSource = std::function<std::optional<std::string>(const std::string& path)>;
+    static void SetTextSource(TextSource source);
     // SVG sprite, cached ("art/home/bed" or "art/home/bed.svg").
     static Sprite LoadSprite(const std::string& path, float pixelsPerUnit = 100);
     // Outfit-style textures ("Odela/Textura3") are sprites too.
@@ -31,6 +36,9 @@ public:
     static ClipPtr LoadClip(const std::string& path);                // "anim/click_Button"
     static ControllerPtr LoadController(const std::string& path);    // "anim/cat.controller"
     static ClipRef LoadSound(const std::string& path);               // "sounds/click"
+    // Sounds loaded from now on are synthesised ahead on a background thread (the
+    // window build); otherwise each is synthesised when first played.
+    static void BakeSoundsAhead(bool on);
     static void ClearCache();
 
 private:

@@ -19,6 +19,11 @@ Sequence FakeLoader::Napredak() {
         co_await Wait(kKorak);
     }
     co_await Wait(kPauzaNaKraju);
+    // The microphone dialog waits for its answer: leaving under it would lose it.
+    co_await WaitUntil([this] {
+        GameObject* m = mikrofonEkran.get();
+        return !m || !m->activeSelf();
+    });
     LoadScene(1);
 }
 

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "game/mic_consent.h"
 #include "game/scene_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/services.h"
@@ -87,6 +89,12 @@ void Komunikacija::Start() {
 }
 
 void Komunikacija::LateUpdate() {
+    // The window build's platform side asks for the microphone once the loader has
+    // started (its start-up hides the dialog): "nema" until the player has agreed.
+    if (!pitaoZaMikrofon_ && Microphone::Instance().asksPermissionAtStart) {
+        pitaoZaMikrofon_ = true;
+        if (!poceoUcitavanjeScene) MikrofonEkran(mikrofon::Dozvoljen(store()) ? "ima" : "nema");
+    }
     GameObject* blok = blokadazbogChartboost.get();
     if (blok && blok->activeSelf()) PostaviBlokadu(*blok);
 }
@@ -227,12 +235,19 @@ void Komunikacija::UcitajGlavnuScenuIzUnity() {
 void Komunikacija::MikrofonEkran(const std::string& stanje) {
     poceoUcitavanjeScene = true;
     if (!store().HasKey("prikazanMic")) {
-        store().SetString("prikazanMic", "sdas");
         if (stanje == "nema") {
-            // The loader scene may be gone by the time the platform asks.
-            if (auto* d = micDijalog.get()) d->SetActive(true);
+            GameObject* d = micDijalog.get();
+            if (!d) {
+                // The loader scene is already gone: the dialog's one chance is kept
+                // for the next launch instead of being spent on nothing.
+                engine().log().Once("hub-mic-late", "Komunikacija: microphone request after the loader; asked next launch");
+                return;
+            }
+            store().SetString("prikazanMic", "sdas");
+            d->SetActive(true);
             return;
         }
+        store().SetString("prikazanMic", "sdas");
     }
     if (auto* l = loader.get()) l->SetActive(true);
 }

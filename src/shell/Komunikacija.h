@@ -81,6 +81,7 @@ private:
     void PostaviBlokadu(GameObject& blok);
     bool handlerPostavljen_ = false;
     bool videoZaOtkljucavanje_ = false;
+    bool pitaoZaMikrofon_ = false;
 };
 
 }  // namespace purrlo

@@ -1,5 +1,6 @@
 #include "shell/mikrofonEkran.h"
 
+#include "game/mic_consent.h"
 #include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -15,6 +16,7 @@ void mikrofonEkran::Update() {
     touch_.Clear();
     rez.clear();
     if (t.clicked != "OKDugme") return;
+    mikrofon::Dozvoli(store());
     if (auto* l = loader.get()) l->SetActive(true);
     // Left standing, the dialog would keep covering the loader it just showed.
     gameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The one-time microphone explanation: waits for a tap on "OKDugme" (picked through
-// the main camera), then shows the loader and steps aside.
+// the main camera), stores the player's agreement, then shows the loader and steps
+// aside.
 #include <string>
 
 #include "game/touch.h"

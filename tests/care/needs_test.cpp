@@ -45,6 +45,45 @@ TEST(CatchUp, TenHoursAwayAwake) {
     EXPECT_EQ(h.game.Store().GetString("StaroVremeKuhinja"), h.StampMinutesAgo(600));
 }
 
+// The thresholds a player sees: a cat left asleep gains twice the minutes away, it
+// is sleepy from 49 down, wants a bath below 50, and shows its flies from 50 down.
+TEST(CatchUp, EachNeedTurnsAtItsOwnEdge) {
+    struct Case {
+        Needs n;
+        const char* asleep;
+        int minutes;
+        int sleep;  // the sleep level the catch-up stores
+        bool sleepy, wantsBath, flies;
+    } cases[] = {
+        {{.sleep = 10, .clean = 80}, "da", 20, 50, false, false, false},  // 10 + 20 x 2
+        {{.sleep = 9, .clean = 80}, "da", 20, 49, true, false, false},
+        {{.sleep = 0, .clean = 80}, "da", 5, 10, true, false, false},
+        {{.sleep = 49, .clean = 80}, "ne", 0, 49, true, false, false},
+        {{.sleep = 50, .clean = 80}, "ne", 0, 50, false, false, false},
+        {{.sleep = 80, .clean = 49}, "ne", 0, 80, false, true, true},
+        {{.sleep = 80, .clean = 50}, "ne", 0, 80, false, false, true},
+        {{.sleep = 80, .clean = 51}, "ne", 0, 80, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sleep " << c.n.sleep << " clean " << c.n.clean << " " << c.asleep
+                                          << " " << c.minutes << " min");
+        PetHome h;
+        h.Seed(c.n, c.asleep, c.minutes);
+        h.game.ClearTrace();
+        h.game.Load(1);
+        h.game.Frames(1);
+        // (a sleeping cat's first +10 step may follow in the same frame)
+        std::string first;
+        for (const auto& e : h.game.Events())
+            if (e.rfind("store EnergijaSpavacaSoba ", 0) == 0 && first.empty()) first = e;
+        if (first.empty()) EXPECT_EQ(h.storeInt("EnergijaSpavacaSoba"), c.sleep);  // unchanged, so not written
+        else EXPECT_EQ(first, "store EnergijaSpavacaSoba " + std::to_string(c.sleep));
+        if (std::string(c.asleep) == "ne") EXPECT_EQ(M::SpavaJojSe, c.sleepy);
+        EXPECT_EQ(M::TraziDaSeKupa, c.wantsBath);
+        EXPECT_EQ(h.active("Muve"), c.flies);
+    }
+}
+
 TEST(CatchUp, FoodAtZeroWantsEightPortionsAtTheCatchUp) {
     PetHome h;
     h.Seed({.food = 0});

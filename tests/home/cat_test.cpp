@@ -1,4 +1,5 @@
 // The cat driven by touches on its zones, food drags and numbered reactions.
+#include <algorithm>
 #include <set>
 
 #include "home/Muve.h"
@@ -33,8 +34,13 @@ TEST(Cat, FourthHeadHitMakesItAngryAndBlocksTouchesFor1300ms) {
     EXPECT_EQ(h.cat().udaranjeBrojac, 3);
     h.Run("tap @GlavaKol");
     EXPECT_FALSE(h.cat().mozeanimacija);
-    h.game.Wait(0.35f);
+    const size_t beforeAnger = h.game.TraceSize();
+    h.game.Wait(0.25f);
+    EXPECT_NE(h.anim(), 24);
+    h.game.Wait(0.1f);
     EXPECT_EQ(h.anim(), 24);
+    const auto anger = h.game.Events(beforeAnger);
+    EXPECT_EQ(std::count(anger.begin(), anger.end(), "sound ZvuciSve 9 play"), 1) << "the angry hiss, 0.3 s on";
     EXPECT_EQ(h.cat().udaranjeBrojac, 0);
     h.game.Wait(0.85f);
     EXPECT_FALSE(h.cat().mozeanimacija);

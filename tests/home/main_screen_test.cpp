@@ -113,17 +113,23 @@ TEST(Lamp, HungryCatDarkensTheRoomButStaysAwakeThenIsWokenTooEarly) {
 
 TEST(Lamp, SleepyCleanCatLiesDownAndSleepsUntilTheLampIsPressedAgain) {
     PetHome h;
+    h.game.Load(0);  // the loader makes the hub that hears the advert occasion
+    h.game.Frames(1);
     h.Open({.sleep = 60, .food = 80, .clean = 80});
     h.Tap("DugmeSpavacaSoba");
+    h.game.engine().WatchMessagesTo("Komunikacija");
     h.Tap("DugmeSpavanje");
     EXPECT_TRUE(M::DaliSpava);
+    EXPECT_TRUE(h.game.TraceContains("msg Komunikacija Reklame \"Spavanje\"")) << "the advert occasion";
     EXPECT_TRUE(h.main().Svetlo);
     EXPECT_EQ(h.anim(), 7);
     EXPECT_FALSE(h.cat().mozeanimacija);
     EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 12 play"));
     h.game.Wait(0.8f);
     EXPECT_EQ(h.anim(), 42);
-    h.game.Wait(1.5f);
+    h.game.Wait(1.0f);
+    EXPECT_FALSE(h.active("SpavanjeGame")) << "the sleeping effect waits 2 s";
+    h.game.Wait(0.5f);
     EXPECT_TRUE(h.active("SpavanjeGame"));
     // Leaving the bedroom wakes the cat and switches the light on.
     h.Tap("DugmeSobaIgra");
@@ -333,6 +339,32 @@ TEST(MainScreen, WithoutATourInstalledAFirstLaunchEndsTheTourAtOnce) {
     EXPECT_EQ(h.main().prethodnaSoba, 0);
     h.Tap("TryThesePosleTutorijala");
     EXPECT_FALSE(h.active("TryThesePosleTutorijala"));
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// The listening cycle's hints stay up for 4 s, then every cloud goes.
+TEST(MainScreen, HintCloudsHideFourSecondsAfterTheHint) {
+    struct Case { const char* message; std::vector<int> clouds; };
+    for (const Case& c : {Case{"HoceDaIgraMiniIgrice", {10, 11}}, Case{"OblaciczaKlavir", {14}}}) {
+        SCOPED_TRACE(c.message);
+        PetHome h;
+        h.Open();
+        h.game.engine().Send("Glavni", c.message);
+        auto shown = [&](int i) {
+            auto& v = h.main().SobeTutorijali;
+            return i < int(v.size()) && v[i] && v[i]->activeInHierarchy();
+        };
+        for (int i : c.clouds) EXPECT_TRUE(shown(i)) << i;
+        h.game.Wait(3.9f);
+        for (int i : c.clouds) EXPECT_TRUE(shown(i)) << i;
+        h.game.Wait(0.2f);
+        for (int i : c.clouds) EXPECT_FALSE(shown(i)) << i;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/numbers.h"
 #include "platform/engine.h"
+#include "shell/placeholder_scene.h"
 #include "platform/render.h"
 #include "platform/store.h"
 #include "support/headless_game.h"
@@ -13,6 +14,13 @@ using purrlo::testing::GameOptions;
 using purrlo::testing::HeadlessGame;
 
 namespace {
+
+// The stand-in of a scene that is not built yet, here Food Drop's.
+constexpr int kStandIn = 961;
+const bool kScene = [] {
+    SceneRegistry::Register(kStandIn, "stand-in", [](Engine& e) { BuildPlaceholder(e, 3, "Food Drop"); });
+    return true;
+}();
 
 GameOptions Memory() {
     GameOptions o;
@@ -43,7 +51,7 @@ TEST(MarkedTexts, StandInSceneShowsItsNameAndNoteInTheStoredLanguage) {
     for (const auto& c : cases) {
         HeadlessGame g(Memory());
         g.Store().SetString("jezik", c.jezik);
-        g.Load(3);
+        g.Load(kStandIn);
         g.Frames(1);
         EXPECT_EQ(TextOf(g, "Naslov"), c.naslov) << c.jezik;
         EXPECT_EQ(TextOf(g, "Uskoro"), c.uskoro) << c.jezik;
@@ -78,7 +86,7 @@ TEST(MarkedTexts, EveryLanguageFileHoldsTheNewEntries) {
                               "Indonezanski", "Vietnamski", "Grcki", "Danski", "Tajlandski", "Poljski"}) {
         HeadlessGame g(Memory());
         g.Store().SetString("jezik", jezik);
-        g.Load(3);
+        g.Load(kStandIn);
         g.Frames(1);
         EXPECT_FALSE(g.TraceContains("nema unos")) << jezik;
         if (std::string(jezik) != "Engleski") {

@@ -68,6 +68,26 @@ TEST(Flappy, NoImpulseAtOrAbove52ButTheTapStillSounds) {
     EXPECT_NEAR(f.body().velocity().y, 6, 1e-3) << "a flap below 5.2, capped at 6";
 }
 
+// The flight itself: gravity of 20 units/s² pulls the cat down, and a flap lifts it
+// by 13 / mass, up to the cap of 6 units/s.
+TEST(Flappy, TheCatFallsAtTwentyAndAFlapLiftsItToTheCap) {
+    FlappyGame f;
+    f.Open();
+    f.Tap();
+    f.cat().SetPosition({-30, 3, 0});  // far from the poles, high above the ground
+    f.body().SetVelocity({2, 0, 0});
+    f.game.Frames(1);
+    const float v0 = f.body().velocity().y, y0 = f.cat().position().y;
+    f.game.Wait(0.5f);
+    const float v1 = f.body().velocity().y, y1 = f.cat().position().y;
+    EXPECT_NEAR((v1 - v0) / 0.5f, -20, 0.5f) << "the fall's acceleration";
+    EXPECT_NEAR(y1 - y0, v0 * 0.5f - 10 * 0.25f, 0.2f) << "height after half a second of falling";
+    f.Tap();  // the impulse, then two frames of gravity (press and release)
+    const float lifted = std::min(v1 + 13 / f.body().mass, f.k().MaxSpeed) - 20 * 2 / 60.f;
+    EXPECT_NEAR(f.body().velocity().y, lifted, 0.3f);
+    EXPECT_GT(f.body().velocity().y, 0) << "a flap turns the fall into a climb";
+}
+
 TEST(Flappy, UpwardSpeedNeverAboveTheCapBetweenTaps) {
     FlappyGame f;
     f.Open();

@@ -74,7 +74,7 @@ TEST(MiniGamesHub, EachGameButtonLoadsItsSceneWithItsEvent) {
     }
 }
 
-TEST(MiniGamesHub, ATouchOfAFifteenthOfASecondOrMoreIsADrag) {
+TEST(MiniGamesHub, ATouchOf150MillisecondsOrMoreIsADrag) {
     struct Case { float hold; bool starts; };
     for (const Case c : {Case{0.1f, true}, Case{0.15f, false}, Case{0.5f, false}}) {
         SCOPED_TRACE(c.hold);

@@ -306,3 +306,23 @@ TEST(ParseController, MalformedControllersAreRefused) {
 }
 
 }  // namespace
+
+namespace purrlo {
+namespace {
+
+TEST_F(AnimatorTest, RebindStartsAfreshKeepingTheSpeed) {
+    anim->speed = -1.5f;
+    anim->SetInteger("MackaAnimacija", 14);
+    anim->SetTrigger("Skoci");
+    anim->Step(0.1f);
+    ASSERT_EQ(anim->currentState(), "hungry");
+    anim->Rebind();
+    EXPECT_EQ(anim->currentState(), "idle");
+    EXPECT_FLOAT_EQ(anim->stateTime(), 0);
+    EXPECT_EQ(anim->GetInteger("MackaAnimacija"), 1) << "parameters back to their defaults";
+    EXPECT_FALSE(anim->GetBool("Skoci"));
+    EXPECT_FLOAT_EQ(anim->speed, -1.5f);
+}
+
+}  // namespace
+}  // namespace purrlo

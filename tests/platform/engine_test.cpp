@@ -373,7 +373,7 @@ TEST_F(SequenceTest, TimeScaleZeroHoldsScaledWaitsAndDelayedCallsButNotRealtimeO
     bool called = false;
     s->Invoke("later", 0.1f, [&] { called = true; });
     game.Frames(30);
-    EXPECT_EQ(s->notes.size(), 2u);  // blink-start and real
+    ASSERT_EQ(s->notes.size(), 2u);  // blink-start and real
     EXPECT_EQ(s->notes[1].rfind("real@", 0), 0u);
     EXPECT_FALSE(called);
     game.engine().time().SetTimeScale(1);

@@ -10,6 +10,22 @@ using namespace purrlo;
 using purrlo::testing::GameOptions;
 using purrlo::testing::HeadlessGame;
 
+TEST(Input, AHeldPointerTiltsOnlyWhereTheSceneAsksForIt) {
+    Input in;
+    in.SetTilt(0.3f);
+    in.PointerDown(0, {100, 500});
+    EXPECT_FLOAT_EQ(in.acceleration().x, 0.3f) << "off by default: the sensor's or keys' tilt";
+    in.SetPointerTilt(true, 720);
+    EXPECT_FLOAT_EQ(in.acceleration().x, -1) << "held on the left half";
+    in.PointerMove(0, {400, 500});
+    EXPECT_FLOAT_EQ(in.acceleration().x, 1) << "the right half";
+    in.PointerUp(0, {400, 500});
+    EXPECT_FLOAT_EQ(in.acceleration().x, 0.3f) << "released: back to the tilt";
+    in.SetPointerTilt(false, 0);
+    in.PointerDown(0, {100, 500});
+    EXPECT_FLOAT_EQ(in.acceleration().x, 0.3f);
+}
+
 TEST(Input, FingersGoThroughTheirPhasesAndTheFirstIsThePointer) {
     Input in;
     auto phaseOf = [&](int finger) {

@@ -226,3 +226,25 @@ TEST_F(PhysicsTest, ChildCollidersBelongToTheParentBody) {
 
 }  // namespace
 }  // namespace purrlo
+
+namespace purrlo {
+namespace {
+
+TEST_F(PhysicsTest, AChildColliderCanKeepItsContactsToItself) {
+    GameObject& ball = Ball({0, 1, 0});
+    ball.Get<Rigidbody>()->gravityScale = 0;
+    auto& bodyRec = ball.Add<Recorder>();
+    GameObject& wide = ball.AddChild("Wide");
+    auto& c = wide.Add<CircleCollider>();
+    c.radius = 2;
+    c.isTrigger = true;
+    c.reportToBody = false;
+    auto& wideRec = wide.Add<Recorder>();
+    Sensor("Near", {1.5f, 1, 0}, {0.2f, 0.2f});
+    Frames(3);
+    EXPECT_EQ(wideRec.events, std::vector<std::string>{"enter Near"});
+    EXPECT_TRUE(bodyRec.events.empty()) << "the body's own scripts hear only its own colliders";
+}
+
+}  // namespace
+}  // namespace purrlo

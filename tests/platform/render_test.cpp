@@ -240,18 +240,95 @@ TEST_F(RenderTest, FlipsTurnsAndMirrorsAboutThePivot) {
     ExpectNear(100, 70, {0, 0, 255});
 }
 
-TEST_F(RenderTest, SpriteIsRasterisedAgainOnlyWhenItGrowsClearly) {
-    auto& sr = AddSprite("square", SquareSvg("#ff0000"));
+// How the copies of the last drawn frame were made: 1:1 at whole pixels, or not.
+struct CopyKinds {
+    int oneToOne = 0, other = 0;
+};
+CopyKinds Copies(Drawer& d) {
+    CopyKinds k;
+    for (const auto& c : sdl::LastDrawList(d)->commands)
+        if (c.kind == sdl::DrawCommand::Kind::Copy) (c.oneToOne() ? k.oneToOne : k.other)++;
+    return k;
+}
+
+TEST_F(RenderTest, SpritesAreRasterisedAtTheSizeAndTurnTheyAreDrawnOnceSteady) {
+    auto& sr = AddSprite("square", SquareSvg("#ff0000"), {0.003f, 0.0041f, 0});
+    drawer->DrawFrame(*engine);
+    EXPECT_NEAR(sr.sprite->textureScale, 1.f, 0.01f);  // 100 SVG px shown as 100 screen px
+    EXPECT_EQ(Copies(*drawer).oneToOne, 1);          // at whole pixels despite the odd position
+    struct Case {
+        const char* what;
+        float ortho, angle;
+        float scale;  // of the picture made once the sprite holds still (0: one made before)
+    };
+    const Case cases[] = {
+        {"3% bigger", 0.97f, 0, 1.031f},
+        {"twice as big", 0.5f, 0, 2.f},
+        {"a nil turn stays unturned", 1, 0.2f, 0},
+        {"a real turn is rasterised turned", 1, 10, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cam->orthographicSize = c.ortho;
+        sr.gameObject().localEulerAngles = {0, 0, c.angle};
+        drawer->DrawFrame(*engine);
+        bool settledAlready = Copies(*drawer).oneToOne == 1;
+        for (int i = 0; i < 3; ++i) drawer->DrawFrame(*engine);
+        EXPECT_EQ(Copies(*drawer).oneToOne, 1) << "settled";
+        if (c.scale > 0) EXPECT_NEAR(sr.sprite->textureScale, c.scale, 0.01f);
+        if (c.angle == 10 || c.ortho != 1) EXPECT_FALSE(settledAlready) << "a changing sprite is scaled until it settles";
+    }
+    // Screenshots draw what a settled frame would, at once.
+    sr.gameObject().localEulerAngles = {0, 0, 0};
+    cam->orthographicSize = 0.8f;
     Shoot();
-    float first = sr.sprite->textureScale;
-    EXPECT_NEAR(first, 1.f, 0.01f);  // 100 SVG px shown as 100 screen px
-    cam->orthographicSize = 0.9f;   // 11% bigger: the texture is kept
-    Shoot();
-    EXPECT_EQ(sr.sprite->textureScale, first);
-    cam->orthographicSize = 0.5f;   // twice as big: drawn again, sharp
-    Shoot();
-    EXPECT_NEAR(sr.sprite->textureScale, 2.f, 0.01f);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 1);
     ExpectNear(100, 100, {255, 0, 0});
+    ExpectNear(100, 100 - 61, {255, 0, 0});  // 125 px tall now
+    ExpectNear(100, 100 - 64, {0, 0, 255});
+}
+
+TEST_F(RenderTest, ArtLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
+    auto& sr = AddSprite("wall", kHalves);
+    sr.size = {10, 2};  // 1000 x 200 px on a 200 px screen: only the middle shows
+    Shoot();
+    ExpectNear(50, 100, {255, 0, 0});
+    ExpectNear(150, 100, {0, 255, 0});
+    int w = 0, h = 0;
+    for (const auto& c : sdl::LastDrawList(*drawer)->commands)
+        if (c.kind == sdl::DrawCommand::Kind::Copy) SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+    EXPECT_LT(w, 300);  // the screen and a margin, not 1000
+    EXPECT_EQ(h, 200);
+    sr.gameObject().localPosition = {5.5f, 0, 0};  // moved: its left end comes into view
+    Shoot();
+    ExpectNear(100, 100, {0, 0, 255});
+    ExpectNear(180, 100, {255, 0, 0});
+}
+
+TEST_F(RenderTest, BigArtFirstShowsAQuickHalfSizePictureThenASharpOne) {
+    auto& sr = AddSprite("wall", kHalves);
+    sr.size = {10, 2};
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 0);
+    EXPECT_NEAR(sr.sprite->textureScale, 5.f, 0.01f);  // 10 world units of 100 px from a 100 px SVG, halved
+    for (int i = 0; i < 3; ++i) drawer->DrawFrame(*engine);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 1);
+    EXPECT_NEAR(sr.sprite->textureScale, 10.f, 0.01f);
+}
+
+TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {
+    AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetSkipUnchanged(true);
+    for (int i = 0; i < 5; ++i) drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 4u);
+    engine->world().Find("square")->localPosition = {0.5f, 0, 0};
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 4u);
+    drawer->Invalidate();
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 4u);
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 5u);
 }
 
 TEST_F(RenderTest, BrokenSvgDrawsNothingAndIsReportedOnce) {

@@ -37,6 +37,17 @@ const Key kKeys[] = {
     {"StaroVremeSpavacaSoba", Kind::String}, {"StaroVremeSobaIgra", Kind::String},
     {"StaroVremeSobaDress", Kind::String},   {"StaroVremeKuhinja", Kind::String},
     {"StaroVremeKupatilo", Kind::String},
+    // the mini-games' best scores, statistics and first-visit marks
+    {"brojPobedaXEasy", Kind::Int},   {"brojPobedaOEasy", Kind::Int},   {"brojNereseno", Kind::Int},
+    {"brojPobedaXExpert", Kind::Int}, {"brojPobedaXMulti", Kind::Int},  {"brojPobedaOMulti", Kind::Int},
+    {"IksOksTema", Kind::Int},        {"MasterPrvi", Kind::Presence},   {"skor", Kind::Int},
+    {"high", Kind::Int},              {"PoeniBroj", Kind::Int},         {"Tutorijal", Kind::Presence},
+    {"TapMove", Kind::Presence},      {"NivoDupli", Kind::Int},         {"NivoElisa", Kind::Int},
+    {"NivoMagnet", Kind::Int},        {"NivoMega", Kind::Int},          {"NivoRaketa", Kind::Int},
+    {"NivoStit", Kind::Int},          {"TotalGamesPlayed", Kind::Int},  {"AverageScore", Kind::Int},
+    {"TotalPlayTime", Kind::Int},     {"LongestPlayTime", Kind::Int},   {"LastPlayTime", Kind::Int},
+    {"score", Kind::Int},             {"trenutniSkor", Kind::Int},      {"HighScoreVocke", Kind::Int},
+    {"FoodStart", Kind::Int},         {"HighScoreWatch", Kind::Int},    {"tutWatch", Kind::Presence},
 };
 
 struct BadValue {

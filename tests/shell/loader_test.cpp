@@ -24,7 +24,7 @@ TEST(Loader, BarReachesThirteenThenPausesBeforeThePetHome) {
     }
     EXPECT_EQ(BarScale(g), 13.f) << "exactly 13 units when full";
     const float filled = frames * g.frameSeconds();
-    EXPECT_NEAR(filled, 100 * FakeLoader::kKorak, 0.1f) << "fills in about five seconds";
+    EXPECT_NEAR(filled, 5.0f, 0.1f) << "a step of 0.05 s for each of the 100 values";
 
     int pause = 0;
     while (g.engine().currentScene() == 0 && pause < 200) {
@@ -33,7 +33,7 @@ TEST(Loader, BarReachesThirteenThenPausesBeforeThePetHome) {
         ++pause;
     }
     EXPECT_EQ(g.engine().currentScene(), 1);
-    EXPECT_NEAR(pause * g.frameSeconds(), 0.05f + FakeLoader::kPauzaNaKraju, 0.04f);
+    EXPECT_NEAR(pause * g.frameSeconds(), 0.05f + 0.4f, 0.04f) << "the last step, then 0.4 s more";
 }
 
 TEST(Loader, AdMobShowsContinueWhichOpensThePetHome) {

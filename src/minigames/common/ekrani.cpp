@@ -3,37 +3,27 @@
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
 #include "game/scene_kit.h"
+#include "home/helpers/LevoNew.h"
+#include "home/helpers/ZalepiGore.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 
 namespace purrlo {
+
+using mini::Slika;
+using mini::Dugme;
+using mini::DugmePauze;
+using mini::Tekst;
 
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 // A bold text on a panel, kept inside `sirina` (the panel's inner box by default).
-TextRenderer& Tekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
-                    Color c, int order, float sirina = 4.6f) {
+TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
+                         Color c, int order, float sirina = 4.6f) {
     return kit::AddText(kit::Child(parent, {ime, pos}),
                         {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
-}
-
-GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    kit::AddSprite(o, {.art = art, .size = size, .order = order});
-    return o;
-}
-
-// A round icon button: its object carries the hit name and the touch collider.
-GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
-                  int order) {
-    GameObject& o = Slika(parent, ime, "art/flappy/button_round", pos, {size, size}, order);
-    kit::AddTouchBox(o, {size, size});
-    Slika(o, "Ikona", ikona, {0, 0.04f, 0}, {size * 0.55f, size * 0.55f}, order + 1);
-    return o;
 }
 
 GameObject& Tama(GameObject& parent, int order) {
@@ -50,6 +40,37 @@ GameObject& Tama(GameObject& parent, int order) {
 
 }  // namespace
 
+namespace mini {
+
+GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
+                  int order) {
+    GameObject& o = parent.AddChild(ime);
+    o.localPosition = pos;
+    kit::AddSprite(o, {.art = art, .size = size, .order = order});
+    return o;
+}
+
+GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
+                  int order) {
+    GameObject& o = Slika(parent, ime, "art/flappy/button_round", pos, {size, size}, order);
+    kit::AddTouchBox(o, {size, size});
+    Slika(o, "Ikona", ikona, {0, 0.04f, 0}, {size * 0.55f, size * 0.55f}, order + 1);
+    return o;
+}
+
+GameObject& DugmePauze(GameObject& hud, Camera& hudCamera) {
+    GameObject& ugao = hud.AddChild("GoreLevo");
+    ugao.Add<LevoNew>().kamera = &hudCamera;
+    ugao.Add<ZalepiGore>().kamera = &hudCamera;
+    return Dugme(ugao, "PauzaDugme", "art/flappy/icon_pause", {0.8f, -0.8f, 0}, 1.0f, 40);
+}
+
+TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {
+    return kit::AddText(kit::Child(parent, {ime, pos}), d);
+}
+
+}  // namespace mini
+
 void PostaviSloj(GameObject& o, int layer) {
     o.layer = layer;
     for (auto& ch : o.children()) PostaviSloj(*ch, layer);
@@ -64,7 +85,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     pauza.localPosition = opis.centar;
     Tama(pauza, 60);
     Slika(pauza, "Panel", "art/flappy/panel", {0, 0.2f, 0}, {5.6f, 5.2f}, 61);
-    out.pauzaNaslov = &Tekst(pauza, "Naslov", "Paused", {0, 1.85f, 0}, 0.75f, kTamno, 62);
+    out.pauzaNaslov = &PanelTekst(pauza, "Naslov", "Paused", {0, 1.85f, 0}, 0.75f, kTamno, 62);
     Dugme(pauza, "Resume", "art/flappy/icon_resume", {0, 0.35f, 0}, 1.7f, 63);
     Dugme(pauza, "Restart", "art/flappy/icon_restart", {-1.55f, -1.25f, 0}, 1.3f, 63);
     Dugme(pauza, "Quit", "art/flappy/icon_home", {1.55f, -1.25f, 0}, 1.3f, 63);
@@ -84,11 +105,11 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     Tama(kraj, 60);
     Slika(kraj, "Panel", "art/flappy/panel", {0, 0.4f, 0}, {5.8f, 6.4f}, 61);
     // The title keeps inside the dashed inner border, however long its language makes it.
-    out.krajNaslov = &Tekst(kraj, "Naslov", "Game Over", {0, 2.85f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
-    out.scoreNatpis = &Tekst(kraj, "ScoreNatpis", "Score", {-1.3f, 1.8f, 0}, 0.42f, kTamno, 62, 1.9f);
-    out.score = &Tekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
-    out.bestNatpis = &Tekst(kraj, "HighScoreNatpis", "Best", {1.2f, 1.8f, 0}, 0.42f, kTamno, 62, 1.5f);
-    out.best = &Tekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
+    out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.85f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
+    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f, 1.8f, 0}, 0.42f, kTamno, 62, 1.9f);
+    out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
+    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.2f, 1.8f, 0}, 0.42f, kTamno, 62, 1.5f);
+    out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
     Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/camera.h"
+#include "game/scene_kit.h"
 #include "platform/render.h"
 
 namespace purrlo {
@@ -40,5 +41,20 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis);
 
 // Sets the layer of an object and of everything under it.
 void PostaviSloj(GameObject& o, int layer);
+
+// Building blocks the mini-game scenes share (in `mini`, so that a game's own helper
+// of the same name never meets them by argument-dependent lookup).
+namespace mini {
+// A child `ime` of `parent` at `pos` showing `art` at the given world size.
+GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
+                  int order);
+// A round icon button of the common screens: its object carries the hit name and the touch box.
+GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
+                  int order);
+// The head-up display's "PauzaDugme", pinned to the top-left corner of the HUD camera's view.
+GameObject& DugmePauze(GameObject& hud, Camera& hudCamera);
+// A child `ime` of `parent` at `pos` with a text.
+TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
+}  // namespace mini
 
 }  // namespace purrlo

@@ -52,6 +52,7 @@ bool Dodir::SvezOtvoren(const Script& s) const { return s.time().frameCount() ==
 std::string Dodir::Korak(const Script& s, Camera* cam) {
     if (SvezOtvoren(s)) return {};
     const Tap t = dugme_.Step(s, cam);
+    if (t.down) PlayPressAnimation(s.Find(t.hit));
     if (!t.up) return {};
     dugme_.Clear();
     return t.clicked;

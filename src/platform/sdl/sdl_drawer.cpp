@@ -1,12 +1,16 @@
 // The drawer: every camera by depth, every visible renderer in its culling mask, in
 // sorting-layer / order / distance / tree order, through the SDL 2D renderer.
+//
+// A frame is first built as a list of renderer calls and then run. Sprites are
+// rasterised for the way they are drawn (see sprite_rasters.h): once a sprite has kept
+// its size and turn for a few frames it gets a picture of its own, copied 1:1 at whole
+// pixels; while it changes, its upright picture is scaled and turned by SDL.
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <set>
 
 #include "platform/backend.h"
@@ -15,31 +19,32 @@
 #include "platform/particles.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sprite_rasters.h"
 
 namespace purrlo {
 
-namespace {
+namespace sdl {
 
-// Textures made for sprites live in the sprite assets (shared between scenes); they
-// are only valid while the renderer that made them exists.
+namespace {
 std::set<uint64_t>& LiveRenderers() {
     static auto* live = new std::set<uint64_t>();
     return *live;
 }
+}  // namespace
 
-struct SpriteTexture {
-    uint64_t renderer = 0;
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    float scale = 0;
-    bool failed = false;
-    ~SpriteTexture() {
-        if (texture && LiveRenderers().count(renderer)) SDL_DestroyTexture(texture);
-    }
-};
+bool RendererAlive(uint64_t id) { return LiveRenderers().count(id) != 0; }
+
+}  // namespace sdl
+
+namespace {
+
+using sdl::DrawCommand;
+using sdl::Linear;
+using sdl::Raster;
+using sdl::SpriteRasters;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 1.f, 0.f, 1.f) * 255)); }
-
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 struct Item {
@@ -50,7 +55,35 @@ struct Item {
     size_t tree;
 };
 
-constexpr float kMaxTextureSide = 4096;
+constexpr int kMaxTextureSide = 4096;
+// Pictures made per frame for sprites that settled at a new size or turn (first
+// pictures of new art are always made).
+constexpr int kRasterBudget = 3;
+
+// A turn is nil when it moves no pixel of the image by half a pixel, or is under a
+// quarter of a degree.
+bool NilTurn(const Linear& m, float w, float h) {
+    float lx = std::hypot(m.xx, m.yx), ly = std::hypot(m.xy, m.yy);
+    if (!(lx > 0) || !(ly > 0)) return false;
+    float sx = std::fabs(m.yx) / lx, sy = std::fabs(m.xy) / ly;  // sines of the axes' turns
+    float extent = std::max(lx * w, ly * h);
+    return std::max(sx, sy) * extent < 0.5f || std::max(sx, sy) < 0.00436f;
+}
+
+// The map turned to the nearest quarter of a degree: a swaying sprite then comes back
+// to the same few turns, each rasterised once (a quarter of a degree moves the far
+// corner of a 300 px sprite by two thirds of a pixel).
+Linear QuarterDegrees(const Linear& m) {
+    constexpr float kStep = 0.25f * 3.14159265f / 180;
+    float a = std::atan2(m.yx, m.xx);
+    float d = std::round(a / kStep) * kStep - a;
+    float c = std::cos(d), s = std::sin(d);
+    return {c * m.xx - s * m.yx, s * m.xx + c * m.yx, c * m.xy - s * m.yy, s * m.xy + c * m.yy};
+}
+
+Linear Unturned(const Linear& m) {
+    return {std::copysign(std::hypot(m.xx, m.yx), m.xx), 0, 0, std::copysign(std::hypot(m.xy, m.yy), m.yy)};
+}
 
 class SdlDrawer final : public Drawer {
 public:
@@ -58,12 +91,19 @@ public:
         : window_(window), renderer_(renderer), owns_(owns), text_(renderer) {
         static uint64_t next = 1;
         id_ = next++;
-        LiveRenderers().insert(id_);
+        sdl::LiveRenderers().insert(id_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        items_.reserve(256);
+        cams_.reserve(4);
+        list_.commands.reserve(256);
+        list_.vertices.reserve(512);
+        list_.indices.reserve(1024);
+        local_.reserve(64);
+        pts_.reserve(64);
     }
     ~SdlDrawer() override {
         if (dot_) SDL_DestroyTexture(dot_);
-        LiveRenderers().erase(id_);
+        sdl::LiveRenderers().erase(id_);
         if (owns_) {
             SDL_DestroyRenderer(renderer_);
             SDL_DestroyWindow(window_);
@@ -71,12 +111,24 @@ public:
     }
 
     void DrawFrame(Engine& engine) override {
-        Render(engine);
+        Build(engine);
+        uint64_t hash = list_.Hash() ^ (text_.made() * 0x9E3779B97F4A7C15ull);
+        if (skipUnchanged_ && !contentChanged_ && hashValid_ && hash == lastHash_) {
+            ++skipped_;
+            return;
+        }
+        lastHash_ = hash;
+        hashValid_ = true;
+        sdl::ExecuteDrawList(renderer_, list_);
         SDL_RenderPresent(renderer_);
     }
 
     bool SaveScreenshot(Engine& engine, const std::string& path) override {
-        Render(engine);
+        exact_ = true;
+        Build(engine);
+        exact_ = false;
+        sdl::ExecuteDrawList(renderer_, list_);
+        hashValid_ = false;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -89,45 +141,78 @@ public:
     }
 
     void Resize(int width, int height) override {
+        hashValid_ = false;
         if (owns_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
     }
 
+    void SetSkipUnchanged(bool skip) override { skipUnchanged_ = skip; }
+    void Invalidate() override { hashValid_ = false; }
+    uint64_t framesSkipped() const override { return skipped_; }
+    void SetOverlay(const std::string& text) override { overlay_ = text; }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    const sdl::DrawList& list() const { return list_; }
+
 private:
-    void Render(Engine& engine) {
+    void Build(Engine& engine) {
         if (owns_) {  // offscreen: the picture follows the engine's screen size
             int w = 0, h = 0;
             SDL_GetWindowSize(window_, &w, &h);
             if (w != engine.screen().width || h != engine.screen().height) Resize(engine.screen().width, engine.screen().height);
         }
         log_ = &engine.log();
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        for (Camera* cam : engine.cameras()) {
+        ++frame_;
+        budget_ = kRasterBudget;
+        contentChanged_ = false;
+        SDL_GetRendererOutputSize(renderer_, &screenW_, &screenH_);
+        list_.Clear();
+        Clear({0, 0, 0, 255});
+        engine.CamerasInto(cams_);
+        for (Camera* cam : cams_) {
             if (!cam || !cam->enabled || !cam->gameObject().activeInHierarchy()) continue;
-            if (cam->clearBackground) {
-                SDL_SetRenderDrawColor(renderer_, Byte(cam->background.r), Byte(cam->background.g), Byte(cam->background.b), 255);
-                SDL_RenderClear(renderer_);
-            }
+            if (cam->clearBackground) Clear(ToSdl({cam->background.r, cam->background.g, cam->background.b, 1}));
             DrawCamera(engine, *cam);
         }
+        DrawOverlay();
         text_.EndFrame();
+    }
+
+    void DrawOverlay() {
+        if (overlay_.empty()) return;
+        int line = std::max(14, screenH_ / 60);
+        sdl::TextImage img = text_.Get(&overlay_, overlay_, "latin", false, line, 0, -1);
+        if (!img.texture) return;
+        const float pad = line * 0.4f;
+        pts_.clear();
+        float w = img.width + 2 * pad, h = img.height + 2 * pad;
+        pts_.insert(pts_.end(), {{0, 0}, {w, 0}, {w, h}, {0, h}});
+        Polygon(pts_, {0, 0, 0, 0.6f});
+        CopyPlaced(img.texture, img.width, img.height, {}, {pad, pad}, {255, 255, 255, 255});
+    }
+
+    void Clear(SDL_Color c) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Clear;
+        cmd.color = c;
+        list_.commands.push_back(cmd);
+    }
+
+    void Collect(GameObject& o) {
+        ++tree_;
+        if (o.layer < 0 || o.layer > 31 || !((cam_->cullingMask >> o.layer) & 1u)) return;
+        for (auto& c : o.components()) {
+            auto* r = dynamic_cast<Renderer*>(c.get());
+            if (!r || !r->enabled || !r->visible) continue;
+            items_.push_back({r, SortingLayers::Index(r->sortingLayer), r->sortingOrder, o.position().z - camZ_, tree_});
+        }
     }
 
     void DrawCamera(Engine& engine, const Camera& cam) {
         items_.clear();
-        const float camZ = cam.gameObject().position().z;
-        size_t tree = 0;
-        engine.world().ForEach(
-            [&](GameObject& o) {
-                ++tree;
-                if (o.layer < 0 || o.layer > 31 || !((cam.cullingMask >> o.layer) & 1u)) return;
-                for (auto& c : o.components()) {
-                    auto* r = dynamic_cast<Renderer*>(c.get());
-                    if (!r || !r->enabled || !r->visible) continue;
-                    items_.push_back({r, SortingLayers::Index(r->sortingLayer), r->sortingOrder, o.position().z - camZ, tree});
-                }
-            },
-            false);
+        cam_ = &cam;
+        camZ_ = cam.gameObject().position().z;
+        tree_ = 0;
+        engine.world().ForEach([this](GameObject& o) { Collect(o); }, false);
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
@@ -147,8 +232,6 @@ private:
     // Screen frame of an object: its origin and its local x and y unit axes, in pixels.
     struct Frame {
         Vec2 origin, ax, ay;
-        float sx() const { return ax.Length(); }
-        float sy() const { return ay.Length(); }
     };
     static Frame FrameOf(const Camera& cam, const GameObject& o) {
         Vec3 p0 = o.position();
@@ -158,67 +241,145 @@ private:
         return {{s0.x, s0.y}, {sx.x - s0.x, sx.y - s0.y}, {sy.x - s0.x, sy.y - s0.y}};
     }
 
-    // Copies `tex` (or its left `visible` part) into a box whose `pivot` (0..1 from the
-    // lower-left) sits on the frame's origin, turned and mirrored like the frame.
-    void Blit(SDL_Texture* tex, int texW, int texH, const Frame& f, float w, float h, Vec2 pivot, bool flipX, bool flipY,
-              float visible = 1) {
-        float W = w * f.sx(), H = h * f.sy();
-        if (!(W > 0.01f) || !(H > 0.01f) || !std::isfinite(W) || !std::isfinite(H) || visible <= 0) return;
-        // Within half a pixel of the texture's own size: draw it 1:1, which spares the
-        // software renderer a scaled (and filtered) copy.
-        if (std::fabs(W * visible - texW * visible) < 0.5f && std::fabs(H - texH) < 0.5f) W = static_cast<float>(texW), H = static_cast<float>(texH);
-        float angle = std::atan2(f.ax.y, f.ax.x) * 57.29578f;
-        bool mirrored = f.ax.x * f.ay.y - f.ax.y * f.ay.x > 0;
-        float py = mirrored ? 1 - pivot.y : pivot.y;
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
-        SDL_FRect dst{f.origin.x - pivot.x * W, f.origin.y - (1 - py) * H, W * visible, H};
-        SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(texW * visible))), texH};
-        if (std::fabs(angle) < 0.01f && flip == 0) {
-            SDL_RenderCopyF(renderer_, tex, visible < 1 ? &src : nullptr, &dst);
-        } else {
-            SDL_FPoint center{pivot.x * W, (1 - py) * H};
-            SDL_RenderCopyExF(renderer_, tex, visible < 1 ? &src : nullptr, &dst, angle, &center,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+    // Where the pixels of a w x h image (y down) land when the image fills a box of
+    // `size` local units whose `pivot` (0..1 from the lower-left) sits on the frame's
+    // origin: `m` per pixel, `p0` for the image's top-left corner.
+    static void ImagePlacement(const Frame& f, Vec2 size, Vec2 pivot, float w, float h, bool flipX, bool flipY,
+                               Linear& m, Vec2& p0) {
+        float kx = size.x / w * (flipX ? -1.f : 1.f), ky = -size.y / h * (flipY ? -1.f : 1.f);
+        m = {f.ax.x * kx, f.ax.y * kx, f.ay.x * ky, f.ay.y * ky};
+        float u = ((flipX ? 1.f : 0.f) - pivot.x) * size.x, v = ((flipY ? 0.f : 1.f) - pivot.y) * size.y;
+        p0 = {f.origin.x + f.ax.x * u + f.ay.x * v, f.origin.y + f.ax.y * u + f.ay.y * v};
     }
 
-    SpriteTexture* TextureFor(SpriteAsset& sp, float needScale) {
-        auto* t = static_cast<SpriteTexture*>(sp.texture.get());
-        if (t && t->renderer != id_) t = nullptr;
-        if (t && (t->failed || needScale <= t->scale * 1.25f)) return t->failed ? nullptr : t;
-        float maxScale = kMaxTextureSide / std::max({sp.widthPx, sp.heightPx, 1.f});
-        float scale = std::clamp(needScale, 1.f / std::max({sp.widthPx, sp.heightPx, 1.f}), maxScale);
-        if (t && scale <= t->scale) return t;
-        auto fresh = std::make_shared<SpriteTexture>();
-        fresh->renderer = id_;
-        int w = 0, h = 0;
-        std::vector<uint32_t> pixels;
-        std::string error;
-        if (sp.svgData.empty() || !sdl::RasterizeSvg(sp.svgData, scale, w, h, pixels, error)) {
-            fresh->failed = true;
-            if (log_) log_->Once("sprite-raster:" + sp.path, "sprite " + sp.path + " cannot be drawn: " +
-                                                                 (sp.svgData.empty() ? std::string("no SVG data") : error));
-        } else {
-            fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-            if (fresh->texture) {
-                SDL_UpdateTexture(fresh->texture, nullptr, pixels.data(), w * 4);
-                SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+    // Copies a tw x th texture placed by (m, p0); `visible` keeps the left part only.
+    // Unturned and within a pixel of its own size it goes 1:1 at whole pixels.
+    void CopyPlaced(SDL_Texture* tex, int tw, int th, Linear m, Vec2 p0, SDL_Color tint, float visible = 1) {
+        if (!tex || visible <= 0) return;
+        DrawCommand c;
+        c.texture = tex;
+        c.color = tint;
+        int srcW = std::max(1, static_cast<int>(std::lround(tw * std::min(visible, 1.f))));
+        if (srcW < tw) c.wholeSource = false, c.src = {0, 0, srcW, th};
+        float cut = static_cast<float>(srcW) / tw;
+        if (NilTurn(m, static_cast<float>(tw), static_cast<float>(th))) {
+            m = Unturned(m);
+            float W = m.xx * tw, H = m.yy * th;  // signed
+            float x0 = std::min(p0.x, p0.x + W), y0 = std::min(p0.y, p0.y + H);
+            W = std::fabs(W);
+            H = std::fabs(H);
+            bool fx = m.xx < 0, fy = m.yy < 0;
+            if (!fx && !fy && std::fabs(W - tw) < 1.f && std::fabs(H - th) < 1.f) {
+                c.dst = {std::round(x0), std::round(y0), static_cast<float>(srcW), static_cast<float>(th)};
             } else {
-                fresh->failed = true;
+                c.dst = {x0 + (fx ? W * (1 - cut) : 0), y0, W * cut, H};
+                c.flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
             }
-            fresh->width = w;
-            fresh->height = h;
-            fresh->scale = scale;
+        } else {
+            // Turned: SDL turns the box about its top-left corner; a mirrored image
+            // starts from its bottom-left corner and is flipped upside down.
+            float W = std::hypot(m.xx, m.yx) * tw, H = std::hypot(m.xy, m.yy) * th;
+            // Within a pixel of the texture's size SDL only turns it, without a scaling pass.
+            if (std::fabs(W - tw) < 1.f && std::fabs(H - th) < 1.f) W = static_cast<float>(tw), H = static_cast<float>(th);
+            bool mirrored = m.det() < 0;
+            Vec2 start = mirrored ? Vec2{p0.x + m.xy * th, p0.y + m.yy * th} : p0;
+            c.dst = {start.x, start.y, W * cut, H};
+            c.angle = std::atan2(m.yx, m.xx) * 57.29577951308232;
+            c.center = {0, 0};
+            c.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+            if (c.angle == 0 && c.flip == SDL_FLIP_NONE) c.angle = 1e-9;  // keep the turned path's placement
         }
+        if (!(c.dst.w > 0.01f) || !(c.dst.h > 0.01f) || !std::isfinite(c.dst.x + c.dst.y + c.dst.w + c.dst.h)) return;
+        if (OffScreen(m, p0, static_cast<float>(tw), static_cast<float>(th))) return;
+        list_.commands.push_back(c);
+    }
+
+    // True when the placed w x h image misses the screen.
+    bool OffScreen(const Linear& m, Vec2 p0, float w, float h) const {
+        float xs[4] = {0, m.xx * w, m.xy * h, m.xx * w + m.xy * h};
+        float ys[4] = {0, m.yx * w, m.yy * h, m.yx * w + m.yy * h};
+        return p0.x + *std::max_element(xs, xs + 4) < 0 || p0.x + *std::min_element(xs, xs + 4) > screenW_ ||
+               p0.y + *std::max_element(ys, ys + 4) < 0 || p0.y + *std::min_element(ys, ys + 4) > screenH_;
+    }
+
+    SpriteRasters* RastersFor(SpriteAsset& sp) {
+        auto* r = static_cast<SpriteRasters*>(sp.texture.get());
+        if (r && r->renderer() == id_) return r->failed ? nullptr : r;
+        auto fresh = std::make_shared<SpriteRasters>(id_, std::max(sp.widthPx, 1.f), std::max(sp.heightPx, 1.f));
+        if (sp.svgData.empty()) Fail(sp, *fresh, "no SVG data");
         sp.texture = fresh;
-        sp.textureScale = fresh->scale;
         return fresh->failed ? nullptr : fresh.get();
     }
 
-    static void Tint(SDL_Texture* t, Color c) {
-        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(t, Byte(c.a));
+    void Fail(SpriteAsset& sp, SpriteRasters& r, const std::string& why) {
+        r.failed = true;
+        if (log_) log_->Once("sprite-raster:" + sp.path, "sprite " + sp.path + " cannot be drawn: " + why);
+    }
+
+    Raster* Make(SpriteAsset& sp, SpriteRasters& rs, const Linear& map, float fx, float fy, int fullW, int fullH,
+                 const SDL_Rect& part) {
+        std::string error;
+        auto t0 = SDL_GetPerformanceCounter();
+        Raster* r = rs.Make(renderer_, sp.svgData, map, fx, fy, fullW, fullH, part, frame_, error);
+        if (std::getenv("PURRLO_RASTER_LOG"))
+            std::fprintf(stderr, "raster %s %dx%d %.2f ms\n", sp.path.c_str(), part.w, part.h,
+                         (SDL_GetPerformanceCounter() - t0) * 1000.0 / SDL_GetPerformanceFrequency());
+        if (!r) {
+            Fail(sp, rs, error);
+            return nullptr;
+        }
+        contentChanged_ = true;
+        sp.textureScale = std::hypot(map.xx, map.yx);
+        return r;
+    }
+
+    bool MayMake(SpriteRasters& rs, const Linear& map, int steadyFrames = SpriteRasters::kSteadyFrames) {
+        if (rs.empty() || exact_) return true;
+        if (!rs.Steady(map, frame_, steadyFrames) || budget_ <= 0) return false;
+        --budget_;
+        return true;
+    }
+
+    // The sprite's upright picture, made (again) when there is none or it is clearly
+    // smaller than the sprite is drawn.
+    Raster* UprightFor(SpriteAsset& sp, SpriteRasters& rs, float scale, const Linear* drawn = nullptr) {
+        Raster* u = rs.Upright(frame_);
+        float have = u ? static_cast<float>(u->fullW) / std::max(sp.widthPx, 1.f) : 0;
+        if (u && drawn) {
+            // Turning but keeping its size (a swaying cat): an upright picture of exactly
+            // that size is turned without a scaling pass.
+            int w = static_cast<int>(std::lround(std::hypot(drawn->xx, drawn->yx) * std::max(sp.widthPx, 1.f)));
+            int h = static_cast<int>(std::lround(std::hypot(drawn->xy, drawn->yy) * std::max(sp.heightPx, 1.f)));
+            Linear size{w / std::max(sp.widthPx, 1.f), 0, 0, h / std::max(sp.heightPx, 1.f)};
+            if ((w != u->fullW || h != u->fullH) && w <= kMaxTextureSide && h <= kMaxTextureSide && w > 0 && h > 0 &&
+                MayMake(rs, size))
+                return Make(sp, rs, size, 0, 0, w, h, {0, 0, w, h});
+            return u;
+        }
+        if (u && (scale <= have * 1.25f || budget_ <= 0)) return u;
+        float maxScale = kMaxTextureSide / std::max({sp.widthPx, sp.heightPx, 1.f});
+        scale = std::clamp(scale, 1.f / std::max({sp.widthPx, sp.heightPx, 1.f}), maxScale);
+        int w = std::max(1, static_cast<int>(std::lround(sp.widthPx * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(sp.heightPx * scale)));
+        if (u) --budget_;
+        Linear m{w / std::max(sp.widthPx, 1.f), 0, 0, h / std::max(sp.heightPx, 1.f)};
+        return Make(sp, rs, m, 0, 0, w, h, {0, 0, w, h});
+    }
+
+    // Draws the sprite's upright picture scaled and turned into place.
+    void DrawScaled(SpriteAsset& sp, SpriteRasters& rs, const Linear& m, Vec2 p0, SDL_Color tint, float visible) {
+        float scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        Raster* u = UprightFor(sp, rs, scale, &m);
+        if (!u) return;
+        // Picture pixels -> SVG pixels (the picture may hold the SVG mirrored) -> screen.
+        float kx = std::max(sp.widthPx, 1.f) / u->fullW, ky = std::max(sp.heightPx, 1.f) / u->fullH;
+        bool ux = u->map.xx < 0, uy = u->map.yy < 0;
+        Linear pm{m.xx * kx * (ux ? -1.f : 1.f), m.yx * kx * (ux ? -1.f : 1.f), m.xy * ky * (uy ? -1.f : 1.f),
+                  m.yy * ky * (uy ? -1.f : 1.f)};
+        Vec2 start = p0;
+        if (ux) start = {start.x + m.xx * sp.widthPx, start.y + m.yx * sp.widthPx};
+        if (uy) start = {start.x + m.xy * sp.heightPx, start.y + m.yy * sp.heightPx};
+        CopyPlaced(u->texture, u->fullW, u->fullH, pm, start, tint, visible);
     }
 
     void DrawSprite(const Camera& cam, SpriteRenderer& sr) {
@@ -229,19 +390,127 @@ private:
         Color c = Mul(sr.color, RenderSettings::ambientLight);
         if (sr.material) c = Mul(c, sr.material->color);
         if (c.a <= 0) return;
-        Frame f = FrameOf(cam, sr.gameObject());
-        float W = ws.x * f.sx(), H = ws.y * f.sy();
-        if (!(W > 0.01f) || !(H > 0.01f)) return;
-        float need = std::max(W / std::max(sp->widthPx, 1.f), H / std::max(sp->heightPx, 1.f));
-        SpriteTexture* t = TextureFor(*sp, need);
-        if (!t) return;
         float visible = 1;
         if (sr.material) {
             auto it = sr.material->floats.find("_Cutoff");
             if (it != sr.material->floats.end()) visible = 1 - std::clamp(std::isfinite(it->second) ? it->second : 0.f, 0.f, 1.f);
         }
-        Tint(t->texture, c);
-        Blit(t->texture, t->width, t->height, f, ws.x, ws.y, sp->pivot, sr.flipX, sr.flipY, visible);
+        if (visible <= 0) return;
+        SpriteRasters* rs = RastersFor(*sp);
+        if (!rs) return;
+        const float sw = std::max(sp->widthPx, 1.f), sh = std::max(sp->heightPx, 1.f);
+        Frame f = FrameOf(cam, sr.gameObject());
+        Linear m;
+        Vec2 p0;
+        ImagePlacement(f, ws, sp->pivot, sw, sh, sr.flipX, sr.flipY, m, p0);
+        float W = std::hypot(m.xx, m.yx) * sw, H = std::hypot(m.xy, m.yy) * sh;
+        if (!(W > 0.01f) || !(H > 0.01f) || !std::isfinite(W + H + p0.x + p0.y)) return;
+        SDL_Color tint = ToSdl(c);
+        bool done = NilTurn(m, sw, sh) ? DrawUnturned(*sp, *rs, Unturned(m), p0, tint, visible)
+                                       : DrawTurned(*sp, *rs, QuarterDegrees(m), p0, tint, visible);
+        if (!done) DrawScaled(*sp, *rs, m, p0, tint, visible);
+    }
+
+    // A picture at the sprite's whole-pixel size on screen; for art larger than the
+    // screen only the part on screen (and a margin) is rasterised.
+    bool DrawUnturned(SpriteAsset& sp, SpriteRasters& rs, const Linear& m, Vec2 p0, SDL_Color tint, float visible) {
+        const float sw = std::max(sp.widthPx, 1.f), sh = std::max(sp.heightPx, 1.f);
+        float W = std::fabs(m.xx) * sw, H = std::fabs(m.yy) * sh;
+        int Wi = std::max(1, static_cast<int>(std::lround(W))), Hi = std::max(1, static_cast<int>(std::lround(H)));
+        if (Wi > 8192 || Hi > 8192) return false;
+        Linear map{std::copysign(Wi / sw, m.xx), 0, 0, std::copysign(Hi / sh, m.yy)};
+        float fx = m.xx < 0 ? static_cast<float>(Wi) : 0.f, fy = m.yy < 0 ? static_cast<float>(Hi) : 0.f;
+        int ox = static_cast<int>(std::lround(p0.x - fx)), oy = static_cast<int>(std::lround(p0.y - fy));
+        int shownW = std::max(1, static_cast<int>(std::lround(Wi * visible)));
+        // The part of the picture on screen.
+        int x0 = std::max(0, -ox), y0 = std::max(0, -oy);
+        int x1 = std::min(m.xx < 0 ? Wi : shownW, screenW_ - ox), y1 = std::min(Hi, screenH_ - oy);
+        if (m.xx < 0) x0 = std::max(x0, Wi - shownW);
+        if (x1 <= x0 || y1 <= y0) return true;  // off screen
+        SDL_Rect need{x0, y0, x1 - x0, y1 - y0};
+        const bool big = static_cast<int64_t>(Wi) * Hi > static_cast<int64_t>(screenW_) * screenH_;
+        if (!big && (Wi > kMaxTextureSide || Hi > kMaxTextureSide)) return false;
+        Raster* r = rs.Find(map, big ? need : SDL_Rect{0, 0, Wi, Hi}, frame_);
+        if (!r && big) {
+            // Big art: the part on screen and a margin. Its first picture is made at half
+            // the size (a quarter of the work, for a quick first frame) and replaced by a
+            // sharp one a few frames later; a moving one is drawn from the last picture
+            // until it holds still.
+            const bool first = rs.empty();
+            if (!exact_ && !first && DrawCovering(rs, map, fx, fy, need, ox, oy, tint) && !MayMake(rs, map, 2)) return true;
+            const float k = first && !exact_ ? 0.5f : 1.f;
+            int mx = screenW_ / 16, my = screenH_ / 16;
+            SDL_Rect part{static_cast<int>(std::max(0, x0 - mx) * k), static_cast<int>(std::max(0, y0 - my) * k), 0, 0};
+            int fullW = static_cast<int>(std::ceil(Wi * k)), fullH = static_cast<int>(std::ceil(Hi * k));
+            part.w = std::min(fullW, static_cast<int>(std::ceil((x1 + mx) * k))) - part.x;
+            part.h = std::min(fullH, static_cast<int>(std::ceil((y1 + my) * k))) - part.y;
+            r = Make(sp, rs, {map.xx * k, 0, 0, map.yy * k}, fx * k, fy * k, fullW, fullH, part);
+            if (r && k < 1) return DrawCovering(rs, map, fx, fy, need, ox, oy, tint);
+        } else if (!r && MayMake(rs, map)) {
+            r = Make(sp, rs, map, fx, fy, Wi, Hi, {0, 0, Wi, Hi});
+        }
+        if (!r) return false;
+        DrawCommand c;
+        c.texture = r->texture;
+        c.color = tint;
+        c.wholeSource = need.x == r->part.x && need.y == r->part.y && need.w == r->part.w && need.h == r->part.h;
+        c.src = {need.x - r->part.x, need.y - r->part.y, need.w, need.h};
+        c.dst = {static_cast<float>(ox + need.x), static_cast<float>(oy + need.y), static_cast<float>(need.w),
+                 static_cast<float>(need.h)};
+        list_.commands.push_back(c);
+        return true;
+    }
+
+    // Draws the `need` part of an unturned sprite (placed at ox, oy through `map` plus
+    // fx, fy) from any unturned picture of it that holds that part, scaled; false when
+    // none does.
+    bool DrawCovering(SpriteRasters& rs, const Linear& map, float fx, float fy, const SDL_Rect& need, int ox, int oy,
+                      SDL_Color tint) {
+        for (Raster* r = rs.NextUnturned(nullptr); r; r = rs.NextUnturned(r)) {
+            if ((r->map.xx < 0) != (map.xx < 0) || (r->map.yy < 0) != (map.yy < 0)) continue;
+            float kx = r->map.xx / map.xx, ky = r->map.yy / map.yy;  // picture pixels per final pixel
+            float u0 = (need.x - fx) * kx + r->fx - r->part.x, u1 = (need.x + need.w - fx) * kx + r->fx - r->part.x;
+            float v0 = (need.y - fy) * ky + r->fy - r->part.y, v1 = (need.y + need.h - fy) * ky + r->fy - r->part.y;
+            if (u0 < -0.5f || v0 < -0.5f || u1 > r->part.w + 0.5f || v1 > r->part.h + 0.5f) continue;
+            int sx0 = std::max(0, static_cast<int>(std::floor(u0))), sy0 = std::max(0, static_cast<int>(std::floor(v0)));
+            int sx1 = std::min(r->part.w, static_cast<int>(std::ceil(u1))), sy1 = std::min(r->part.h, static_cast<int>(std::ceil(v1)));
+            if (sx1 <= sx0 || sy1 <= sy0) return true;
+            DrawCommand c;
+            c.texture = r->texture;
+            c.color = tint;
+            c.wholeSource = false;
+            c.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+            c.dst = {ox + (sx0 + r->part.x - r->fx) / kx + fx, oy + (sy0 + r->part.y - r->fy) / ky + fy, (sx1 - sx0) / kx,
+                     (sy1 - sy0) / ky};
+            r->lastUsed = frame_;
+            list_.commands.push_back(c);
+            return true;
+        }
+        return false;
+    }
+
+    // A picture of the sprite already turned, placed at whole pixels.
+    bool DrawTurned(SpriteAsset& sp, SpriteRasters& rs, const Linear& m, Vec2 p0, SDL_Color tint, float visible) {
+        if (visible < 1) return false;
+        const float sw = std::max(sp.widthPx, 1.f), sh = std::max(sp.heightPx, 1.f);
+        float xs[4] = {0, m.xx * sw, m.xy * sh, m.xx * sw + m.xy * sh};
+        float ys[4] = {0, m.yx * sw, m.yy * sh, m.yx * sw + m.yy * sh};
+        float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+        float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+        int ox = static_cast<int>(std::floor(minX)) - 1, oy = static_cast<int>(std::floor(minY)) - 1;
+        int tw = static_cast<int>(std::ceil(maxX)) + 1 - ox, th = static_cast<int>(std::ceil(maxY)) + 1 - oy;
+        if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
+        Raster* r = rs.Find(m, {0, 0, tw, th}, frame_);
+        // Turns come and go with the animation: two frames at a turn earn it a picture.
+        if (!r && MayMake(rs, m, 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
+        if (!r) return false;
+        DrawCommand c;
+        c.texture = r->texture;
+        c.color = tint;
+        c.dst = {std::round(p0.x - r->fx), std::round(p0.y - r->fy), static_cast<float>(r->part.w),
+                 static_cast<float>(r->part.h)};
+        list_.commands.push_back(c);
+        return true;
     }
 
     void DrawText(const Camera& cam, TextRenderer& tr) {
@@ -250,11 +519,12 @@ private:
         if (tr.material) c = Mul(c, tr.material->color);
         if (c.a <= 0) return;
         Frame f = FrameOf(cam, tr.gameObject());
+        float sy = std::hypot(f.ay.x, f.ay.y), sx = std::hypot(f.ax.x, f.ax.y);
         float lineWorld = tr.characterSize * tr.scale;
-        float linePx = lineWorld * f.sy();
+        float linePx = lineWorld * sy;
         if (!(linePx >= 0.5f) || !std::isfinite(linePx) || linePx > 4096) return;
         int line = std::max(1, static_cast<int>(std::lround(linePx)));
-        int maxPx = tr.maxWidth > 0 ? std::max(1, static_cast<int>(tr.maxWidth * f.sx())) : 0;
+        int maxPx = tr.maxWidth > 0 ? std::max(1, static_cast<int>(tr.maxWidth * sx)) : 0;
         int align = tr.anchor == TextAnchor::Left ? -1 : tr.anchor == TextAnchor::Right ? 1 : 0;
         sdl::TextImage img = text_.Get(&tr, tr.text, tr.font, tr.bold, line, maxPx, align, tr.maxLines);
         if (!img.texture) return;
@@ -266,23 +536,70 @@ private:
             w = tr.maxWidth;
         }
         float px = tr.anchor == TextAnchor::Left ? 0.f : tr.anchor == TextAnchor::Right ? 1.f : 0.5f;
-        Tint(img.texture, c);
-        Blit(img.texture, img.width, img.height, f, w, h, {px, 0.5f}, false, false);
+        Linear m;
+        Vec2 p0;
+        ImagePlacement(f, {w, h}, {px, 0.5f}, static_cast<float>(img.width), static_cast<float>(img.height), false,
+                       false, m, p0);
+        CopyPlaced(img.texture, img.width, img.height, m, p0, ToSdl(c));
     }
 
     void Polygon(const std::vector<SDL_FPoint>& pts, Color c) {
         if (pts.size() < 3) return;
-        SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-        verts_.clear();
-        for (const auto& p : pts) verts_.push_back({p, col, {0, 0}});
-        indices_.clear();
+        SDL_Color col = ToSdl(c);
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Geometry;
+        cmd.firstVertex = static_cast<int>(list_.vertices.size());
+        cmd.firstIndex = static_cast<int>(list_.indices.size());
+        for (const auto& p : pts) list_.vertices.push_back({p, col, {0, 0}});
         for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
-            indices_.push_back(0);
-            indices_.push_back(i);
-            indices_.push_back(i + 1);
+            list_.indices.push_back(0);
+            list_.indices.push_back(i);
+            list_.indices.push_back(i + 1);
         }
-        SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        cmd.vertexCount = static_cast<int>(pts.size());
+        cmd.indexCount = static_cast<int>(list_.indices.size()) - cmd.firstIndex;
+        list_.commands.push_back(cmd);
+    }
+
+    void Fill(float x, float y, float w, float h, SDL_Color col) {
+        if (!(w > 0) || !(h > 0)) return;
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Fill;
+        c.dst = {x, y, w, h};
+        c.color = col;
+        list_.commands.push_back(c);
+    }
+
+    // An unturned rect as plain fills (the software renderer fills boxes far faster
+    // than it draws triangles); rounded corners as small fans.
+    bool FillUnturned(const Camera& cam, const RectRenderer& rr, float hx, float hy, float r) {
+        const GameObject& o = rr.gameObject();
+        Vec3 a = cam.WorldToScreenPoint(o.TransformPoint({-hx, hy, 0}));
+        Vec3 b = cam.WorldToScreenPoint(o.TransformPoint({hx, -hy, 0}));
+        Vec3 c = cam.WorldToScreenPoint(o.TransformPoint({hx, hy, 0}));
+        if (std::fabs(c.y - a.y) > 0.25f || std::fabs(b.x - c.x) > 0.25f) return false;  // turned
+        float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+        float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+        float rx = std::round(r / hx * (x1 - x0) / 2), ry = std::round(r / hy * (y1 - y0) / 2);
+        if (x1 < 0 || y1 < 0 || x0 > screenW_ || y0 > screenH_) return true;
+        SDL_Color col = ToSdl(rr.color);
+        Fill(x0, y0 + ry, x1 - x0, y1 - y0 - 2 * ry, col);
+        Fill(x0 + rx, y0, x1 - x0 - 2 * rx, ry, col);
+        Fill(x0 + rx, y1 - ry, x1 - x0 - 2 * rx, ry, col);
+        if (rx <= 0 || ry <= 0) return true;
+        // Corners in the order of their quarter turns on screen (y down).
+        const Vec2 centers[4] = {{x1 - rx, y1 - ry}, {x0 + rx, y1 - ry}, {x0 + rx, y0 + ry}, {x1 - rx, y0 + ry}};
+        constexpr int kSteps = 8;
+        for (int k = 0; k < 4; ++k) {
+            pts_.clear();
+            pts_.push_back({centers[k].x, centers[k].y});
+            for (int i = 0; i <= kSteps; ++i) {
+                float t = (90.f * k + 90.f * i / kSteps) * kDegToRad;
+                pts_.push_back({centers[k].x + rx * std::cos(t), centers[k].y + ry * std::sin(t)});
+            }
+            Polygon(pts_, rr.color);
+        }
+        return true;
     }
 
     void DrawRect(const Camera& cam, RectRenderer& rr) {
@@ -290,24 +607,25 @@ private:
         const GameObject& o = rr.gameObject();
         float hx = rr.size.x / 2, hy = rr.size.y / 2;
         float r = std::clamp(rr.cornerRadius, 0.f, std::min(hx, hy));
-        std::vector<Vec2> local;
+        if (FillUnturned(cam, rr, hx, hy, r)) return;
+        local_.clear();
         if (r <= 0) {
-            local = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+            local_.insert(local_.end(), {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
         } else {
             const Vec2 centers[4] = {{hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
             constexpr int kSteps = 8;
             for (int k = 0; k < 4; ++k)
                 for (int i = 0; i <= kSteps; ++i) {
                     float a = (k * 90.f - 90.f + 90.f * i / kSteps) * kDegToRad;
-                    local.push_back({centers[k].x + r * std::cos(a), centers[k].y + r * std::sin(a)});
+                    local_.push_back({centers[k].x + r * std::cos(a), centers[k].y + r * std::sin(a)});
                 }
         }
-        std::vector<SDL_FPoint> pts;
-        for (Vec2 p : local) {
+        pts_.clear();
+        for (Vec2 p : local_) {
             Vec3 s = cam.WorldToScreenPoint(o.TransformPoint({p.x, p.y, 0}));
-            pts.push_back({s.x, s.y});
+            pts_.push_back({s.x, s.y});
         }
-        Polygon(pts, rr.color);
+        Polygon(pts_, rr.color);
     }
 
     float PixelsPerUnit(const Camera& cam, Vec3 at) const {
@@ -325,11 +643,12 @@ private:
             float nx = -dy / len * half, ny = dx / len * half;
             // Segments overlap by half a width so the joints show no notch.
             float ex = dx / len * half, ey = dy / len * half;
-            Polygon({{a.x + nx - (i ? ex : 0), a.y + ny - (i ? ey : 0)},
-                     {b.x + nx + ex, b.y + ny + ey},
-                     {b.x - nx + ex, b.y - ny + ey},
-                     {a.x - nx - (i ? ex : 0), a.y - ny - (i ? ey : 0)}},
-                    lr.color);
+            pts_.clear();
+            pts_.insert(pts_.end(), {{a.x + nx - (i ? ex : 0), a.y + ny - (i ? ey : 0)},
+                                     {b.x + nx + ex, b.y + ny + ey},
+                                     {b.x - nx + ex, b.y - ny + ey},
+                                     {a.x - nx - (i ? ex : 0), a.y - ny - (i ? ey : 0)}});
+            Polygon(pts_, lr.color);
         }
     }
 
@@ -350,6 +669,7 @@ private:
             SDL_UpdateTexture(dot_, nullptr, px.data(), kSize * 4);
             SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(dot_, SDL_ScaleModeLinear);
+            contentChanged_ = true;
         }
         return dot_;
     }
@@ -359,21 +679,25 @@ private:
         SDL_Texture* tex = nullptr;
         int tw = 0, th = 0;
         if (ps.sprite) {
-            float ppu = PixelsPerUnit(cam, ps.gameObject().position());
-            float need = ps.startSize * ppu / std::max(ps.sprite->widthPx, 1.f);
-            if (SpriteTexture* t = TextureFor(*ps.sprite, need)) tex = t->texture, tw = t->width, th = t->height;
+            if (SpriteRasters* rs = RastersFor(*ps.sprite)) {
+                float ppu = PixelsPerUnit(cam, ps.gameObject().position());
+                float need = ps.startSize * ppu / std::max(ps.sprite->widthPx, 1.f);
+                if (Raster* u = UprightFor(*ps.sprite, *rs, need)) tex = u->texture, tw = u->fullW, th = u->fullH;
+            }
         }
         if (!tex) tex = Dot();
         if (!tex) return;
-        if (!ps.sprite) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (!ps.sprite) tw = th = 32;
+        float aspect = tw > 0 ? static_cast<float>(th) / tw : 1;
         for (const Particle& p : ps.particles) {
             Vec3 s = cam.WorldToScreenPoint(p.position);
             float size = p.size * PixelsPerUnit(cam, p.position);
             if (!(size > 0.2f) || p.color.a <= 0) continue;
-            Tint(tex, ps.sprite ? Mul(p.color, RenderSettings::ambientLight) : p.color);
-            float aspect = tw > 0 ? static_cast<float>(th) / tw : 1;
-            SDL_FRect dst{s.x - size / 2, s.y - size * aspect / 2, size, size * aspect};
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            DrawCommand c;
+            c.texture = tex;
+            c.color = ToSdl(ps.sprite ? Mul(p.color, RenderSettings::ambientLight) : p.color);
+            c.dst = {s.x - size / 2, s.y - size * aspect / 2, size, size * aspect};
+            list_.commands.push_back(c);
         }
     }
 
@@ -385,11 +709,36 @@ private:
     SDL_Texture* dot_ = nullptr;
     Log* log_ = nullptr;
     std::vector<Item> items_;
-    std::vector<SDL_Vertex> verts_;
-    std::vector<int> indices_;
+    std::vector<Camera*> cams_;
+    std::vector<Vec2> local_;
+    std::vector<SDL_FPoint> pts_;
+    sdl::DrawList list_;
+    const Camera* cam_ = nullptr;
+    float camZ_ = 0;
+    size_t tree_ = 0;
+    int screenW_ = 0, screenH_ = 0;
+    uint64_t frame_ = 0;
+    int budget_ = 0;
+    bool exact_ = false;
+    bool contentChanged_ = false;
+    bool skipUnchanged_ = false;
+    bool hashValid_ = false;
+    uint64_t lastHash_ = 0;
+    uint64_t skipped_ = 0;
+    std::string overlay_;
 };
 
 }  // namespace
+
+SDL_Renderer* sdl::RendererOf(Drawer& drawer) {
+    auto* d = dynamic_cast<SdlDrawer*>(&drawer);
+    return d ? d->renderer() : nullptr;
+}
+
+const sdl::DrawList* sdl::LastDrawList(Drawer& drawer) {
+    auto* d = dynamic_cast<SdlDrawer*>(&drawer);
+    return d ? &d->list() : nullptr;
+}
 
 std::unique_ptr<Drawer> sdl::MakeDrawer(SDL_Window* window, SDL_Renderer* renderer, bool ownsWindow) {
     return std::make_unique<SdlDrawer>(window, renderer, ownsWindow);

@@ -3,13 +3,50 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render.h"
 
+namespace purrlo {
+class Drawer;
+}
+
 namespace purrlo::sdl {
+
+// Where SVG pixels land in an image: image = (xx*x + xy*y + x0, yx*x + yy*y + y0).
+struct SvgTransform {
+    double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+};
+// Receives straight-alpha ARGB8888 pixels, `stride` bytes a row.
+using PixelSink = std::function<void(const void* pixels, int stride)>;
+
+// One parsed SVG document, drawn as often as needed at any placement.
+class SvgImage {
+public:
+    // `flattened`: the text has been through FlattenShapeOpacity already.
+    explicit SvgImage(const std::string& svg, bool flattened = false);
+    ~SvgImage();
+    SvgImage(const SvgImage&) = delete;
+    SvgImage& operator=(const SvgImage&) = delete;
+    bool ok() const { return handle_ != nullptr; }
+    const std::string& error() const { return error_; }
+    float width() const { return width_; }  // intrinsic size in pixels
+    float height() const { return height_; }
+    // Draws the document through `m` into a width x height image and hands it to `use`.
+    bool Render(const SvgTransform& m, int width, int height, const PixelSink& use, std::string& error) const;
+
+private:
+    void* handle_ = nullptr;
+    std::string error_;
+    float width_ = 0, height_ = 0;
+};
+
+// The SVG text with the `opacity` of lone unstroked shapes moved to their fill
+// (the same picture, drawn without a scratch surface per shape).
+std::string FlattenShapeOpacity(const std::string& svg);
 
 // Rasterises SVG text at `scale` (output pixels per SVG pixel) into straight-alpha
 // ARGB8888 pixels. False when the data is not a drawable SVG.
@@ -38,11 +75,14 @@ public:
                   int maxWidthPx, int align = 0, int maxLines = 1);
     // Drops cached images not asked for since the previous call.
     void EndFrame();
+    // How many images have been made so far (a new one means the picture changed).
+    uint64_t made() const { return made_; }
 
 private:
     struct Entry;
     SDL_Renderer* renderer_;
     std::vector<Entry*> entries_;
+    uint64_t made_ = 0;
 };
 
 // Font files and glyph look-up (exposed for the tests).
@@ -55,13 +95,42 @@ std::vector<std::pair<std::string, std::string>> FontRuns(const std::string& tex
 // True when the font drawing a code point of `family` has a glyph for it (after fallback).
 bool GlyphAvailable(const std::string& family, bool bold, uint32_t codepoint);
 
-}  // namespace purrlo::sdl
 
-namespace purrlo {
-class Drawer;
-}
+// One frame as the renderer calls that draw it, in order: the drawer builds the list,
+// then runs it (the benchmarks replay it by hand).
+struct DrawCommand {
+    enum class Kind : uint8_t { Clear, Copy, Geometry, Fill };  // Fill: dst blended with color
+    Kind kind = Kind::Copy;
+    SDL_Texture* texture = nullptr;
+    bool wholeSource = true;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;          // degrees clockwise about `center` (relative to dst)
+    SDL_FPoint center{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{255, 255, 255, 255};  // the tint, or the clear colour
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    // A plain copy: whole pixels, as large as its source, not turned or mirrored.
+    bool oneToOne() const;
+};
 
-namespace purrlo::sdl {
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void Clear() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    uint64_t Hash() const;  // equal lists draw equal pictures (given the same textures)
+};
+
+void ExecuteDrawList(SDL_Renderer* renderer, const DrawList& list);
+
+// The drawer's renderer and the list of the frame it drew last (null for other drawers).
+SDL_Renderer* RendererOf(Drawer& drawer);
+const DrawList* LastDrawList(Drawer& drawer);
 
 // A drawer on an existing window and renderer (the window build); `ownsWindow`
 // destroys both with the drawer.

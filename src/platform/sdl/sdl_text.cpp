@@ -444,6 +444,7 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
     }
     if (!s) return entry->image;
     entry->image.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    ++made_;
     entry->image.width = s->w;
     entry->image.height = s->h;
     SDL_FreeSurface(s);

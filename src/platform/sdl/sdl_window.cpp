@@ -6,7 +6,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <unistd.h>
 
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -18,6 +23,21 @@ namespace purrlo {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Wall time since this process was started (its start time in /proc, in clock ticks).
+double SecondsSinceExec() {
+    std::ifstream stat("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), {});
+    size_t close = all.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) rest >> field;  // field 22: start time after boot
+    std::ifstream up("/proc/uptime");
+    double uptime = 0;
+    up >> uptime;
+    return uptime - std::atof(field.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -33,72 +53,200 @@ public:
             engine_.log().sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "purrlo: cannot start the window: %s\n", SDL_GetError());
-            return 1;
+        // Without a display SDL falls back to an invisible offscreen window: only
+        // taken when asked for by name.
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!ok || ((driver == "offscreen" || driver == "dummy") && !(asked && *asked))) {
+            std::fprintf(stderr,
+                         "purrlo: there is no display to open the window on (%s).\n"
+                         "Start it from a desktop session, or run it without a window: purrlo --headless --help\n",
+                         ok ? "no X11 or Wayland display found" : SDL_GetError());
+            if (ok) SDL_Quit();
+            return kExitNoDisplay;
         }
         SDL_InitSubSystem(SDL_INIT_SENSOR);
-        int w = options.width, h = options.height;
-        SDL_DisplayMode mode{};
-        bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-        if (w <= 0 || h <= 0) {
-            int dh = haveMode ? mode.h : 1080;
-            h = std::max(320, static_cast<int>(dh * 0.85));
-            w = h * 9 / 16;
-        }
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Purrlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!window_) {
-            std::fprintf(stderr, "purrlo: cannot open the window: %s\n", SDL_GetError());
+        stateFile_ = options.stateFile;
+        showFps_ = options.showFps;
+        if (!OpenWindow(options)) {
             SDL_Quit();
-            return 1;
+            return kExitNoDisplay;
         }
-        // Vsync paces us only when the display really runs at 60 Hz.
-        vsync_ = haveMode && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-        Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
-        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-        if (!renderer_) {
-            vsync_ = false;
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!renderer_) {
-            std::fprintf(stderr, "purrlo: no renderer: %s\n", SDL_GetError());
+        if (!MakeRenderer(options.renderer)) {
+            std::fprintf(stderr, "purrlo: no renderer for the window: %s\n", SDL_GetError());
             SDL_DestroyWindow(window_);
             SDL_Quit();
-            return 1;
-        }
-        if (vsync_) {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer_, &info);
-            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            return kExitNoDisplay;
         }
         drawer_ = sdl::MakeDrawer(window_, renderer_, false);
+        drawer_->SetSkipUnchanged(true);
         UpdateScreen(false);
         audio_ = OpenAudioOutput(false);
         SDL_DisableScreenSaver();
         OpenAccelerometer();
 
         Uint64 freq = SDL_GetPerformanceFrequency();
-        double next = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+        auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
+        double next = now();
         while (true) {
             engine_.input().BeginFrame();
             if (!PollEvents() || engine_.quitRequested) break;
             ReadAccelerometer();
+            double t0 = now();
             engine_.Frame(static_cast<float>(kFrame));
+            double t1 = now();
             if (engine_.quitRequested) break;
-            drawer_->DrawFrame(engine_);
-            if (!vsync_) {
+            // Nothing is drawn while the window cannot be seen.
+            bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+            if (!hidden) drawer_->DrawFrame(engine_);
+            if (options.timeFirstFrame) {
+                std::printf("first frame %.1f ms after exec\n", SecondsSinceExec() * 1000);
+                std::fflush(stdout);
+                break;
+            }
+            Measure(t1 - t0, now() - t1, !hidden);
+            if (!vsync_ || hidden) {
                 // Sleep to the next 1/60 s slot; after a long stall start a fresh schedule.
                 next += kFrame;
-                double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-                if (now > next + 0.1) next = now;
-                if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000));
+                double at = now();
+                if (at > next + 0.1) next = at;
+                if (next > at) SDL_Delay(static_cast<Uint32>((next - at) * 1000));
             }
         }
+        SavePlacement();
         engine_.ApplicationQuit();
         Shutdown();
         return 0;
+    }
+
+    bool OpenWindow(const WindowOptions& options) {
+        int w = options.width, h = options.height;
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        SDL_DisplayMode mode{};
+        bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+        int px = 0, py = 0, pw = 0, ph = 0;
+        bool kept = LoadPlacement(px, py, pw, ph);
+        if (w <= 0 || h <= 0) {
+            if (kept) {
+                w = pw, h = ph, x = px, y = py;
+            } else {
+                int dh = haveMode ? mode.h : 1080;
+                h = std::max(320, static_cast<int>(dh * 0.85));
+                w = h * 9 / 16;
+            }
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        fullscreen_ = options.fullscreen;
+        window_ = SDL_CreateWindow("Purrlo", x, y, w, h, flags);
+        if (!window_) {
+            std::fprintf(stderr, "purrlo: cannot open the window: %s\n", SDL_GetError());
+            return false;
+        }
+        // Vsync paces us only when the display really runs at 60 Hz.
+        vsync_ = haveMode && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+        return true;
+    }
+
+    // The kept size and place, when it is sane and its top-left corner lies on a display.
+    bool LoadPlacement(int& x, int& y, int& w, int& h) const {
+        if (stateFile_.empty()) return false;
+        std::ifstream in(stateFile_);
+        if (!(in >> x >> y >> w >> h)) return false;
+        if (w < 160 || h < 160 || w > 16384 || h > 16384) return false;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b{};
+            if (SDL_GetDisplayBounds(i, &b) == 0 && x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h) return true;
+        }
+        return false;
+    }
+
+    void SavePlacement() const {
+        if (stateFile_.empty() || !window_ || fullscreen_) return;
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_GetWindowSize(window_, &w, &h);
+        std::string tmp = stateFile_ + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            out << x << ' ' << y << ' ' << w << ' ' << h << '\n';
+            if (!out) return;
+        }
+        std::rename(tmp.c_str(), stateFile_.c_str());
+    }
+
+    // The accelerated renderer, unless the only OpenGL is a software one (llvmpipe and
+    // the like), where SDL's own software renderer is faster and much smaller.
+    bool MakeRenderer(RendererChoice choice) {
+        bool software = choice == RendererChoice::Software || (choice == RendererChoice::Automatic && NoGpu());
+        if (!software) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
+            if (renderer_ && choice == RendererChoice::Automatic && SoftwareGl()) {
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+            }
+        }
+        if (!renderer_) {
+            vsync_ = false;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        if (vsync_) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        rendererName_ = info.name ? info.name : "?";
+        return true;
+    }
+
+    static bool NoGpu() {
+        if (const char* s = std::getenv("LIBGL_ALWAYS_SOFTWARE"); s && *s && std::string(s) != "0") return true;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+            std::string n = e.path().filename().string();
+            if (n.rfind("renderD", 0) == 0 || n.rfind("card", 0) == 0) return false;
+        }
+        return true;
+    }
+
+    // True when the renderer made is OpenGL drawn by the CPU.
+    bool SoftwareGl() const {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+            return false;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+        if (!name) return false;
+        std::string n = Lower(reinterpret_cast<const char*>(name));
+        return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+               n.find("swrast") != std::string::npos || n.find("software") != std::string::npos;
+    }
+
+    // Frames a second and the split of a frame into logic and drawing, twice a second.
+    void Measure(double logic, double drawing, bool drawn) {
+        statFrames_ += 1;
+        statLogic_ += logic;
+        statDraw_ += drawing;
+        statDrawn_ += drawn;
+        double at = static_cast<double>(SDL_GetTicks64()) / 1000;
+        if (at - statSince_ < 0.5) return;
+        if (showFps_ && statFrames_ > 0) {
+            char text[256];
+            uint64_t skipped = drawer_->framesSkipped();
+            std::snprintf(text, sizeof text, "%.0f fps  logic %.3f ms  drawing %.2f ms\n%s, %llu unchanged frames not drawn",
+                          statFrames_ / (at - statSince_), statLogic_ * 1000 / statFrames_,
+                          statDraw_ * 1000 / statFrames_, rendererName_.c_str(), static_cast<unsigned long long>(skipped));
+            drawer_->SetOverlay(text);
+            if (std::getenv("PURRLO_FPS_LOG")) std::fprintf(stderr, "%s\n", text);  // for measuring scripts
+        } else {
+            drawer_->SetOverlay("");
+        }
+        statSince_ = at;
+        statFrames_ = statDrawn_ = 0;
+        statLogic_ = statDraw_ = 0;
     }
 
 private:
@@ -146,13 +294,19 @@ private:
         engine_.ApplicationPause(paused);
     }
 
+    static bool IsSteeringKey(const std::string& k) {
+        return k == "left" || k == "right" || k == "up" || k == "down" || k == "a" || k == "d";
+    }
+
     void Arrow(const std::string& key, bool down) {
         arrows_[key] = down;
         float x = (arrows_["right"] ? 1.f : 0.f) - (arrows_["left"] ? 1.f : 0.f);
         float y = (arrows_["up"] ? 1.f : 0.f) - (arrows_["down"] ? 1.f : 0.f);
         engine_.input().SetAxis("Horizontal", x);
         engine_.input().SetAxis("Vertical", y);
-        if (!sensor_) engine_.input().SetTilt(x);
+        // A and D steer like the left and right arrows.
+        float tilt = Clamp(x + (arrows_["d"] ? 1.f : 0.f) - (arrows_["a"] ? 1.f : 0.f), -1, 1);
+        if (!sensor_) engine_.input().SetTilt(tilt);
     }
 
     bool PollEvents() {
@@ -164,10 +318,15 @@ private:
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
                         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(true); break;
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_EXPOSED: drawer_->Invalidate(); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
                         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            SetPaused(false);
+                            drawer_->Invalidate();
+                            break;
                         default: break;
                     }
                     break;
@@ -201,6 +360,11 @@ private:
                     if (e.key.repeat) break;
                     SDL_Keycode k = e.key.keysym.sym;
                     if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) in.Back();
+                    if (k == SDLK_F3) {
+                        showFps_ = !showFps_;
+                        statSince_ = 0;  // shown (or gone) at once
+                        break;
+                    }
                     if (k == SDLK_F11) {
                         fullscreen_ = !fullscreen_;
                         SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -209,14 +373,14 @@ private:
                     std::string name = Lower(SDL_GetKeyName(k));
                     if (name.empty()) break;
                     in.KeyDown(name);
-                    if (name == "left" || name == "right" || name == "up" || name == "down") Arrow(name, true);
+                    if (IsSteeringKey(name)) Arrow(name, true);
                     break;
                 }
                 case SDL_KEYUP: {
                     std::string name = Lower(SDL_GetKeyName(e.key.keysym.sym));
-                    if (name.empty() || e.key.keysym.sym == SDLK_F11) break;
+                    if (name.empty() || e.key.keysym.sym == SDLK_F11 || e.key.keysym.sym == SDLK_F3) break;
                     in.KeyUp(name);
-                    if (name == "left" || name == "right" || name == "up" || name == "down") Arrow(name, false);
+                    if (IsSteeringKey(name)) Arrow(name, false);
                     break;
                 }
                 default: break;
@@ -252,7 +416,10 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     std::map<std::string, bool> arrows_;
     float pixelScale_ = 1;
-    bool vsync_ = false, paused_ = false, mouseDown_ = false, fullscreen_ = false;
+    bool vsync_ = false, paused_ = false, mouseDown_ = false, fullscreen_ = false, showFps_ = false;
+    std::string stateFile_, rendererName_;
+    double statSince_ = 0, statLogic_ = 0, statDraw_ = 0;
+    int statFrames_ = 0, statDrawn_ = 0;
 };
 
 }  // namespace

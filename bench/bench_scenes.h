@@ -1,0 +1,84 @@
+#pragma once
+// Scenes the benchmarks share: the pet home in its steady state (tutorial done, needs
+// at 70), and Flappy Kitty flown by an autopilot.
+#include <memory>
+#include <string>
+
+#include "care/KontrolaEnergija.h"
+#include "minigames/flappy/Kontrola.h"
+#include "platform/bodies.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "platform/timestamp.h"
+
+namespace purrlo::bench {
+
+// `needs`: the level of all five needs (at 30 the warnings pulse and flies circle the cat).
+inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 1280, int needs = 70) {
+    Resources::SetRoot(PURRLO_SOURCE_ASSETS);
+    auto clock = std::make_unique<ManualClock>(ToEpochSeconds({2026, 1, 1, 9, 0, 0}));
+    auto store = std::make_unique<MemoryStore>();
+    store->SetString("tutorijal", "sadsadasdsad");
+    for (auto* k : KontrolaEnergija::kKljuceviEnergije) store->SetInt(k, needs);
+    std::string now = TimeStamp::Now(*clock);
+    for (auto* k : KontrolaEnergija::kKljuceviVremena) store->SetString(k, now);
+    store->SetString("OstavljenDaSpava", "ne");
+    auto e = std::make_unique<Engine>(std::move(store), std::move(clock), 1);
+    e->trace().sink = [](const std::string&) {};
+    e->services() = MakeDesktopServices(e->trace(), e->log(), false);
+    e->screen().width = w;
+    e->screen().height = h;
+    e->LoadSceneNow(scene);
+    for (int i = 0; i < 120; ++i) e->Frame(1.f / 60);  // past the start-up sequences
+    return e;
+}
+
+
+inline constexpr float kFrame = 1.f / 60;
+
+struct FlappyRun {
+    FlappyRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
+        engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
+        engine.log().sink = [](const std::string&) {};
+        Begin();
+    }
+    void Begin() {
+        engine.LoadSceneNow(2);
+        engine.Frame(kFrame);
+        engine.input().BeginFrame();
+        engine.input().KeyDown("a");  // the first flap starts the flight
+        engine.Frame(kFrame);
+        engine.input().KeyUp("a");
+    }
+    // The autopilot: flap when below the middle of the next gap and falling.
+    void Frame() {
+        flappy::Kontrola* k = engine.world().Find("Kontrola")->Get<flappy::Kontrola>();
+        if (k->Kraj) {
+            ++crashes;
+            Begin();
+            return;
+        }
+        GameObject* cat = k->Ptica.get();
+        float target = 1;
+        float best = 1e9f;
+        for (auto& b : k->Bandere)
+            if (GameObject* p = b.get(); p && p->position().x > cat->position().x - 0.6f && p->position().x < best) {
+                best = p->position().x;
+                target = p->position().y;
+            }
+        engine.input().BeginFrame();
+        bool flap = cat->position().y < target - 0.3f && cat->Get<Rigidbody>()->velocity().y < 0;
+        if (flap) engine.input().KeyDown("a");
+        engine.Frame(kFrame);
+        if (flap) engine.input().KeyUp("a");
+    }
+    Engine engine;
+    int crashes = 0;
+};
+
+
+}  // namespace purrlo::bench

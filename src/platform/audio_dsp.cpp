@@ -1,0 +1,131 @@
+#include "platform/audio_dsp.h"
+
+#include <kiss_fftr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/audio.h"
+
+namespace purrlo {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kHalfTaps = 24;  // kernel half-width in samples of the lower rate
+
+double Sinc(double x) { return std::fabs(x) < 1e-9 ? 1.0 : std::sin(kPi * x) / (kPi * x); }
+
+// Blackman window over [-1, 1].
+double Blackman(double t) {
+    if (std::fabs(t) >= 1) return 0;
+    double u = (t + 1) * 0.5;  // 0..1
+    return 0.42 - 0.5 * std::cos(2 * kPi * u) + 0.08 * std::cos(4 * kPi * u);
+}
+}  // namespace
+
+std::vector<float> Resample(const std::vector<float>& in, double ratio) {
+    if (in.empty() || !(ratio > 0) || !std::isfinite(ratio)) return {};
+    if (std::fabs(ratio - 1) < 1e-12) return in;
+    const size_t outCount = static_cast<size_t>(std::floor(static_cast<double>(in.size()) * ratio));
+    std::vector<float> out(outCount);
+    const double cutoff = std::min(1.0, ratio);  // of the input's Nyquist
+    const double reach = kHalfTaps / cutoff;     // kernel half-width in input samples
+    // The kernel sampled finely once; each tap then reads it with a linear step.
+    constexpr int kPhases = 512;  // table entries per input sample
+    const int half = static_cast<int>(std::ceil(reach * kPhases)) + 1;
+    std::vector<float> kernel(static_cast<size_t>(half) + 2);
+    for (int i = 0; i < static_cast<int>(kernel.size()); ++i) {
+        const double d = static_cast<double>(i) / kPhases;
+        kernel[static_cast<size_t>(i)] = static_cast<float>(cutoff * Sinc(d * cutoff) * Blackman(d / reach));
+    }
+    auto tap = [&](double d) {
+        const double x = std::fabs(d) * kPhases;
+        const size_t i = static_cast<size_t>(x);
+        if (i + 1 >= kernel.size()) return 0.f;
+        const float f = static_cast<float>(x - static_cast<double>(i));
+        return kernel[i] + (kernel[i + 1] - kernel[i]) * f;
+    };
+    const long n = static_cast<long>(in.size());
+    for (size_t j = 0; j < outCount; ++j) {
+        const double centre = static_cast<double>(j) / ratio;
+        const long first = std::max(0L, static_cast<long>(std::ceil(centre - reach)));
+        const long last = std::min(n - 1, static_cast<long>(std::floor(centre + reach)));
+        float sum = 0;
+        for (long k = first; k <= last; ++k) sum += in[static_cast<size_t>(k)] * tap(static_cast<double>(k) - centre);
+        out[j] = sum;
+    }
+    return out;
+}
+
+void ApplyFades(std::vector<float>& s, int fadeSamples) {
+    const size_t n = std::min(s.size() / 2, static_cast<size_t>(std::max(0, fadeSamples)));
+    if (n == 0) {
+        if (!s.empty()) s.front() = s.back() = 0;
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(n);
+        s[i] *= g;
+        s[s.size() - 1 - i] *= g;
+    }
+}
+
+struct Spectrum::Fft {
+    kiss_fftr_cfg cfg = nullptr;
+    std::vector<kiss_fft_cpx> bins;
+    ~Fft() { kiss_fftr_free(cfg); }
+};
+
+Spectrum::Spectrum(int bins) : bins_(std::max(16, bins + (bins & 1))), fft_(std::make_unique<Fft>()) {
+    const int n = 2 * bins_;
+    window_.resize(static_cast<size_t>(n));
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = 2 * kPi * i / (n - 1);
+        const double w = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x);
+        window_[static_cast<size_t>(i)] = static_cast<float>(w);
+        sum += w;
+    }
+    scale_ = static_cast<float>(2.0 / sum);
+    block_.resize(static_cast<size_t>(n));
+    fft_->cfg = kiss_fftr_alloc(n, 0, nullptr, nullptr);
+    fft_->bins.resize(static_cast<size_t>(bins_ + 1));
+}
+
+Spectrum::~Spectrum() = default;
+
+void Spectrum::Compute(const std::vector<float>& samples, std::vector<float>& out) {
+    const size_t n = block_.size();
+    out.assign(static_cast<size_t>(bins_), 0.f);
+    if (!fft_->cfg) return;
+    const size_t have = std::min(samples.size(), n);
+    const size_t from = samples.size() - have;
+    std::fill(block_.begin(), block_.end(), 0.f);
+    for (size_t i = 0; i < have; ++i) {
+        float v = samples[from + i];
+        block_[n - have + i] = std::isfinite(v) ? v * window_[n - have + i] : 0.f;
+    }
+    kiss_fftr(fft_->cfg, block_.data(), fft_->bins.data());
+    for (int k = 0; k < bins_; ++k) {
+        const auto& c = fft_->bins[static_cast<size_t>(k)];
+        out[static_cast<size_t>(k)] = std::sqrt(c.r * c.r + c.i * c.i) * scale_;
+    }
+}
+
+void GetSpectrumData(std::vector<float>& out) {
+    const int bins = out.empty() ? 1024 : static_cast<int>(out.size());
+    // One transform plan per size; the game thread is the only caller.
+    static std::map<int, std::unique_ptr<Spectrum>> plans;
+    auto& plan = plans[bins];
+    if (!plan) plan = std::make_unique<Spectrum>(bins);
+    static std::vector<float> recent;
+    recent.resize(static_cast<size_t>(2 * plan->bins()));
+    Mixer::Instance().GetOutputData(recent);
+    static std::vector<float> result;
+    plan->Compute(recent, result);
+    out.assign(result.begin(), result.begin() + std::min<size_t>(result.size(), static_cast<size_t>(bins)));
+    out.resize(static_cast<size_t>(bins), 0.f);
+}
+
+}  // namespace purrlo

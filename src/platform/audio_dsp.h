@@ -1,0 +1,43 @@
+#pragma once
+// Signal helpers of the sound layer: a band-limited resampler, click-free fades and
+// the spectrum of everything audible.
+#include <memory>
+#include <vector>
+
+namespace purrlo {
+
+// Resamples by `ratio` output samples per input sample (0.5 halves the count) with a
+// windowed-sinc kernel whose cut-off follows the lower of the two rates, so a phrase
+// raised in pitch does not alias and one lowered does not image.
+std::vector<float> Resample(const std::vector<float>& in, double ratio);
+
+// Linear fade-in over the first and fade-out over the last `samples` samples (at most
+// half the clip each), so a clip cut out of a longer sound starts and ends at zero.
+void ApplyFades(std::vector<float>& samples, int fadeSamples);
+
+// Magnitude spectrum of a block of samples: `bins` values from 2 × bins samples,
+// Blackman-Harris window, scaled so a full-scale sine at a bin's centre reads about 1.
+class Spectrum {
+public:
+    explicit Spectrum(int bins = 1024);
+    ~Spectrum();
+    Spectrum(const Spectrum&) = delete;
+    Spectrum& operator=(const Spectrum&) = delete;
+    int bins() const { return bins_; }
+    // `samples` holds at least 2 × bins values (the newest last); `out` gets bins values.
+    void Compute(const std::vector<float>& samples, std::vector<float>& out);
+
+private:
+    struct Fft;
+    int bins_;
+    std::vector<float> window_;
+    float scale_ = 1;
+    std::vector<float> block_;
+    std::unique_ptr<Fft> fft_;
+};
+
+// The spectrum of the mixer's latest output (what the player hears), `out.size()`
+// bins (1024 by default), channel 0.
+void GetSpectrumData(std::vector<float>& out);
+
+}  // namespace purrlo

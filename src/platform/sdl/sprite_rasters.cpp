@@ -1,0 +1,112 @@
+#include "platform/sdl/sprite_rasters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_internal.h"
+
+namespace purrlo::sdl {
+
+SpriteRasters::~SpriteRasters() {
+    if (!RendererAlive(renderer_)) return;
+    for (Raster& r : rasters_)
+        if (r.texture) SDL_DestroyTexture(r.texture);
+}
+
+bool SpriteRasters::Same(const Linear& a, const Linear& b) const {
+    constexpr float kTolerance = 0.33f;  // pixels at the far corner
+    return std::fabs(a.xx - b.xx) * svgW_ + std::fabs(a.xy - b.xy) * svgH_ < kTolerance &&
+           std::fabs(a.yx - b.yx) * svgW_ + std::fabs(a.yy - b.yy) * svgH_ < kTolerance;
+}
+
+Raster* SpriteRasters::Find(const Linear& map, const SDL_Rect& need, uint64_t frame) {
+    for (Raster& r : rasters_) {
+        if (!Same(r.map, map)) continue;
+        if (need.x < r.part.x || need.y < r.part.y || need.x + need.w > r.part.x + r.part.w ||
+            need.y + need.h > r.part.y + r.part.h)
+            continue;
+        r.lastUsed = frame;
+        return &r;
+    }
+    return nullptr;
+}
+
+bool SpriteRasters::Steady(const Linear& map, uint64_t frame, int frames) {
+    for (Pending& p : pending_) {
+        if (!Same(p.map, map)) continue;
+        if (p.last + 1 < frame) p.first = frame;
+        p.last = frame;
+        return frame - p.first + 1 >= static_cast<uint64_t>(frames);
+    }
+    if (pending_.size() >= kMaxPending) {
+        auto oldest = std::min_element(pending_.begin(), pending_.end(),
+                                       [](const Pending& a, const Pending& b) { return a.last < b.last; });
+        *oldest = {map, frame, frame};
+    } else {
+        pending_.push_back({map, frame, frame});
+    }
+    return frames <= 1;
+}
+
+Raster* SpriteRasters::Upright(uint64_t frame) {
+    Raster* best = nullptr;
+    for (Raster& r : rasters_)
+        if (r.upright() && (!best || r.fullW > best->fullW)) best = &r;
+    if (best) best->lastUsed = frame;
+    return best;
+}
+
+void SpriteRasters::Drop(size_t i) {
+    if (rasters_[i].texture) SDL_DestroyTexture(rasters_[i].texture);
+    bytes_ -= static_cast<int64_t>(rasters_[i].part.w) * rasters_[i].part.h * 4;
+    rasters_.erase(rasters_.begin() + static_cast<long>(i));
+}
+
+Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy,
+                            int fullW, int fullH, const SDL_Rect& part, uint64_t frame, std::string& error) {
+    // Room for the new picture: the least recently drawn ones not drawn this frame go.
+    const int64_t adding = static_cast<int64_t>(part.w) * part.h * 4;
+    while (!rasters_.empty() && (static_cast<int>(rasters_.size()) >= kMaxRasters || bytes_ + adding > kMaxBytes)) {
+        size_t oldest = rasters_.size();
+        for (size_t i = 0; i < rasters_.size(); ++i)
+            if (rasters_[i].lastUsed < frame && (oldest == rasters_.size() || rasters_[i].lastUsed < rasters_[oldest].lastUsed))
+                oldest = i;
+        if (oldest == rasters_.size()) break;
+        Drop(oldest);
+    }
+    if (flattened_.empty()) flattened_ = FlattenShapeOpacity(svg);
+    SvgImage image(flattened_, true);
+    if (!image.ok()) {
+        error = image.error();
+        return nullptr;
+    }
+    // The document's own size may differ from the size the sprite was measured at.
+    const double kx = svgW_ / image.width(), ky = svgH_ / image.height();
+    SvgTransform m{map.xx * kx, map.yx * kx, map.xy * ky, map.yy * ky, fx - part.x, fy - part.y};
+    SDL_Texture* texture = nullptr;
+    bool ok = image.Render(m, part.w, part.h, [&](const void* pixels, int stride) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+        if (!texture) return;
+        SDL_UpdateTexture(texture, nullptr, pixels, stride);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }, error);
+    if (!ok || !texture) {
+        if (ok) error = SDL_GetError();
+        return nullptr;
+    }
+    Raster r;
+    r.texture = texture;
+    r.map = map;
+    r.fx = fx;
+    r.fy = fy;
+    r.fullW = fullW;
+    r.fullH = fullH;
+    r.part = part;
+    r.lastUsed = frame;
+    rasters_.push_back(r);
+    bytes_ += adding;
+    return &rasters_.back();
+}
+
+}  // namespace purrlo::sdl

@@ -1,0 +1,87 @@
+#pragma once
+// The pictures of one sprite, each rasterised for one way the sprite is drawn (its
+// size on screen, its turn and mirroring, and for big art the part the screen shows),
+// so a steady frame copies every sprite 1:1.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace purrlo::sdl {
+
+// Where one SVG pixel along x and along y goes on screen (pixels, y down).
+struct Linear {
+    float xx = 1, yx = 0, xy = 0, yy = 1;
+    float det() const { return xx * yy - xy * yx; }
+};
+
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    Linear map;                 // SVG pixels -> picture pixels ...
+    float fx = 0, fy = 0;       // ... plus this offset
+    int fullW = 0, fullH = 0;   // the whole picture
+    SDL_Rect part{};            // the part of it the texture holds
+    uint64_t lastUsed = 0;
+    bool upright() const { return map.yx == 0 && map.xy == 0 && part.w == fullW && part.h == fullH; }
+};
+
+class SpriteRasters {
+public:
+    // A sprite keeps pictures for the turns of its sway, within a memory bound.
+    static constexpr int kMaxRasters = 20;
+    static constexpr int64_t kMaxBytes = 6 << 20;
+    static constexpr int kSteadyFrames = 3;
+
+    SpriteRasters(uint64_t renderer, float svgW, float svgH) : renderer_(renderer), svgW_(svgW), svgH_(svgH) {
+        rasters_.reserve(kMaxRasters + 2);
+        pending_.reserve(kMaxPending);
+    }
+    ~SpriteRasters();
+    SpriteRasters(const SpriteRasters&) = delete;
+    SpriteRasters& operator=(const SpriteRasters&) = delete;
+
+    uint64_t renderer() const { return renderer_; }
+    bool failed = false;
+    bool empty() const { return rasters_.empty(); }
+
+    // A picture made through `map` (within a third of a pixel at the sprite's size)
+    // whose part covers `need`; null when there is none.
+    Raster* Find(const Linear& map, const SDL_Rect& need, uint64_t frame);
+    // True once the sprite has been asked for through `map` in this and the previous
+    // few frames in a row (worth a picture of its own).
+    bool Steady(const Linear& map, uint64_t frame, int frames = kSteadyFrames);
+    // The unturned pictures one after the other (start with null; null at the end).
+    Raster* NextUnturned(Raster* after) {
+        size_t i = after ? static_cast<size_t>(after - rasters_.data()) + 1 : 0;
+        for (; i < rasters_.size(); ++i)
+            if (rasters_[i].map.yx == 0 && rasters_[i].map.xy == 0) return &rasters_[i];
+        return nullptr;
+    }
+    // The unturned, uncut picture of the largest scale (for drawing scaled or turned).
+    Raster* Upright(uint64_t frame);
+    // Rasterises `svg` through `map` + (fx, fy) into the `part` of a fullW x fullH
+    // picture; null (and `error`) when it cannot.
+    Raster* Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy, int fullW,
+                 int fullH, const SDL_Rect& part, uint64_t frame, std::string& error);
+    bool Same(const Linear& a, const Linear& b) const;
+
+private:
+    static constexpr int kMaxPending = 8;
+    struct Pending {
+        Linear map;
+        uint64_t first = 0, last = 0;
+    };
+    void Drop(size_t i);
+    uint64_t renderer_;
+    float svgW_, svgH_;
+    std::vector<Raster> rasters_;
+    std::vector<Pending> pending_;
+    int64_t bytes_ = 0;
+    std::string flattened_;  // the SVG text as drawn (see FlattenShapeOpacity)
+};
+
+// True while the renderer with this id exists (textures die with their renderer).
+bool RendererAlive(uint64_t id);
+
+}  // namespace purrlo::sdl

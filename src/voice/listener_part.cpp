@@ -1,0 +1,61 @@
+// The pet home's listening part: the listening object "SlushanjeObjekat" with the
+// microphone and listening controllers, and the manual recording with its record and
+// stop buttons in the right column.
+#include "game/scene_kit.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/scene_parts.h"
+#include "voice/MicControlC.h"
+#include "voice/MikrofonSnimanje.h"
+#include "voice/slusanjeIsmaranje.h"
+
+namespace purrlo {
+
+namespace {
+
+constexpr const char* kDugmeSnimaj = "DugmeSnimaj";
+constexpr const char* kDugmeStop = "DugmeStopSnimanje";
+constexpr Color kUho{0.55f, 0.8f, 1, 0.85f};
+constexpr Color kCrveno{0.95f, 0.55f, 0.5f, 1};
+
+GameObject* BuildListener(Engine& e) {
+    World& w = e.world();
+    GameObject* macka = w.FindIncludingInactive("KontrolaMacke");
+    GameObject* telo = w.FindIncludingInactive("MackaCela");
+    Animator* anim = telo ? telo->Get<Animator>() : nullptr;
+
+    GameObject& sl = kit::Root(w, {"SlushanjeObjekat", {2.6f, -3.9f, 0}, kLayerUI});
+    kit::AddSprite(sl, {.art = "art/home/listening", .size = {0.7f, 0.7f}, .fallback = kUho, .order = 30});
+    auto& izvor = sl.Add<AudioSource>();
+    izvor.mixerGroup = MicControlC::kGrupa;
+    izvor.loop = true;
+    auto& mic = sl.Add<MicControlC>();
+    auto& slusanje = sl.Add<slusanjeIsmaranje>();
+    mic.izvor = &izvor;
+    mic.SlushanjeSkripta = &slusanje;
+    slusanje.MikrofonSkripta = &mic;
+    slusanje.Udaranje = macka;
+    slusanje.MackaAnimator = anim;
+    sl.SetActive(false);
+
+    GameObject& snimanje = kit::Root(w, {"MikrofonSnimanje"});
+    auto& ms = snimanje.Add<MikrofonSnimanje>();
+    ms.audioSource = &snimanje.Add<AudioSource>();
+    ms.MackaAnim = anim;
+    GameObject& snimaj = kit::Button(w, {.name = kDugmeSnimaj, .position = {0, ms.y, 0}, .art = "art/home/buttons/mic",
+                                         .fallback = kCrveno});
+    GameObject& stop = kit::Button(w, {.name = kDugmeStop, .position = {0, ms.y, 0},
+                                       .art = "art/home/buttons/mic_stop", .fallback = kCrveno});
+    stop.SetActive(false);
+    ms.obj = &snimaj;
+    ms.obj2 = &stop;
+    MikrofonSnimanje::Ugradi(kDugmeSnimaj, kDugmeStop);
+    return &sl;
+}
+
+const bool kRegistered = ScenePartRegistry::Register("home/listener", &BuildListener);
+
+}  // namespace
+
+}  // namespace purrlo
