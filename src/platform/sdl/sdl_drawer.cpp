@@ -169,7 +169,7 @@ private:
         if (w <= 0 || h <= 0) return;
         capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
-        engine.frameSink->TakeFrame(capture_.data(), w, h, w * 4, engine.time().realtimeSinceStartup());
+        engine.frameSink->TakeFrame(capture_, w, h, engine.time().realtimeSinceStartup());
     }
 
     void Build(Engine& engine) {
