@@ -108,6 +108,11 @@ void HeadlessRunner::FrameWith(Fn&& events) {
     pendingKeyUps_.clear();
     events(in);
     engine_.Frame(dt_);
+    // A gameplay recording sees the frames drawn, as in a window.
+    if (FrameSink* sink = engine_.frameSink; sink && sink->WantsFrame(engine_.time().realtimeSinceStartup())) {
+        if (!drawer_ && makeDrawer) drawer_ = makeDrawer(engine_.screen().width, engine_.screen().height);
+        if (drawer_) drawer_->DrawFrame(engine_);
+    }
     // No audio device here: the frame's sound is mixed in step, so emitters end,
     // and read back their output, as they would on a device.
     Mixer::Instance().MixFrame(dt_);
@@ -117,7 +122,11 @@ void HeadlessRunner::FrameWith(Fn&& events) {
 }
 
 void HeadlessRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameWith([](Input&) {});
+    for (int i = 0; i < n; ++i) {
+        FrameWith([](Input&) {});
+        // A quit ends the frames of this command (the window stops at once too).
+        if (engine_.quitRequested) break;
+    }
 }
 
 void HeadlessRunner::Wait(float seconds) {
@@ -407,6 +416,11 @@ Result HeadlessRunner::RunScript(std::istream& in, int& failedLine) {
         if (!r.ok()) {
             failedLine = number;
             return r;
+        }
+        if (engine_.quitRequested) {
+            // The game quit (the Back key's quit): the run ends here, like the window.
+            engine_.trace().Emit("quit", "the game quit; lines after " + std::to_string(number) + " not run");
+            return {};
         }
     }
     return {};
