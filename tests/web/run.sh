@@ -16,7 +16,8 @@ step "the web build" $t
 
 # Tests node cannot run, with the reason.
 declare -A skip=(
-  ["HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild:ServicesTest.TheWindowBuildSchedulesAndCancelsThroughTheUserTimer"]="they start a child process, which a wasm program cannot"
+  ["GameplayVideo.*"]="the browser build writes no video files (its recorder says so)"
+  ["WindowBuildTest.*:HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild:ServicesTest.TheWindowBuildSchedulesAndCancelsThroughTheUserTimer"]="they start a child process, which a wasm program cannot"
   ["RenderTest.*"]="SVG art is drawn by the browser, which node lacks (the Chromium smoke test draws it)"
 )
 filter=""
