@@ -9,10 +9,13 @@ const types = {
 };
 
 export function serve(root, port = 0) {
+  root = path.resolve(root);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, "http://127.0.0.1");
-    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(path.resolve(root))) { res.writeHead(403).end(); return; }
+    let file;
+    try { file = path.normalize(path.join(root, decodeURIComponent(url.pathname))); }
+    catch (e) { res.writeHead(400).end(); return; }
+    if (file !== root && !file.startsWith(root + path.sep)) { res.writeHead(403).end(); return; }
     if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404).end(); return; }
