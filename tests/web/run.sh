@@ -49,9 +49,14 @@ for script in tests/web/replays/*.txt; do
   name="$(basename "$script" .txt)"
   out="build-web/replay-$name"
   rm -rf "$out" && mkdir -p "$out/native" "$out/wasm"
-  build/purrlo --headless --script "$script" --data-dir "$out/native" >"$out/native.trace"
-  node --no-experimental-fetch build-web/purrlo_node.js --headless --script "$script" --data-dir "$out/wasm" >"$out/wasm.trace"
-  if cmp -s "$out/native.trace" "$out/wasm.trace"; then
+  native=0 wasm=0
+  build/purrlo --headless --script "$script" --data-dir "$out/native" >"$out/native.trace" || native=$?
+  node --no-experimental-fetch build-web/purrlo_node.js --headless --script "$script" --data-dir "$out/wasm" \
+    >"$out/wasm.trace" || wasm=$?
+  if [ $native != 0 ] || [ $wasm != 0 ]; then
+    echo "web: $name: the script did not run through (native status $native, wasm status $wasm)"
+    failed=1
+  elif cmp -s "$out/native.trace" "$out/wasm.trace"; then
     echo "web: $name: native and wasm traces identical ($(wc -l <"$out/native.trace") lines)"
   else
     echo "web: $name: traces DIFFER:"
