@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "care/podsetnik.h"
 #include "game/shared_flags.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/input.h"
+#include "platform/services.h"
 #include "platform/store.h"
 #include "platform/timestamp.h"
 
@@ -262,21 +264,36 @@ void KontrolaEnergija::OnDisable() {
 }
 
 void KontrolaEnergija::OnApplicationQuit() {
-    if (onapppause) SacuvajOdlazak();
+    if (!onapppause) return;
+    SacuvajOdlazak();
+    // Closing the window is the desktop's way to leave: the reminder is left as on a
+    // pause, unless a pause or the Back key already left it.
+    if (!podsetnikOstavljen_) OstaviPodsetnik();
 }
 
 void KontrolaEnergija::OnApplicationPause(bool paused) {
     if (paused) {
         if (!onapppause) return;
         SacuvajOdlazak();
-        Send("Komunikacija", "ObrisiStareNotif");
+        OstaviPodsetnik();
         return;
     }
     onResume = true;
+    podsetnikOstavljen_ = false;
     if (blokadaPriUlasku && !tutorijalUklj) {
         UcitajNivoe();
         SveCatchUp();
     }
+}
+
+void KontrolaEnergija::OstaviPodsetnik() {
+    podsetnikOstavljen_ = true;
+    // The hub clears the reminder left last time; without a hub it is cleared here,
+    // so there is never more than one.
+    if (engine().world().Find("Komunikacija")) Send("Komunikacija", "ObrisiStareNotif");
+    else if (auto* h = engine().services().hooks.get()) h->CancelNotification();
+    ZakaziPodsetnik(engine(), {energijaSpavacaSoba, energijaSobaIgra, energijaKuhinja,
+                               static_cast<float>(energijaKupatilo), M::DaliSpava});
 }
 
 void KontrolaEnergija::IzracnajEnergijuKupatila() {
@@ -336,7 +353,7 @@ void KontrolaEnergija::DugmeNazad() {
         return;
     }
     if (M::AktivanSettingsEkran || M::aktivnidodatniekrani || M::MuzickaSoba || M::klavirSoba) return;
-    Send("Komunikacija", "ObrisiStareNotif");
+    OstaviPodsetnik();
     SacuvajOdlazak();
     Log("Izlaz iz igre");
     engine().quitRequested = true;

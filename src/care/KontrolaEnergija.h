@@ -102,6 +102,8 @@ public:
     static float Odsecak(float level);
     // Saves what leaving the game must keep: "OstavljenDaSpava" and the five stamps.
     void SacuvajOdlazak();
+    // Clears the reminder left before and leaves the one the needs call for.
+    void OstaviPodsetnik();
 
 private:
     void UcitajNivoe();
@@ -126,6 +128,7 @@ private:
     Sequence OtvoriKapije();
 
     bool izMiniIgre_ = false;
+    bool podsetnikOstavljen_ = false;  // since the last resume
 };
 
 }  // namespace purrlo

@@ -361,6 +361,10 @@ void NapraviEkrane(Glavna& g) {
     for (int n = 1; n <= 9; ++n) g.ke.ekrani.push_back(Ekran(g, "home/overlay/" + std::to_string(n), n, ekrani));
     g.ke.odgledaoVideo = Ekran(g, "home/dialog/odgledaoVideo", ekran::OdgledaoVideo, ekrani);
     g.ge.RateEkran = Ekran(g, "home/dialog/rate", ekran::Ocena, ekrani);
+    if (GameObject* ponuda = Deo("home/dialog/gledajVideo", g.e)) {  // no stand-in: no adverts, no offer
+        ponuda->SetActive(false);
+        g.ge.PonudaVidea = ponuda;
+    }
 
     // One big button that hides itself.
     GameObject& tt = kit::Child(ekrani, {"TryThesePosleTutorijala", {0, 0.5f, -3}});

@@ -503,7 +503,12 @@ void glavniEkran::UdjiUSobuSaHintom(int n, const char* kljuc) {
 void glavniEkran::PopijNapitak() {
     Zvuk(zvuk::Klik);
     const int k = store().GetInt("kolicinaPotoins");
-    if (k < 1) return;
+    if (k < 1) {
+        // No potion left: a rewarded video can bring one, where there are adverts.
+        auto* ads = engine().services().ads.get();
+        if (auto* ponuda = PonudaVidea.get(); ponuda && ads && ads->RewardedVideoAvailable()) ponuda->SetActive(true);
+        return;
+    }
     store().SetInt("kolicinaPotoins", k - 1);
     Send("Dugmici", "PopioPotionSpavacaSoba");
     Send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));

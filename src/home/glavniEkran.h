@@ -82,6 +82,9 @@ public:
     ObjectRef Poljubac;
     ObjectRef zvezdicePotion;
     ObjectRef RateEkran;
+    // The offer of a rewarded video for a potion, shown when the potion button finds
+    // none left (only where an advert service has a video to show).
+    ObjectRef PonudaVidea;
     ObjectRef tryTheseEkran;
     ObjectRef DressUpEkran;
     std::vector<ObjectRef> naocare;

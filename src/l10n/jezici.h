@@ -50,6 +50,8 @@ inline constexpr const char* kTajlandski = "Tajlandski";
 inline constexpr const char* kGrupaLokalizacija = "Lokalizacija/";
 inline constexpr const char* kGrupaIksOksMastermind = "LokIksOksMasterMind/";
 inline constexpr const char* kGrupaNotifikacije = "Notifikacije/";
+// The menus' own texts (settings, credits, sharing).
+inline constexpr const char* kGrupaMeniji = "Meniji/";
 // Mini-game files are "MiniGames/" + language + "Interfejs".
 inline constexpr const char* kGrupaMiniGames = "MiniGames/";
 inline constexpr const char* kSufiksMiniGames = "Interfejs";

@@ -216,6 +216,8 @@ void Mixer::Render(float* out, int frames) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (frames <= 0) return;
     std::fill(out, out + frames, 0.f);
+    auto slider = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 1.f; };
+    const float music = slider(musicVolume.load()), effects = slider(effectsVolume.load());
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
         const AudioClip* clip = s->playingClip_.get();
@@ -228,8 +230,10 @@ void Mixer::Render(float* out, int frames) {
         // The emitter's own output (what GetOutputData reads) is before its mixer
         // group: a monitoring source turned down to -80 dB still shows what it plays.
         const float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        // The player's music or effects slider acts with the group, on the mix.
         const float group =
-            s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f);
+            (s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f)) *
+            (s->playingGroup_ == kMusicGroup ? music : effects);
         double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
         double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;

@@ -90,6 +90,11 @@ class Mixer {
 public:
     static Mixer& Instance();
     float masterVolume = 1;
+    // The player's two sliders, 0..1 (0 mutes): emitters of the group kMusicGroup
+    // (songs, background music) follow musicVolume, every other emitter effectsVolume.
+    static constexpr const char* kMusicGroup = "Muzika";
+    std::atomic<float> musicVolume{1};
+    std::atomic<float> effectsVolume{1};
     void SetGroupDb(const std::string& param, float dB);  // e.g. "PricanjeVolume"
     float GetGroupDb(const std::string& param) const;
     // Renders `frames` mono samples of every playing source; called by the audio back end

@@ -53,10 +53,18 @@ public:
     virtual void OpenLink(const std::string& what, const std::string& url) = 0;
     virtual void CheckInternet() = 0;  // answers later with "ProverioNet" to the hub, or not at all
     virtual void SetFloatingHead(bool on) = 0;
-    virtual void ClearScheduledNotifications() = 0;
-    virtual void ScheduleNotification(int minutesFromNow, const std::string& text) = 0;
+    // One reminder at a time, shown by the desktop even once the game has closed;
+    // the text's first line is its title. Cancel removes the one scheduled before.
+    virtual void ScheduleNotification(int secondsFromNow, const std::string& text) = 0;
+    virtual void CancelNotification() = 0;
+    // Puts a text on the clipboard; false when it could not.
+    virtual bool CopyToClipboard(const std::string& text) = 0;
     virtual void SubmitScore(const std::string& board, int score) = 0;
     virtual void AnalyticsEvent(const std::string& name) = 0;
+    // The window build's clipboard, set by the window back end; without it (headless)
+    // copied texts are kept in `copiedText` only.
+    std::function<bool(const std::string&)> systemClipboard;
+    std::string copiedText;
 };
 
 struct Services {
@@ -69,13 +77,14 @@ struct Services {
 // rewarded videos are always available; one shows as a full-screen card
 // "SimulatedAdvertCard" for 3 s of unscaled time (driven by Update), between the
 // events Shown, SoundOff and Watched, SoundOn, Closed, and then `watched` runs.
-// `openLinks` (the window build) lets OpenLink start xdg-open; headless runs only log.
+// `openLinks` (the window build) lets OpenLink start xdg-open and reminders go to a
+// systemd user timer; headless runs only trace and log them.
 // The pure queries (availability, support, recording state) are not traced: screens
 // poll them every frame.
 Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds, bool openLinks = false);
 
-// Whether OpenLink would hand this URL to the browser (http, https and mailto only,
-// no spaces or control characters).
+// Whether OpenLink would hand this URL to the browser (https and mailto only, no
+// spaces or control characters).
 bool IsOpenableLink(const std::string& url);
 
 }  // namespace purrlo

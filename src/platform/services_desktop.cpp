@@ -1,9 +1,6 @@
 // The outside services as the desktop has them: links open in the browser, and
 // everything the desktop lacks (advert networks, recording, notifications, the
 // leaderboard) is a call that is traced and logged, never a pretended success.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -11,11 +8,11 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/render.h"
 #include "platform/services.h"
+#include "platform/spawn.h"
 #include "platform/trace.h"
-
-extern char** environ;
 
 namespace purrlo {
 
@@ -184,24 +181,26 @@ private:
 
 // ---- Platform hooks ----
 
-// Only web and mail links go to the browser; anything else could start a program.
+// Only secure web links and mail links go to the browser; anything else could start
+// a program or send the player somewhere unencrypted.
 bool IsOpenableUrl(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
     for (unsigned char c : url)
         if (c <= ' ' || c == 0x7f) return false;
     std::string lower;
     for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+    return lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
 }
 
 class DesktopHooks : public PlatformHooks, ServiceBase {
 public:
-    DesktopHooks(Trace& t, Log& l, bool openLinks) : ServiceBase("hooks", t, l), openLinks_(openLinks) {}
-    ~DesktopHooks() override { Reap(); }
+    DesktopHooks(Trace& t, Log& l, bool openLinks) : ServiceBase("hooks", t, l), openLinks_(openLinks) {
+        if (openLinks_) reminders_ = MakeUserTimerScheduler(l);
+    }
 
     void OpenLink(const std::string& what, const std::string& url) override {
         Traced("OpenLink", QuoteForTrace(what) + " " + QuoteForTrace(url));
-        Reap();
+        children_.Reap();
         if (!IsOpenableUrl(url)) {
             log_.Write("link " + what + " refused: only http, https and mailto links are opened");
             return;
@@ -210,15 +209,12 @@ public:
             log_.Write("link " + what + " not opened in a headless run: " + url);
             return;
         }
-        std::string prog = "xdg-open";
-        std::vector<char*> argv{prog.data(), const_cast<char*>(url.c_str()), nullptr};
-        pid_t pid = 0;
-        int rc = posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv.data(), environ);
-        if (rc != 0) {
-            log_.Write("could not open link " + what + ": xdg-open failed to start (" + std::to_string(rc) + ")");
+        Spawned s = SpawnProgram({"xdg-open", url});
+        if (!s.started()) {
+            log_.Write("could not open link " + what + ": xdg-open failed to start (" + std::to_string(s.error) + ")");
             return;
         }
-        children_.push_back(pid);
+        children_.Add(s.pid);
         log_.Write("opened link " + what + " in the browser: " + url);
     }
 
@@ -230,14 +226,24 @@ public:
         Traced("SetFloatingHead", on ? "true" : "false");
         log_.Write(std::string("floating head (") + (on ? "on" : "off") + "): not available on the desktop");
     }
-    void ClearScheduledNotifications() override {
-        Traced("ClearScheduledNotifications");
-        log_.Write("clearing notifications: not available on the desktop");
+    void ScheduleNotification(int secondsFromNow, const std::string& text) override {
+        Traced("ScheduleNotification", std::to_string(secondsFromNow) + " " + QuoteForTrace(text));
+        if (reminders_) reminders_->Schedule(secondsFromNow, text);
+        else log_.Once("hooks-reminders", "reminders are not scheduled in a headless run");
     }
-    void ScheduleNotification(int minutesFromNow, const std::string& text) override {
-        Traced("ScheduleNotification", std::to_string(minutesFromNow) + " " + QuoteForTrace(text));
-        log_.Write("notification in " + std::to_string(minutesFromNow) + " min " + QuoteForTrace(text) +
-                   ": not available on the desktop");
+    void CancelNotification() override {
+        Traced("CancelNotification");
+        if (reminders_) reminders_->Cancel();
+    }
+    bool CopyToClipboard(const std::string& text) override {
+        Traced("CopyToClipboard", QuoteForTrace(text));
+        if (systemClipboard) {
+            if (systemClipboard(text)) return true;
+            log_.Write("the clipboard refused the text");
+            return false;
+        }
+        copiedText = text;  // a headless run has only this in-memory clipboard
+        return true;
     }
     void SubmitScore(const std::string& board, int score) override {
         Traced("SubmitScore", QuoteForTrace(board) + " " + std::to_string(score));
@@ -249,14 +255,9 @@ public:
     }
 
 private:
-    // xdg-open hands the link on and ends; collect it so no zombie stays behind.
-    void Reap() {
-        children_.erase(std::remove_if(children_.begin(), children_.end(),
-                                       [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
-                        children_.end());
-    }
     bool openLinks_;
-    std::vector<pid_t> children_;
+    Children children_;  // xdg-open hands the link on and ends
+    std::unique_ptr<NotificationScheduler> reminders_;
 };
 
 }  // namespace

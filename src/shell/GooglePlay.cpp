@@ -28,7 +28,7 @@ void GooglePlay::IzlogujSe() {
 
 void GooglePlay::ProveriSignIn(const std::string& posiljalac) {
     if (!posiljalac.empty()) {
-        Send(posiljalac, "ProverioGoogle", std::string(kOdjavljen));
+        Send(posiljalac, "ProverioGoogle", std::string(kNemaNaloga));
         return;
     }
     // Collect first: an answer may show or hide objects while we walk the tree.
@@ -37,7 +37,7 @@ void GooglePlay::ProveriSignIn(const std::string& posiljalac) {
         if (&o != &gameObject() && o.activeInHierarchy()) primaoci.emplace_back(&o);
     }, false);
     for (auto& r : primaoci)
-        if (auto* o = r.get()) o->SendMessage("ProverioGoogle", std::string(kOdjavljen));
+        if (auto* o = r.get()) o->SendMessage("ProverioGoogle", std::string(kNemaNaloga));
 }
 
 }  // namespace purrlo

@@ -1,7 +1,7 @@
 #pragma once
 // The object "GooglePlay" on the desktop. There is no Google Play games service
-// here: every request is answered honestly (logged, and the player is reported as
-// signed out), so the screens that ask show their signed-out state.
+// here: every request is answered honestly (logged, and the sign-in check answers
+// that there is no account system), so the screens that ask offer no sign-in.
 #include <string>
 
 #include "platform/script.h"
@@ -20,7 +20,9 @@ public:
     // screen that asked is among them; others have no such operation).
     void ProveriSignIn(const std::string& posiljalac);
 
+    static constexpr const char* kPrijavljen = "logovan";
     static constexpr const char* kOdjavljen = "nijeLogovan";
+    static constexpr const char* kNemaNaloga = "nemaNaloga";  // no account system at all
 };
 
 }  // namespace purrlo

@@ -11,6 +11,7 @@
 #include "platform/render.h"
 #include "platform/services.h"
 #include "shell/links.h"
+#include "shell/podesavanja.h"
 #include "shell/prvaScena.h"
 
 namespace purrlo {
@@ -49,6 +50,7 @@ void Komunikacija::Messages(MessageTable& t) {
 
 void Komunikacija::Awake() {
     engine().world().DontDestroyOnLoad(&gameObject());
+    Linkovi::Get();  // the shipped links file is read once, at start
     if (auto* p = prvascena.get()) p->PodesiNaPocetku();
 }
 
@@ -68,6 +70,7 @@ const char* PorukaReklame(AdvertEvent ev) {
 
 void Komunikacija::Start() {
     engine().screenNeverSleeps = true;
+    PrimeniJacine(store());  // the player's music and effects volumes
     if (!handlerPostavljen_) {
         handlerPostavljen_ = true;
         if (auto* video = engine().services().video.get()) {
@@ -198,12 +201,13 @@ void Komunikacija::PredajSkor(const std::string& tabla, int skor) {
 void Komunikacija::OtvoriLink(const std::string& poruka) {
     const LinkEntry* link = FindLink(poruka);
     if (!link) return;
-    if (link->url.empty()) {
+    const std::string& url = Linkovi::Get().Adresa(poruka);
+    if (url.empty()) {
         Log("Komunikacija: " + poruka + " (" + std::string(link->what) +
             ") is not configured on this build; nothing opened");
         return;
     }
-    if (auto* h = engine().services().hooks.get()) h->OpenLink(std::string(link->what), std::string(link->url));
+    if (auto* h = engine().services().hooks.get()) h->OpenLink(std::string(link->what), url);
 }
 
 void Komunikacija::PodesiChatHead(const std::string& komanda) {
@@ -215,7 +219,7 @@ void Komunikacija::PodesiChatHead(const std::string& komanda) {
 }
 
 void Komunikacija::ObrisiStareNotif() {
-    if (auto* h = engine().services().hooks.get()) h->ClearScheduledNotifications();
+    if (auto* h = engine().services().hooks.get()) h->CancelNotification();
 }
 
 void Komunikacija::ProveriStrelice() {}

@@ -248,7 +248,7 @@ TEST(MainScreen, SettingsClosedFromTheBedroomIsHidden) {
     EXPECT_TRUE(h.screenShown(7));
     // From the bedroom the sound goes on and the cat keeps its reaction.
     for (auto& e : h.game.Events(from)) EXPECT_EQ(e.find(" stop"), std::string::npos) << e;
-    h.Tap("ZatvoriEkran7");
+    h.Tap("DuugmmeClose");
     EXPECT_FALSE(h.screenShown(7));
     EXPECT_EQ(h.main().trenutnaSoba, 1);
 }
@@ -258,7 +258,7 @@ TEST(BackKey, WithAnOverlayOpenClosesItAndDoesNotQuit) {
     h.Open();
     h.Tap("DugmeSettings");
     ASSERT_TRUE(h.screenShown(7));
-    ASSERT_TRUE(M::aktivnidodatniekrani);
+    ASSERT_TRUE(M::AktivanSettingsEkran);
     h.Run("key back");
     h.game.Frames(2);
     EXPECT_FALSE(h.game.engine().quitRequested);
@@ -304,7 +304,7 @@ TEST(MainScreen, RatingDialogOnTheFourthLaunchOnly) {
         PetHome h;
         h.game.Store().SetInt("rate", rate);
         h.Open();
-        EXPECT_EQ(h.active("Ekran11"), rate == 4) << rate;
+        EXPECT_EQ(h.active("RateEkran"), rate == 4) << rate;
     }
     PetHome h;
     h.game.Store().SetInt("rate", 4);

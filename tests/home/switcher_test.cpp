@@ -35,9 +35,9 @@ TEST(Switcher, VideoWatchedDialogShowsAndCloses) {
     PetHome h;
     h.Open();
     h.game.engine().Send("KontrolaEkrana", "UpaliOdgledaoVideo");
-    EXPECT_TRUE(h.active("Ekran10"));
-    h.Tap("ZatvoriEkran10");
-    EXPECT_FALSE(h.active("Ekran10"));
+    EXPECT_TRUE(h.active("WatchedVideoDijalog"));
+    h.Tap("OKDuggme");
+    EXPECT_FALSE(h.active("WatchedVideoDijalog"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ std::vector<Group> Groups() {
     return {{kGrupaLokalizacija, "", true, lok},
             {"MiniGames/", "Interfejs", false, mini},
             {kGrupaIksOksMastermind, "", false, iks},
-            {kGrupaNotifikacije, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+            {kGrupaNotifikacije, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+            {kGrupaMeniji, "", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
 }
 
 // Code points of a UTF-8 string.

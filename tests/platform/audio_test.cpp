@@ -28,6 +28,8 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Mixer::Instance().masterVolume = 1;
+        Mixer::Instance().musicVolume = 1;
+        Mixer::Instance().effectsVolume = 1;
         Mixer::Instance().SetGroupDb("PricanjeVolume", 0);
     }
     std::vector<float> Mix(int frames) {
@@ -69,6 +71,29 @@ TEST_F(MixerTest, LevelFollowsVolumeMuteGroupAndMaster) {
         auto out = Mix(100);
         EXPECT_NEAR(out[50], c.expected, 1e-4f);
         EXPECT_TRUE(s.isPlaying());  // a muted emitter keeps going
+        Reset();
+    }
+}
+
+TEST_F(MixerTest, MusicAndEffectsSlidersScaleTheirOwnEmitters) {
+    struct Case { float music, effects, songLevel, effectLevel; } cases[] = {
+        {1, 1, 0.4f, 0.2f}, {0.5f, 1, 0.2f, 0.2f}, {1, 0.25f, 0.4f, 0.05f}, {0, 1, 0, 0.2f}, {1, 0, 0.4f, 0},
+        {NAN, 7, 0.4f, 0.2f},  // a damaged value plays at full, a too-high one is held at one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.music << " " << c.effects);
+        Mixer::Instance().musicVolume = c.music;
+        Mixer::Instance().effectsVolume = c.effects;
+        AudioSource song, effect;
+        song.clip = Constant(0.4f, 1000);
+        song.mixerGroup = Mixer::kMusicGroup;
+        song.Play();
+        EXPECT_NEAR(Mix(100)[50], c.songLevel, 1e-4f);
+        song.Stop();
+        effect.clip = Constant(0.2f, 1000);
+        effect.mixerGroup = "Pricanje";  // the voice counts as an effect
+        effect.Play();
+        EXPECT_NEAR(Mix(100)[50], c.effectLevel, 1e-4f);
         Reset();
     }
 }

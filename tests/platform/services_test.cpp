@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/script.h"
+#include "platform/notifications.h"
 #include "platform/services.h"
 
 using namespace purrlo;
@@ -118,7 +119,7 @@ TEST_F(ServicesTest, TheDesktopHasNoAdvertsRecordingOrNotifications) {
     s.video->ShowShareDialog();
     s.hooks->CheckInternet();
     s.hooks->SetFloatingHead(true);
-    s.hooks->ClearScheduledNotifications();
+    s.hooks->CancelNotification();
     s.hooks->ScheduleNotification(120, "Mjau!");
     s.hooks->SubmitScore("Flappy", 12);
     s.hooks->AnalyticsEvent("Popoio Potion");
@@ -131,7 +132,7 @@ TEST_F(ServicesTest, TheDesktopHasNoAdvertsRecordingOrNotifications) {
              "service ads ShowRewardedVideo", "service ads ShowNative", "service ads ShowPrivacyDialog",
              "service video StartRecording", "service video SetMetadata \"title\" \"Purrlo\"",
              "service video ShowShareDialog", "service hooks CheckInternet", "service hooks SetFloatingHead true",
-             "service hooks ClearScheduledNotifications", "service hooks ScheduleNotification 120 \"Mjau!\"",
+             "service hooks CancelNotification", "service hooks ScheduleNotification 120 \"Mjau!\"",
              "service hooks SubmitScore \"Flappy\" 12", "service hooks AnalyticsEvent \"Popoio Potion\"",
          })
         EXPECT_TRUE(Traced(line)) << line;
@@ -139,11 +140,12 @@ TEST_F(ServicesTest, TheDesktopHasNoAdvertsRecordingOrNotifications) {
     EXPECT_TRUE(LogMentions("recording is not available on this build"));
     EXPECT_TRUE(LogMentions("not available on the desktop"));
     EXPECT_TRUE(LogMentions("no internet check"));
+    EXPECT_TRUE(LogMentions("reminders are not scheduled in a headless run"));
 }
 
 TEST(Links, OnlyWebAndMailLinksAreOpenable) {
     struct Case { const char* url; bool ok; } cases[] = {
-        {"https://example.com/purrlo", true}, {"http://example.com", true}, {"HTTPS://EXAMPLE.COM", true},
+        {"https://example.com/purrlo", true}, {"http://example.com", false}, {"HTTPS://EXAMPLE.COM", true},
         {"mailto:hello@example.com?subject=Purrlo", true}, {"https://x.test/?a=1;rm -rf ~", false},
         {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"-e https://x", false},
         {"", false}, {"https://x.test/\nsecond", false}, {"market://details?id=x", false}, {"httpsx://y", false},
@@ -186,6 +188,96 @@ TEST_F(ServicesTest, LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild) {
     EXPECT_EQ(arg, url);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// A folder of stand-in programs on PATH that write their arguments, one a line,
+// to NAME.args (appending, so several runs stay apart: "--" separates them).
+struct FakePrograms {
+    std::string dir, savedPath;
+    explicit FakePrograms(std::initializer_list<const char*> names) {
+        std::string tmpl = (fs::temp_directory_path() / "purrlo-progs-XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+        for (const char* n : names) {
+            std::ofstream script(dir + "/" + n);
+            script << "#!/bin/sh\nprintf '%s\\n' \"$@\" '====' >> \"" << dir << "/" << n << ".args\"\n";
+            script.close();
+            fs::permissions(dir + "/" + n, fs::perms::owner_all);
+        }
+        savedPath = getenv("PATH") ? getenv("PATH") : "";
+        setenv("PATH", (dir + ":" + savedPath).c_str(), 1);
+    }
+    ~FakePrograms() {
+        setenv("PATH", savedPath.c_str(), 1);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::vector<std::string> Args(const std::string& name) const {
+        std::vector<std::string> out;
+        std::ifstream in(dir + "/" + name + ".args");
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+};
+
+TEST(Reminders, TheTimerRunsNotifySendWithTheTextAsPlainArguments) {
+    auto argv = ReminderTimerCommand(301, "Purrlo is hungry. $HOME %n\nCome back!", "purrlo-reminder-1");
+    std::vector<std::string> want{"systemd-run", "--user", "--quiet", "--collect", "--unit=purrlo-reminder-1",
+                                  "--on-active=301s", "--timer-property=AccuracySec=1s",
+                                  "--timer-property=RemainAfterElapse=no", "--", "notify-send", "--app-name=Purrlo",
+                                  "--", "Purrlo is hungry. $HOME %n", "Come back!"};
+    EXPECT_EQ(argv, want);
+    EXPECT_EQ(ReminderCancelCommand(),
+              (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "purrlo-reminder-*.timer"}));
+}
+
+TEST_F(ServicesTest, TheWindowBuildSchedulesAndCancelsThroughTheUserTimer) {
+    FakePrograms progs({"systemd-run", "systemctl", "notify-send"});
+    const char* savedRuntime = getenv("XDG_RUNTIME_DIR");
+    std::string runtime = savedRuntime ? savedRuntime : "";
+    setenv("XDG_RUNTIME_DIR", progs.dir.c_str(), 1);
+    {
+        auto window = MakeDesktopServices(engine->trace(), engine->log(), false, true);
+        window.hooks->CancelNotification();
+        window.hooks->ScheduleNotification(7200, "Purrlo is sleepy. $PATH\nCome back soon!");
+    }  // the services wait for their helpers when they end
+    if (savedRuntime) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+
+    auto run = progs.Args("systemd-run");
+    ASSERT_GE(run.size(), 13u);  // the arguments after the program's name
+    EXPECT_EQ(run[3].rfind("--unit=purrlo-reminder-", 0), 0u) << run[3];
+    EXPECT_EQ(run[4], "--on-active=7200s");
+    EXPECT_EQ(run[11], "Purrlo is sleepy. \xEF\xBC\x84PATH");  // systemd would expand $PATH
+    EXPECT_EQ(run[12], "Come back soon!");
+    EXPECT_EQ(progs.Args("systemctl"),
+              (std::vector<std::string>{"--user", "--quiet", "stop", "purrlo-reminder-*.timer", "===="}));
+    EXPECT_TRUE(Traced("service hooks CancelNotification"));
+    EXPECT_TRUE(Traced("service hooks ScheduleNotification 7200 \"Purrlo is sleepy. $PATH\\nCome back soon!\""));
+}
+
+TEST_F(ServicesTest, WithoutSystemdNothingIsScheduledAndTheLogSaysSoOnce) {
+    FakePrograms progs({"notify-send"});
+    std::string savedPath = progs.savedPath;
+    setenv("PATH", progs.dir.c_str(), 1);  // no systemd-run anywhere
+    auto window = MakeDesktopServices(engine->trace(), engine->log(), false, true);
+    window.hooks->ScheduleNotification(60, "a");
+    window.hooks->ScheduleNotification(60, "b");
+    window.hooks->CancelNotification();
+    long lines = std::count_if(trace.begin(), trace.end(),
+                               [](const std::string& l) { return l.find("no systemd on this desktop") != std::string::npos; });
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ServicesTest, TheClipboardTakesTheTextOrSaysItCouldNot) {
+    auto s = MakeDesktopServices(engine->trace(), engine->log(), false, false);
+    EXPECT_TRUE(s.hooks->CopyToClipboard("Play with Purrlo!"));
+    EXPECT_EQ(s.hooks->copiedText, "Play with Purrlo!");
+    EXPECT_TRUE(Traced("service hooks CopyToClipboard \"Play with Purrlo!\""));
+    std::string got;
+    s.hooks->systemClipboard = [&](const std::string& t) { got = t; return false; };
+    EXPECT_FALSE(s.hooks->CopyToClipboard("x"));
+    EXPECT_EQ(got, "x");
+    EXPECT_TRUE(LogMentions("the clipboard refused"));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "home/kontrolaEkrana.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/resources.h"
 #include "shell/AchCounter.h"
 #include "shell/Komunikacija.h"
+#include "shell/links.h"
 #include "shell/loader_scene.h"
 #include "shell/shell_game.h"
 
@@ -110,6 +112,36 @@ TEST(Hub, LinksWithoutAnAddressOpenNothingAndSaySo) {
     }
 }
 
+TEST(Links, TheSettingsFileGivesOnlyHttpsAndMailAddresses) {
+    std::vector<std::string> problems;
+    Linkovi l = Linkovi::Procitaj(
+        "# comment\n  FaceLike = https://social.test/purrlo \nMailUS=mailto:team@purrlo.test\n"
+        "RateUS = http://store.test/x\nFollowUS = javascript:alert(1)\nShare =\nNobody = https://x.test\n"
+        "no equals sign here\nPrivacy = https://purrlo.test/privacy?a=1;b\n",
+        &problems);
+    EXPECT_EQ(l.Adresa("FaceLike"), "https://social.test/purrlo");
+    EXPECT_EQ(l.Adresa("MailUS"), "mailto:team@purrlo.test");
+    EXPECT_EQ(l.Adresa("Privacy"), "https://purrlo.test/privacy?a=1;b");
+    for (const char* off : {"RateUS", "FollowUS", "Share", "RateLink", "MoreGamesLink", "Nobody"})
+        EXPECT_FALSE(l.Podesen(off)) << off;
+    EXPECT_EQ(problems.size(), 4u);  // http, javascript, an unknown page, a line without '='
+
+    // The shipped file configures nothing on this build.
+    Linkovi::Postavi(Linkovi::Procitaj(*Resources::LoadText("settings/links.txt"), &problems));
+    for (const auto& e : kLinks) EXPECT_FALSE(Linkovi::Get().Podesen(e.message)) << e.message;
+}
+
+TEST(Hub, AConfiguredLinkGoesToThePlatformHook) {
+    ShellGame g;
+    Linkovi::Postavi(Linkovi::Procitaj("FaceLike = https://social.test/purrlo\n", nullptr));
+    Send(g, "FaceLike");
+    EXPECT_TRUE(g.TraceHas("service hooks OpenLink \"social page (like)\" \"https://social.test/purrlo\""));
+    g.ClearTrace();
+    Send(g, "RateUS");
+    EXPECT_FALSE(g.TraceHas("OpenLink"));
+    Linkovi::Postavi(Linkovi{});
+}
+
 TEST(Hub, PlatformHooksReachTheServices) {
     ShellGame g;
     const std::tuple<const char*, MessageArg, const char*> cases[] = {
@@ -117,7 +149,7 @@ TEST(Hub, PlatformHooksReachTheServices) {
         {"SkorZaFlappy", 12, "SubmitScore"},
         {"ScorezaJump", 300, "SubmitScore"},
         {"PodesiChatHead", std::string("UpaliHead"), "SetFloatingHead"},
-        {"ObrisiStareNotif", MessageArg{}, "ClearScheduledNotifications"},
+        {"ObrisiStareNotif", MessageArg{}, "CancelNotification"},
         {"ProveraInterneta", MessageArg{}, "CheckInternet"},
     };
     for (const auto& [msg, arg, call] : cases) {

@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace purrlo {
@@ -144,6 +145,8 @@ public:
             std::fprintf(stderr, "purrlo: cannot open the window: %s\n", SDL_GetError());
             return false;
         }
+        if (auto* hooks = engine_.services().hooks.get())
+            hooks->systemClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
         // Vsync paces us only when the display really runs at 60 Hz.
         vsync_ = haveMode && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
         return true;
