@@ -2,11 +2,14 @@
 
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "game/scene_kit.h"
 #include "home/helpers/LevoNew.h"
 #include "home/helpers/ZalepiGore.h"
+#include "l10n/jezici.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "platform/store.h"
 
 namespace purrlo {
 
@@ -18,11 +21,12 @@ using mini::Tekst;
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
+constexpr float kKolona = 2.3f;  // width of the score and best columns, so they never meet
 
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
-                    Color c, int order) {
+                    Color c, int order, float sirina = 5.2f) {
     return kit::AddText(kit::Child(parent, {ime, pos}),
-                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = 5.2f, .bold = true});
+                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
 }
 
 GameObject& Tama(GameObject& parent, int order) {
@@ -111,6 +115,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     Dugme(pauza, "Resume", "art/flappy/icon_resume", {0, 0.35f, 0}, 1.7f, 63);
     Dugme(pauza, "Restart", "art/flappy/icon_restart", {-1.55f, -1.25f, 0}, 1.3f, 63);
     Dugme(pauza, "Quit", "art/flappy/icon_home", {1.55f, -1.25f, 0}, 1.3f, 63);
+    pauza.Add<VelicinaPanela>().kamera = opis.hudCamera;
     auto& ps = pauza.Add<PauseScript>();
     ps.HUD = opis.hud;
     ps.landscape = opis.landscape;
@@ -127,14 +132,17 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     Tama(kraj, 60);
     Slika(kraj, "Panel", "art/flappy/panel", {0, 0.4f, 0}, {5.8f, 6.4f}, 61);
     out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.95f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
-    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f, 1.8f, 0}, 0.42f, kTamno, 62);
-    out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
-    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.3f, 1.8f, 0}, 0.42f, kTamno, 62);
-    out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
-    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.15f, 1.82f, 0}, {0.42f, 0.42f}, 62);
+    // Score first, then best, in reading order: right to left in Arabic.
+    const float x = engine.store().GetString("jezik") == kArapski ? -1.f : 1.f;
+    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, kKolona);
+    out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
+    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, kKolona);
+    out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.35f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);
+    kraj.Add<VelicinaPanela>().kamera = opis.hudCamera;
     auto& ki = kraj.Add<KrajIgrice>();
     ki.imeIgre = opis.imeIgre;
     ki.HudCamera = opis.hudCamera;

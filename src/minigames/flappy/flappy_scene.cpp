@@ -137,11 +137,7 @@ void BuildFlappy(Engine& e) {
     k.HudCamera = &hc;
 
     GameObject& hud = w.Create("HUD");
-    GameObject& pauzaDugme = kit::Child(hud, {"PauzaDugme", {-2.85f, 5.65f, 0}});
-    kit::AddSprite(pauzaDugme, {.art = "art/flappy/button_round", .size = {1.0f, 1.0f}, .order = 40});
-    kit::AddTouchBox(pauzaDugme, {1.1f, 1.1f});
-    GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
-    kit::AddSprite(pauzaIkona, {.art = "art/flappy/icon_pause", .size = {0.5f, 0.5f}, .order = 41});
+    mini::DugmePauze(hud, hc);
     auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}),
                                {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
     GameObject& brojSenka = kit::Child(hud, {"BrojPodloga", {0, 4.72f, 0.5f}});
