@@ -4,6 +4,7 @@
 #include "minigames/common/HudSkripta.h"
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/jumping/Pudla.h"
 #include "minigames/jumping/jumping_scene.h"
@@ -176,8 +177,11 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");
     PostaviSloj(ozivi, kLayerUI);
+    ekrani.kraj->Get<VelicinaPanela>()->visina = 9.6f;  // the revive button hangs under the panel
     // A new best score gets a golden burst behind its number.
-    GameObject& rekord = Slika(*ekrani.kraj, "NoviRekord", Art("new_best"), {1.3f, 0.9f, 0.1f}, {2.2f, 2.2f}, 62);
+    const Vec3 najbolji = ekrani.best->gameObject().localPosition;
+    GameObject& rekord =
+        Slika(*ekrani.kraj, "NoviRekord", Art("new_best"), {najbolji.x, najbolji.y, 0.1f}, {2.2f, 2.2f}, 62);
     Animacija(rekord, "pulse");
     PostaviSloj(rekord, kLayerUI);
     rekord.SetActive(false);
