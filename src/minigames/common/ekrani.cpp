@@ -2,6 +2,7 @@
 
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/PustiKlip.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "game/scene_kit.h"
 #include "home/helpers/LevoNew.h"
@@ -25,8 +26,7 @@ constexpr float kKolona = 2.3f;  // width of the score and best columns, so they
 
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order, float sirina = 5.2f) {
-    return kit::AddText(kit::Child(parent, {ime, pos}),
-                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
+    return mini::Natpis(parent, ime, tekst, pos, size, c, order, sirina);
 }
 
 GameObject& Tama(GameObject& parent, int order) {
@@ -46,11 +46,17 @@ GameObject& Tama(GameObject& parent, int order) {
 namespace mini {
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
+                  int order, Color fallback) {
     GameObject& o = parent.AddChild(ime);
     o.localPosition = pos;
-    kit::AddSprite(o, {.art = art, .size = size, .order = order});
+    kit::AddSprite(o, {.art = art, .size = size, .fallback = fallback, .order = order});
     return o;
+}
+
+TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
+                     Color c, int order, float sirina) {
+    return kit::AddText(kit::Child(parent, {ime, pos}),
+                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
 }
 
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
@@ -61,15 +67,33 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
     return o;
 }
 
-Camera& NapraviHudKameru(World& world) {
+Camera& GlavnaKamera(World& world, const KameraDef& d) {
+    GameObject& o = world.Create("Main Camera");
+    o.tag = "MainCamera";
+    o.localPosition = d.position;
+    auto& c = o.Add<Camera>();
+    c.orthographicSize = d.size;
+    c.background = d.background;
+    if (d.hud) c.cullingMask = ~LayerBit(kLayerUI);
+    return c;
+}
+
+Camera& NapraviHudKameru(World& world, float size) {
     GameObject& o = world.Create("HudKamera");
     o.localPosition = {0, 0, -10};
     o.layer = kLayerUI;
     auto& c = o.Add<Camera>();
+    c.orthographicSize = size;
     c.depth = 1;
     c.clearBackground = false;
     c.cullingMask = LayerBit(kLayerUI);
     return c;
+}
+
+GameObject& NapraviHud(World& world, Camera& hudCamera) {
+    GameObject& hud = world.Create("HUD");
+    DugmePauze(hud, hudCamera);
+    return hud;
 }
 
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera) {
@@ -89,6 +113,11 @@ Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_li
     auto& a = o.Add<Animation>();
     for (const std::string& ime : imena) a.AddClip(Resources::LoadClip(folder + ime));
     return a;
+}
+
+void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip) {
+    Klipovi(o, folder, {klip});
+    o.Add<PustiKlip>().klip = klip;
 }
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {
