@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "bench/alloc_count.h"
@@ -49,7 +50,6 @@ namespace {
 
 using sdl::DrawCommand;
 using sdl::DrawList;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kW = 720, kH = 1280;
 
@@ -88,11 +88,19 @@ void Floor(SDL_Renderer* r, const DrawList& list) {
     SDL_RenderPresent(r);
 }
 
+// Milliseconds of this thread's CPU a frame: on a machine shared with other work the
+// wall clock also counts the time others had the core.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 template <class F>
 double MsPerFrame(F&& frame, int n) {
-    auto t0 = Clock::now();
+    double t0 = ThreadMs();
     for (int i = 0; i < n; ++i) frame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / n;
+    return (ThreadMs() - t0) / n;
 }
 
 // Runs the scene's frames with drawing, then compares the drawn frame with its
@@ -113,10 +121,17 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     constexpr int kFrames = 120;
     double logic = MsPerFrame(step, kFrames);
     // The real frame: the scene goes on (idle animations, particles) and is drawn.
-    double drawn = MsPerFrame([&] { step(), drawer->DrawFrame(engine); }, kFrames) - logic;
-    DrawList copy = *sdl::LastDrawList(*drawer);
-    double replay = MsPerFrame([&] { sdl::ExecuteDrawList(renderer, copy), SDL_RenderPresent(renderer); }, kFrames);
-    double floor = MsPerFrame([&] { Floor(renderer, copy); }, kFrames);
+    // The real frame (the scene goes on: idle animations, particles), and right after
+    // each one its own list replayed by hand and its 1:1 floor, on the same textures.
+    double drawn = 0, replay = 0, floor = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        step();
+        drawn += MsPerFrame([&] { drawer->DrawFrame(engine); }, 1);
+        const DrawList& list = *sdl::LastDrawList(*drawer);
+        replay += MsPerFrame([&] { sdl::ExecuteDrawList(renderer, list), SDL_RenderPresent(renderer); }, 1);
+        floor += MsPerFrame([&] { Floor(renderer, list); }, 1);
+    }
+    drawn /= kFrames, replay /= kFrames, floor /= kFrames;
     // Allocations of steady frames (logic and drawing).
     long news = bench::HeapAllocations(), sdlAllocs = gSdlAlloc, logicNews = 0;
     for (int i = 0; i < kFrames; ++i) {

@@ -4,6 +4,7 @@ set -euo pipefail
 PKGS=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev
       libpugixml-dev libfribidi-dev libharfbuzz-dev librsvg2-dev libcairo2-dev libsqlite3-dev
       libkissfft-dev fonts-noto-core libgtest-dev libbenchmark-dev clang libclang-rt-14-dev espeak-ng sox
+      libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
       desktop-file-utils appstream)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -18,6 +18,8 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "platform/video_service.h"
+#include "platform/wav.h"
 
 using namespace purrlo;
 
@@ -35,6 +37,7 @@ struct Options {
     std::string dataDir;
     int scene = 0;
     bool simulatedAds = false;
+    std::string renderSounds;  // write every sound as WAV into this folder and quit
     bool fullscreen = false, showFps = false, timeFirstFrame = false;
     RendererChoice renderer = RendererChoice::Automatic;
     bool traceLines = false;  // each trace line written out at once
@@ -77,6 +80,7 @@ void Usage(FILE* to) {
                  "  --trace-lines        with --headless: write each trace line out at once\n"
                  "  --time-first-frame   print the ms from start to the first frame shown, and exit\n"
                  "  --version            print the version and exit\n"
+                 "  --render-sounds DIR  write every synthesised sound as a WAV file into DIR, and exit\n"
                  "  --help, -h           print this help and exit\n"
                  "\n"
                  "Exit status: 0 done, 2 bad option or script, 3 a script check failed, 4 no display.\n");
@@ -136,6 +140,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (v != "simulated") { error = "--ads knows only \"simulated\""; return false; }
             o.simulatedAds = true;
+        } else if (a == "--render-sounds") {
+            if (!value(o.renderSounds)) return false;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--time-first-frame") {
@@ -223,6 +229,13 @@ int main(int argc, char** argv) {
     }
 
     Resources::SetRoot(AssetsRoot());
+    if (!opt.renderSounds.empty()) {
+        std::vector<std::string> problems;
+        int n = RenderAllSounds(Resources::root(), opt.renderSounds, problems);
+        for (const auto& p : problems) std::fprintf(stderr, "purrlo: %s\n", p.c_str());
+        std::printf("%d sounds written to %s\n", n, opt.renderSounds.c_str());
+        return problems.empty() ? 0 : 1;
+    }
 
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;
@@ -269,6 +282,7 @@ int main(int argc, char** argv) {
     // frame does not wait for synthesis; headless runs make each when first played.
     Resources::BakeSoundsAhead(!opt.headless);
     engine.services() = MakeDesktopServices(engine.trace(), engine.log(), opt.simulatedAds, /*openLinks=*/ !opt.headless);
+    engine.services().video = MakeVideoRecorder(engine, VideoFolder(opt.headless, dataDir), /*openFolders=*/ !opt.headless);
     engine.LoadSceneNow(opt.scene);
 
     if (opt.headless) {

@@ -243,6 +243,9 @@ void KontrolaEnergija::Awake() {
 }
 
 void KontrolaEnergija::Start() {
+    // The reminder the player's last leaving left is taken back: the player is here,
+    // a "your cat is hungry" must not pop up during play.
+    PovuciPodsetnik();
     onapppause = true;
     SveCatchUp();
     M::DaliHoceDaSeIgra = !(energijaSpavacaSoba < 10 || energijaKuhinja < 10 || energijaKupatilo <= 9);
@@ -279,11 +282,16 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
         return;
     }
     onResume = true;
+    if (podsetnikOstavljen_) PovuciPodsetnik();
     podsetnikOstavljen_ = false;
     if (blokadaPriUlasku && !tutorijalUklj) {
         UcitajNivoe();
         SveCatchUp();
     }
+}
+
+void KontrolaEnergija::PovuciPodsetnik() {
+    if (auto* h = engine().services().hooks.get()) h->CancelNotification();
 }
 
 void KontrolaEnergija::OstaviPodsetnik() {

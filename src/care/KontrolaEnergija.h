@@ -103,6 +103,7 @@ public:
     // Saves what leaving the game must keep: "OstavljenDaSpava" and the five stamps.
     void SacuvajOdlazak();
     // Clears the reminder left before and leaves the one the needs call for.
+    void PovuciPodsetnik();  // the player is back: the reminder left on leaving is cancelled
     void OstaviPodsetnik();
 
 private:

@@ -10,6 +10,7 @@
 
 #include "game/scene_kit.h"
 #include "game/shared_flags.h"
+#include "home/AmbijentKuce.h"
 #include "home/KontrolaMacke.h"
 #include "home/Muve.h"
 #include "home/cat_rig.h"
@@ -85,6 +86,14 @@ ZvuciSve& NapraviZvuke(World& w) {
     }
     zs.gugugaga = &izvor("gugugaga", "sounds/home/gugugaga");
     return zs;
+}
+
+// The quiet bed of sound under the house, in the music group.
+void NapraviAmbijent(World& w) {
+    GameObject& bed = kit::Root(w, {"Ambijent"});
+    auto& src = bed.Add<AudioSource>();
+    src.clip = Resources::LoadSound("sounds/home/ambient");
+    bed.Add<AmbijentKuce>().izvor = &src;
 }
 
 // Flies and stink lines around a dirty cat.
@@ -250,16 +259,19 @@ void NapraviSobe(Glavna& g) {
 // The bands behind the bottom bar and the need displays, and the five room buttons
 // with their "on" halos.
 void NapraviDonjuTraku(Glavna& g) {
-    kit::AddRect(kit::Child(*g.hud, {"DonjaTraka", {0, kDoleY, 1}}),
+    // The bar and its halos under two holders, which a room may hide whole (the piano).
+    GameObject& dugmici = kit::Child(*g.hud, {"DugmiciGlavni"});
+    GameObject& iznad = kit::Child(*g.hud, {"DugmiciGlavniIznad"});
+    kit::AddRect(kit::Child(dugmici, {"DonjaTraka", {0, kDoleY, 1}}),
                  {.size = {40, 1.5f}, .color = {0.55f, 0.36f, 0.26f, 0.92f}, .order = 1});
     kit::AddRect(kit::Child(*g.hud, {"GornjaTraka", {0, kGoreY, 1}}),
                  {.size = {40, 1.3f}, .color = {1, 0.97f, 0.9f, 0.88f}, .order = 1});
     static const char* kDole[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo",
                                   "DugmeSpavacaSoba"};
     for (const char* ime : kDole) {
-        GameObject& d = kit::Button(*g.hud, {.name = ime, .position = {0, kDoleY, 0}, .size = 1.15f});
+        GameObject& d = kit::Button(dugmici, {.name = ime, .position = {0, kDoleY, 0}, .size = 1.15f});
         g.ge.DugmiciDole.push_back(&d);
-        GameObject& iz = kit::Child(*g.hud, {std::string(ime) + "Iznad", {0, kDoleY, -0.2f}});
+        GameObject& iz = kit::Child(iznad, {std::string(ime) + "Iznad", {0, kDoleY, -0.2f}});
         kit::AddSprite(iz, {.art = std::string("art/home/buttons/") + ime + "_on", .size = {1.3f, 1.3f},
                             .fallback = {1, 0.9f, 0.4f, 0.55f}, .order = 12});
         g.ge.DugmiciDoleIznad.push_back(&iz);
@@ -279,7 +291,11 @@ void NapraviDesnuKolonu(Glavna& g) {
         GameObject& o = kit::Button(*g.hud, {.name = d.ime, .position = {0, d.y, 0}});
         g.ge.DugmiciDesno.push_back(&o);
     }
-    g.ge.ikonicaKamera = g.ge.DugmiciDesno[2].get();
+    // The lens dot of the record button: black at rest, red and blinking while a video records.
+    GameObject& tacka = kit::Child(*g.ge.DugmiciDesno[2].get(), {"IkonicaKamera", {-0.07f, -0.01f, -0.05f}});
+    kit::AddSprite(tacka, {.art = "art/home/rec_dot", .size = {0.16f, 0.16f}, .fallback = Color::White(), .order = 11,
+                           .corner = 0.5f, .tint = Color::Black()});
+    g.ge.ikonicaKamera = &tacka;
 }
 
 // Left column: the room controls the rooms made (entries 0-7), entry 10 the tour's skip
@@ -438,6 +454,7 @@ void BuildGlavna(Engine& e) {
     World& w = e.world();
     Camera& hud = NapraviKamere(w);
     NapraviZvuke(w);
+    NapraviAmbijent(w);
     auto& ke = kit::Root(w, {"KontrolaEkrana", {}, kUI}).Add<kontrolaEkrana>();
     auto& ge = kit::Root(w, {"Glavni", {}, kUI}).Add<glavniEkran>();
     ge.HudCamera = &hud;

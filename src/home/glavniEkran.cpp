@@ -4,6 +4,7 @@
 #include "home/kontrolaEkrana.h"
 #include "game/numbers.h"
 #include "game/touch.h"
+#include "l10n/jezici.h"
 #include "platform/engine.h"
 #include "platform/flags.h"
 #include "platform/resources.h"
@@ -18,8 +19,6 @@ namespace {
 using M = KontrolaMacke;
 constexpr Color kCrvena{1, 0, 0, 1};
 constexpr Color kCrna{0, 0, 0, 1};
-const char* const kNaziviKlipova[] = {"My cat Purrlo", "Purrlo plays with me", "Look at my kitty",
-                                      "Purrlo's day at home", "Fun with Purrlo"};
 
 
 bool Sadrzi(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
@@ -37,6 +36,7 @@ void glavniEkran::Messages(MessageTable& t) {
     t.On("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
     t.On("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
     t.On("OsveziStanjeSnimalo", &glavniEkran::OsveziStanjeSnimalo);
+    t.On("UkljuciPrethodnu", &glavniEkran::UkljuciPrethodnu);
     t.On("PoslePaljenjaSvetla", &glavniEkran::PoslePaljenjaSvetla);
     t.On("UkljuciSobu", &glavniEkran::UkljuciSobu);
     t.On("KrajTutorijala", &glavniEkran::KrajTutorijala);
@@ -702,6 +702,9 @@ void glavniEkran::UpaliCarolsizHowToPlay() {
     else Reakcija(reakcija::Odbija);
 }
 
+// The piano's own close button leaves the room as its back button does.
+void glavniEkran::UkljuciPrethodnu() { Dugme("DugmeBackSviranje"); }
+
 void glavniEkran::UpaliPianoizHowToPlay() {
     if (Voljna()) UkljuciSobu(soba::Klavir);
     else Reakcija(reakcija::Odbija);
@@ -729,8 +732,12 @@ void glavniEkran::SnimanjeKamerom() {
             if (auto* sr = o->Get<SpriteRenderer>()) sr->color = c;
     };
     if (!DaLiSnimaKamkorde) {
+        // The icon blinks only once the service says the recording really started.
+        if (!v->StartRecording()) {
+            Log("Snimanje igre nije pocelo");
+            return;
+        }
         DaLiSnimaKamkorde = true;
-        v->StartRecording();
         boja(kCrvena);
         StartSequence("Treptanje", TreptanjeKamere());
     } else {
@@ -738,15 +745,34 @@ void glavniEkran::SnimanjeKamerom() {
         StopSequence("Treptanje");
         boja(kCrna);
         v->StopRecording();
-        v->SetMetadata("Kitty", kNaziviKlipova[random().Range(0, 5)]);
+        v->SetMetadata("Kitty", NazivKlipa());
         v->ShowShareDialog();
     }
+}
+
+std::string glavniEkran::NazivKlipa() {
+    std::string jezik = store().GetString("jezik");
+    if (!jezik.empty() && jezik != kEngleski) {
+        // Entry 59 of the language, else of the English file: never an empty title.
+        for (const std::string& j : {jezik, std::string(kEngleski)}) {
+            auto t = TekstUnosa(kGrupaLokalizacija, j, 59, /*oblikuj=*/false, &engine().log());
+            if (t && !t->empty() && *t != "-") return *t;
+        }
+    }
+    return NaziviKlipova[random().Range(0, 5)];
 }
 
 Sequence glavniEkran::TreptanjeKamere() {
     bool crveno = true;
     while (true) {
         co_await Wait(0.5f);
+        // A recording the service had to end (a full disk): the icon goes back to rest.
+        if (auto& v = engine().services().video; !v || !v->IsRecording()) {
+            DaLiSnimaKamkorde = false;
+            if (auto* o = ikonicaKamera.get())
+                if (auto* sr = o->Get<SpriteRenderer>()) sr->color = kCrna;
+            co_return;
+        }
         crveno = !crveno;
         if (auto* o = ikonicaKamera.get())
             if (auto* sr = o->Get<SpriteRenderer>()) sr->color = crveno ? kCrvena : kCrna;

@@ -49,6 +49,13 @@ public:
     // MainScreenFlags: DaLiSnimaKamkorde (a gameplay video is being recorded; survives
     // the scene reload) and nazadObradjen (the frame whose Back key closed a screen here:
     // the same press must not also reach the needs model's quit rule).
+    // Titles of a recorded gameplay video (English), one picked at random.
+    static constexpr const char* NaziviKlipova[5] = {
+        "This is one cute little kitty cat! #virtual pet #kitty_cat #talking_cat",
+        "Purrlo - awesome talking game! #virtual pet #kitty_cat #talking_cat ",
+        "I LOVE this cute kitty cat! She's got some awesome moves! #virtual pet #kitty_cat #talking_cat ",
+        "Playing with this cute kitty is awesome! #virtual pet #kitty_cat #talking_cat",
+        "Purrlo - a virtual pet for the whole family! #virtual pet #kitty_cat #talking_cat "};
 
     // Rooms.
     int trenutnaSoba = 0;
@@ -109,6 +116,7 @@ public:
     void OblaciczaKlavir();
     void UpaliCarolsizHowToPlay();
     void UpaliPianoizHowToPlay();
+    void UkljuciPrethodnu();
     void OsveziStanjeSnimalo();
     void PoslePaljenjaSvetla();
     void PrekiniPaPustiAnim(int n);
@@ -143,6 +151,7 @@ private:
     void UgasiCarols();
     bool Voljna() const;
     void SnimanjeKamerom();
+    std::string NazivKlipa();  // the title a stopped gameplay video gets
     Sequence SakrijSplash();
     Sequence SpavanjeEfekat();
     Sequence Odlozeno(std::string ime);

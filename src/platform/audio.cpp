@@ -59,6 +59,7 @@ void AudioClip::Ready() const {
     if (made) {
         self->samples = std::move(made->samples);
         self->frequency = made->frequency;
+        self->loop = made->loop;
     }
     recipe->done = true;
     recipe->xml.clear();
@@ -269,6 +270,12 @@ void Mixer::Render(float* out, int frames) {
         recent_[recentHead_] = out[i];
         recentHead_ = (recentHead_ + 1) % rn;
     }
+    if (tap_) tap_(out, frames);
+}
+
+void Mixer::SetOutputTap(std::function<void(const float*, int)> tap) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    tap_ = std::move(tap);
 }
 
 void Mixer::MixFrame(float dt) {

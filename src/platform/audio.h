@@ -3,6 +3,7 @@
 // descriptions (assets/sounds/*.xml), emitters that play them, and one mixer that
 // sums every playing emitter in our own audio callback (pitch by resampling).
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@ struct AudioClip {
         return static_cast<float>(samples.size()) / kSampleRate;
     }
     int frequency = kSampleRate;
+    bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
     // A clip loaded from a sound description is synthesised when first needed (or
     // ahead of that on the sound baker's thread), so loading a scene costs no
     // synthesis. Ready() makes the samples (once, on whichever thread asks first).
@@ -114,6 +116,9 @@ public:
     // Everything audible lately (the spectrum, the headless "print audio"): up to
     // kRecentSamples of the mixed output, the newest last.
     void GetOutputData(std::vector<float>& out) const;
+    // Every block of the finished mix is also handed to `tap` (the gameplay recorder),
+    // under the mixer lock, on whichever thread mixes; empty: nobody listens.
+    void SetOutputTap(std::function<void(const float*, int)> tap);
     static constexpr size_t kRecentSamples = 8192;
 
 private:
@@ -124,6 +129,7 @@ private:
     std::recursive_mutex mutex_;
     double pendingFrames_ = 0;
     std::vector<float> scratch_;
+    std::function<void(const float*, int)> tap_;
 };
 
 struct MixerLock {

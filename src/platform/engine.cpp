@@ -269,6 +269,7 @@ void Engine::Frame(float dt) {
 
     // Outside services answer between frames (a simulated advert finishing...).
     if (services_.ads) services_.ads->Update(dt);
+    if (services_.video) services_.video->Update(dt);
 
     CollectFrameLists();
     Lists& l = *lists_;

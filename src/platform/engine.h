@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_capture.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -69,6 +70,8 @@ public:
     Log& log() { return log_; }
     Trace& trace() { return trace_; }
     Services& services() { return services_; }
+    // Who takes the drawn frames (a gameplay recording), or nobody.
+    FrameSink* frameSink = nullptr;
     ScreenInfo& screen() { return screen_; }
     PhysicsWorld* physics() { return physics_.get(); }
     void SetPhysics(std::unique_ptr<PhysicsWorld> p);

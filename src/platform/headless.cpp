@@ -105,6 +105,11 @@ void HeadlessRunner::FrameWith(Fn&& events) {
     pendingKeyUps_.clear();
     events(in);
     engine_.Frame(dt_);
+    // A gameplay recording sees the frames drawn, as in a window.
+    if (FrameSink* sink = engine_.frameSink; sink && sink->WantsFrame(engine_.time().realtimeSinceStartup())) {
+        if (!drawer_ && makeDrawer) drawer_ = makeDrawer(engine_.screen().width, engine_.screen().height);
+        if (drawer_) drawer_->DrawFrame(engine_);
+    }
     // No audio device here: the frame's sound is mixed in step, so emitters end,
     // and read back their output, as they would on a device.
     Mixer::Instance().MixFrame(dt_);

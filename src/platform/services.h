@@ -36,7 +36,9 @@ public:
     virtual ~VideoRecordingService() = default;
     virtual bool IsSupported() const = 0;
     virtual bool IsRecordingSupported() const = 0;
-    virtual void StartRecording() = 0;
+    // True once recording really started (the file is open and its encoders run);
+    // false, said once in the log, when it cannot.
+    virtual bool StartRecording() = 0;
     virtual void StopRecording() = 0;
     virtual bool IsRecording() const = 0;
     virtual void SetMetadata(const std::string& key, const std::string& value) = 0;
@@ -44,6 +46,7 @@ public:
     virtual void ShowRecordedVideos() = 0;
     // Readiness event (enabled); handlers registered by the hub.
     std::function<void(bool)> onReady;
+    virtual void Update(float /*unscaledDt*/) {}
 };
 
 // Platform hooks the hub offers: links, sharing, notifications, analytics, leaderboards.

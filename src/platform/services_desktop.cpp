@@ -163,7 +163,10 @@ public:
     DesktopVideo(Trace& t, Log& l) : ServiceBase("video", t, l) {}
     bool IsSupported() const override { return false; }
     bool IsRecordingSupported() const override { return false; }
-    void StartRecording() override { Missing("StartRecording"); }
+    bool StartRecording() override {
+        Missing("StartRecording");
+        return false;
+    }
     void StopRecording() override { Missing("StopRecording"); }
     bool IsRecording() const override { return false; }
     void SetMetadata(const std::string& key, const std::string& value) override {

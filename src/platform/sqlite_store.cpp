@@ -232,6 +232,7 @@ public:
         fs::path parent = fs::path(path_).parent_path();
         if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
 
+        if (!fs::exists(path_, ec)) MakeWholeFile();
         std::string why;
         OpenResult r = EmptyFileExists() ? (why = "empty file", OpenResult::Damaged) : Connect(why);
         if (r == OpenResult::Ok) return;
@@ -294,6 +295,26 @@ public:
     }
 
 private:
+    // A new file is made whole under another name and then renamed into place, so a
+    // first launch killed while the file is being made leaves either no settings file
+    // or a complete one (never a header still in its rollback journal). When that
+    // cannot be done here, the file is made in place as before.
+    void MakeWholeFile() {
+        const std::string fresh = path_ + ".new";
+        std::error_code ec;
+        for (const char* end : {"", "-journal", "-wal", "-shm"}) fs::remove(fresh + end, ec);
+        {
+            Connection c;
+            std::string why;
+            if (c.Open(fresh, why) != OpenResult::Ok) {
+                fs::remove(fresh, ec);
+                return;
+            }
+        }
+        fs::rename(fresh, path_, ec);
+        if (ec) fs::remove(fresh, ec);
+    }
+
     bool EmptyFileExists() const {
         std::error_code ec;
         return fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;

@@ -1,10 +1,14 @@
 // The sound synthesiser: turns a small XML description (assets/sounds/*.xml, format in
 // assets/sounds/README.md) into a mono clip. Every part is rendered into its own buffer
-// through an envelope and optional filters, added into the clip, and the sum is scaled
-// so its peak equals the sound's gain: a description can never clip.
+// through an envelope and optional filters and added into the clip; the finished clip
+// is band-limited below 15 kHz and scaled to its peak (or loudness) target, so a
+// description can never clip. Oscillators read band-limited wavetables (no aliasing);
+// a loop is rendered a little longer and its tail cross-faded into its start, so it
+// repeats without a click.
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +26,10 @@ namespace purrlo {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr float kMaxLength = 120.f;  // seconds; longer descriptions are mistakes
+constexpr float kMaxLength = 120.f;      // seconds; longer descriptions are mistakes
+constexpr double kTopHarmonic = 12000;   // no oscillator partial above this
+constexpr double kClipCutoff = 15000;    // every clip is band-limited below this
+constexpr double kMinEdge = 0.002;       // shortest fade in or out of any part
 
 struct Malformed {
     std::string why;
@@ -49,20 +56,40 @@ double Num(const pugi::xml_node& n, const char* attr, double fallback, double lo
     return *v;
 }
 
+std::vector<std::string> Split(const std::string& s, char by) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = s.find(by, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        if (j > i) out.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
 // "a:b[:c...]" -> numbers.
 std::vector<double> NumList(const pugi::xml_node& n, const char* attr, size_t minCount, size_t maxCount) {
     auto a = n.attribute(attr);
     if (!a) return {};
     std::vector<double> out;
     std::string s = a.value();
-    size_t start = 0;
-    while (true) {
-        size_t colon = s.find(':', start);
-        auto v = ParseNumber(s.substr(start, colon == std::string::npos ? std::string::npos : colon - start).c_str());
+    for (const std::string& piece : Split(s, ':')) {
+        auto v = ParseNumber(piece.c_str());
         if (!v) throw Malformed{std::string("<") + n.name() + "> " + attr + "=\"" + s + "\" is not a list of numbers"};
         out.push_back(*v);
-        if (colon == std::string::npos) break;
-        start = colon + 1;
     }
     if (out.size() < minCount || out.size() > maxCount)
         throw Malformed{std::string("<") + n.name() + "> " + attr + "=\"" + s + "\" has the wrong number of values"};
@@ -112,18 +139,17 @@ struct Rng {
 // RBJ biquad.
 struct Biquad {
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
-    void Set(const char* kind, double f, double q) {
+    void Set(char kind, double f, double q) {
         f = std::clamp(f, 10.0, kSampleRate * 0.45);
         double w = 2 * kPi * f / kSampleRate, c = std::cos(w), al = std::sin(w) / (2 * q);
-        double a0;
-        if (kind[0] == 'l') {
+        if (kind == 'l') {
             b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
-        } else if (kind[0] == 'h') {
+        } else if (kind == 'h') {
             b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
         } else {  // band pass, 0 dB peak
             b0 = al, b1 = 0, b2 = -al;
         }
-        a0 = 1 + al;
+        double a0 = 1 + al;
         a1 = -2 * c / a0, a2 = (1 - al) / a0;
         b0 /= a0, b1 /= a0, b2 /= a0;
     }
@@ -135,20 +161,87 @@ struct Biquad {
     }
 };
 
-double PolyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
+// A steep low pass (two 4th-order Butterworth sections) run over a whole buffer.
+void SteepLowpass(std::vector<float>& buf, double cutoff) {
+    static const double kQ[] = {0.5412, 1.3066};
+    for (int pass = 0; pass < 2; ++pass)
+        for (double q : kQ) {
+            Biquad f;
+            f.Set('l', cutoff, q);
+            for (float& s : buf) s = f.Run(s);
+        }
 }
 
-enum class Wave { Sine, Square, Saw, Triangle };
+enum class Wave { Sine, Square, Saw, Triangle, Glottal };
 enum class Noise { White, Pink, Brown };
+
+// Band-limited single cycles: for each octave band the partials of a wave up to
+// kTopHarmonic at the band's highest pitch. A voice reads the two bands around its
+// pitch and blends them, so glides never switch timbre audibly.
+class WaveTables {
+public:
+    static constexpr int kSize = 2048;
+    static constexpr int kBands = 11;        // 20 Hz .. 40 kHz in octaves
+    static constexpr double kLowest = 20;
+
+    static const WaveTables& Of(Wave w) {
+        static const std::array<WaveTables, 4> tables = {WaveTables(Wave::Square), WaveTables(Wave::Saw),
+                                                         WaveTables(Wave::Triangle), WaveTables(Wave::Glottal)};
+        return tables[w == Wave::Square ? 0 : w == Wave::Saw ? 1 : w == Wave::Triangle ? 2 : 3];
+    }
+
+    // Which two bands a pitch reads, and how much of the upper one.
+    struct Band {
+        int b = 0;
+        double mix = 0;
+    };
+    static Band BandFor(double freq) {
+        double oct = std::log2(std::max(freq, kLowest) / kLowest);
+        int b = std::min(static_cast<int>(oct), kBands - 1);
+        return {b, b + 1 >= kBands ? 0.0 : std::clamp(oct - b, 0.0, 1.0)};
+    }
+    double Read(double phase, Band band) const {
+        double a = Lookup(bands_[static_cast<size_t>(band.b)], phase);
+        if (band.mix <= 0) return a;
+        return a + (Lookup(bands_[static_cast<size_t>(band.b + 1)], phase) - a) * band.mix;
+    }
+
+private:
+    explicit WaveTables(Wave w) {
+        for (int b = 0; b < kBands; ++b) {
+            double top = kLowest * std::pow(2.0, b + 1);  // highest pitch read from this band
+            int harmonics = std::max(1, static_cast<int>(kTopHarmonic / top));
+            auto& t = bands_[static_cast<size_t>(b)];
+            t.assign(kSize + 1, 0.f);
+            std::vector<double> acc(kSize, 0.0);
+            for (int h = 1; h <= harmonics; ++h) {
+                double amp = Amplitude(w, h);
+                if (amp == 0) continue;
+                for (int i = 0; i < kSize; ++i) acc[static_cast<size_t>(i)] += amp * std::sin(2 * kPi * h * i / kSize);
+            }
+            double peak = 0;
+            for (double v : acc) peak = std::max(peak, std::fabs(v));
+            for (int i = 0; i < kSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(acc[static_cast<size_t>(i)] / peak);
+            t[kSize] = t[0];
+        }
+    }
+    static double Amplitude(Wave w, int h) {
+        switch (w) {
+            case Wave::Saw: return 1.0 / h;
+            case Wave::Square: return h % 2 ? 1.0 / h : 0;
+            case Wave::Triangle: return h % 2 ? ((h / 2) % 2 ? -1.0 : 1.0) / (static_cast<double>(h) * h) : 0;
+            case Wave::Glottal: return 1.0 / std::pow(h, 1.6);  // a throat's soft buzz
+            default: return h == 1 ? 1 : 0;
+        }
+    }
+    static double Lookup(const std::vector<float>& t, double phase) {
+        double x = phase * kSize;
+        int i = static_cast<int>(x);
+        double f = x - i;
+        return t[static_cast<size_t>(i)] + (t[static_cast<size_t>(i + 1)] - t[static_cast<size_t>(i)]) * f;
+    }
+    std::array<std::vector<float>, kBands> bands_;
+};
 
 // Everything a part can say about itself.
 struct Part {
@@ -156,43 +249,82 @@ struct Part {
     Wave wave = Wave::Sine;
     Noise color = Noise::White;
     double from = 440, to = 440;
+    std::vector<std::pair<double, double>> contour;  // (fraction of dur, Hz), overrides from/to
     bool expGlide = true;
     double at = 0, dur = 0.1;
     double attack = 0.005, decay = 0, sustain = 1, release = 0.01;
+    double ring = 0;                                  // exponential fade time constant, s
     double gain = 1;
     double duty = 0.5;
     double vibRate = 0, vibDepth = 0;  // Hz of pitch swing
     double tremRate = 0, tremDepth = 0;
     std::vector<double> formant, formantTo;
+    std::vector<std::vector<double>> vowels;  // {fraction, f1, f2, ...}: formants over time
+    double breath = 0;                        // share of breathy noise in a voice
     double formantQ = 6;
     double lowpass = 0, highpass = 0;
     int repeat = 1;
     double every = 0;
+    double detune = 0;  // cents of a second, slightly detuned copy (a chorus)
 };
 
 double Envelope(const Part& p, double t) {
     if (t < 0 || t >= p.dur) return 0;
-    double a = std::min(p.attack, p.dur);
-    double r = std::min(p.release, p.dur - a);
+    double a = std::min(std::max(p.attack, kMinEdge), p.dur / 2);
+    double r = std::min(std::max(p.release, kMinEdge), p.dur - a);
     double e;
-    if (a > 0 && t < a) {
-        e = t / a;
+    if (t < a) {
+        e = 0.5 - 0.5 * std::cos(kPi * t / a);  // a smooth start
     } else if (p.decay > 0 && t < a + p.decay) {
         e = 1 - (1 - p.sustain) * (t - a) / p.decay;
     } else {
         e = p.decay > 0 ? p.sustain : 1;
     }
-    if (r > 0 && t > p.dur - r) e *= (p.dur - t) / r;
+    if (p.ring > 0 && t > a) e *= std::exp(-(t - a) / p.ring);
+    if (t > p.dur - r) e *= 0.5 - 0.5 * std::cos(kPi * (p.dur - t) / r);
     return e;
 }
 
-void RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
-    const int n = static_cast<int>(std::ceil(p.dur * kSampleRate));
-    std::vector<float> buf(static_cast<size_t>(n), 0.f);
+double PitchAt(const Part& p, double k) {
+    if (!p.contour.empty()) {
+        if (k <= p.contour.front().first) return p.contour.front().second;
+        for (size_t i = 1; i < p.contour.size(); ++i) {
+            auto [k0, f0] = p.contour[i - 1];
+            auto [k1, f1] = p.contour[i];
+            if (k <= k1) {
+                double u = k1 > k0 ? (k - k0) / (k1 - k0) : 1;
+                u = 0.5 - 0.5 * std::cos(kPi * u);  // ease in and out, like a voice
+                return f0 * std::pow(f1 / f0, u);
+            }
+        }
+        return p.contour.back().second;
+    }
+    return p.expGlide && p.from > 0 && p.to > 0 ? p.from * std::pow(p.to / p.from, k) : p.from + (p.to - p.from) * k;
+}
+
+// Pitch and band move slowly: they are worked out once per block of samples.
+constexpr int kControlBlock = 16;
+
+void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
+    const int n = static_cast<int>(buf.size());
     Rng rng{seed ? seed : 0x9e3779b9u};
-    double phase = 0;
+    double phase = 0, phase2 = 0.37;
+    const double detuneRatio = std::pow(2.0, p.detune / 1200.0);
     double pink[7] = {0, 0, 0, 0, 0, 0, 0};
     double brown = 0;
+    const WaveTables* table = p.isNoise || p.wave == Wave::Sine ? nullptr : &WaveTables::Of(p.wave);
+    const bool pulse = p.wave == Wave::Square && p.duty != 0.5;
+    const WaveTables& saw = WaveTables::Of(Wave::Saw);
+    double f = 0;
+    WaveTables::Band band, band2;
+    auto osc = [&](double ph, WaveTables::Band bd) {
+        if (!table) return std::sin(2 * kPi * ph);
+        if (pulse) {  // a pulse: two band-limited saws
+            double q = ph + p.duty;
+            return saw.Read(ph, bd) - saw.Read(q - std::floor(q), bd);
+        }
+        return table->Read(ph, bd);
+    };
     for (int i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double v = 0;
@@ -214,71 +346,103 @@ void RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
                 v = brown * 3.5;
             }
         } else {
-            double k = p.dur > 0 ? t / p.dur : 0;
-            double f = p.expGlide && p.from > 0 && p.to > 0 ? p.from * std::pow(p.to / p.from, k)
-                                                             : p.from + (p.to - p.from) * k;
-            if (p.vibDepth > 0) f += p.vibDepth * std::sin(2 * kPi * p.vibRate * t);
-            f = std::max(f, 0.0);
-            double dt = f / kSampleRate;
-            switch (p.wave) {
-                case Wave::Sine: v = std::sin(2 * kPi * phase); break;
-                case Wave::Saw: v = 2 * phase - 1 - PolyBlep(phase, dt); break;
-                case Wave::Square: {
-                    v = phase < p.duty ? 1 : -1;
-                    v += PolyBlep(phase, dt);
-                    v -= PolyBlep(std::fmod(phase + 1 - p.duty, 1.0), dt);
-                    break;
-                }
-                case Wave::Triangle: v = 1 - 4 * std::fabs(phase - 0.5); break;
+            if (i % kControlBlock == 0) {
+                f = PitchAt(p, p.dur > 0 ? t / p.dur : 0);
+                if (p.vibDepth > 0) f += p.vibDepth * std::sin(2 * kPi * p.vibRate * t);
+                f = std::max(f, 0.0);
+                band = WaveTables::BandFor(f);
+                band2 = WaveTables::BandFor(f * detuneRatio);
             }
-            phase += dt;
+            v = osc(phase, band);
+            if (p.breath > 0) v = v * (1 - p.breath) + p.breath * rng.Next();
+            phase += f / kSampleRate;
             phase -= std::floor(phase);
+            if (p.detune != 0) {
+                v = 0.6 * v + 0.4 * osc(phase2, band2);
+                phase2 += f * detuneRatio / kSampleRate;
+                phase2 -= std::floor(phase2);
+            }
         }
         if (p.tremDepth > 0) v *= 1 - p.tremDepth * 0.5 * (1 + std::cos(2 * kPi * p.tremRate * t));
         buf[static_cast<size_t>(i)] = static_cast<float>(v);
     }
-    // Vowel colour: parallel band passes at the formant frequencies (gliding when asked).
-    if (!p.formant.empty()) {
-        std::vector<Biquad> bands(p.formant.size());
-        std::vector<float> out(buf.size(), 0.f);
-        for (int i = 0; i < n; ++i) {
-            if (i % 32 == 0) {
-                double k = p.dur > 0 ? (static_cast<double>(i) / kSampleRate) / p.dur : 0;
-                for (size_t b = 0; b < bands.size(); ++b) {
-                    double f = p.formant[b];
-                    if (b < p.formantTo.size()) f += (p.formantTo[b] - f) * k;
-                    double z1 = bands[b].z1, z2 = bands[b].z2;
-                    bands[b].Set("band", f, p.formantQ);
-                    bands[b].z1 = z1, bands[b].z2 = z2;
-                }
+}
+
+// Formant `b` at fraction `k` of the part: through the vowel points, or from
+// `formant` to `formantTo`, eased like a mouth that opens and closes.
+double FormantAt(const Part& p, size_t b, double k) {
+    if (!p.vowels.empty()) {
+        const auto* prev = &p.vowels.front();
+        if (k <= (*prev)[0]) return (*prev)[b + 1];
+        for (const auto& v : p.vowels) {
+            if (k <= v[0]) {
+                double u = v[0] > (*prev)[0] ? (k - (*prev)[0]) / (v[0] - (*prev)[0]) : 1;
+                u = 0.5 - 0.5 * std::cos(kPi * u);
+                return (*prev)[b + 1] * std::pow(v[b + 1] / (*prev)[b + 1], u);
             }
-            float s = 0;
-            for (size_t b = 0; b < bands.size(); ++b) s += bands[b].Run(buf[static_cast<size_t>(i)]) / (1.f + b * 0.5f);
-            out[static_cast<size_t>(i)] = s;
+            prev = &v;
         }
-        buf.swap(out);
+        return p.vowels.back()[b + 1];
     }
+    double f = p.formant[b];
+    if (b < p.formantTo.size()) f *= std::pow(p.formantTo[b] / f, 0.5 - 0.5 * std::cos(kPi * k));
+    return f;
+}
+
+// Vowel colour: parallel band passes at the formant frequencies (gliding when asked).
+void ApplyFormants(const Part& p, std::vector<float>& buf) {
+    const int n = static_cast<int>(buf.size());
+    std::vector<Biquad> bands(p.vowels.empty() ? p.formant.size() : p.vowels.front().size() - 1);
+    std::vector<float> out(buf.size(), 0.f);
+    for (int i = 0; i < n; ++i) {
+        if (i % 32 == 0) {
+            double k = p.dur > 0 ? std::min(1.0, (static_cast<double>(i) / kSampleRate) / p.dur) : 0;
+            for (size_t b = 0; b < bands.size(); ++b) {
+                double f = FormantAt(p, b, k);
+                double z1 = bands[b].z1, z2 = bands[b].z2;
+                bands[b].Set('b', f, p.formantQ);
+                bands[b].z1 = z1, bands[b].z2 = z2;
+            }
+        }
+        float s = 0;
+        for (size_t b = 0; b < bands.size(); ++b) s += bands[b].Run(buf[static_cast<size_t>(i)]) / (1.f + b * 0.5f);
+        out[static_cast<size_t>(i)] = s;
+    }
+    buf.swap(out);
+}
+
+void RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
+    const int n = static_cast<int>(std::ceil(p.dur * kSampleRate));
+    std::vector<float> buf(static_cast<size_t>(n), 0.f);
+    RenderSource(p, buf, seed);
+    if (!p.formant.empty() || !p.vowels.empty()) ApplyFormants(p, buf);
     if (p.lowpass > 0) {
         Biquad lp;
-        lp.Set("low", p.lowpass, 0.7071);
+        lp.Set('l', p.lowpass, 0.7071);
         for (float& s : buf) s = lp.Run(s);
     }
     if (p.highpass > 0) {
         Biquad hp;
-        hp.Set("high", p.highpass, 0.7071);
+        hp.Set('h', p.highpass, 0.7071);
         for (float& s : buf) s = hp.Run(s);
     }
+    // The envelope is exact at every block's edge and straight in between.
+    double e0 = Envelope(p, 0);
+    for (int i0 = 0; i0 < n; i0 += kControlBlock) {
+        int i1 = std::min(n, i0 + kControlBlock);
+        double e1 = i1 < n ? Envelope(p, static_cast<double>(i1) / kSampleRate) : 0;
+        for (int i = i0; i < i1; ++i)
+            buf[static_cast<size_t>(i)] *= static_cast<float>((e0 + (e1 - e0) * (i - i0) / kControlBlock) * p.gain);
+        e0 = e1;
+    }
     for (int r = 0; r < p.repeat; ++r) {
-        double start = p.at + r * p.every;
-        long first = std::lround(start * kSampleRate);
-        for (int i = 0; i < n; ++i) {
-            long j = first + i;
-            if (j < 0 || j >= static_cast<long>(clip.size())) continue;
-            double t = static_cast<double>(i) / kSampleRate;
-            clip[static_cast<size_t>(j)] += static_cast<float>(buf[static_cast<size_t>(i)] * Envelope(p, t) * p.gain);
-        }
+        long first = std::lround((p.at + r * p.every) * kSampleRate);
+        long from = std::max(0L, -first), to = std::min(static_cast<long>(n), static_cast<long>(clip.size()) - first);
+        for (long i = from; i < to; ++i) clip[static_cast<size_t>(first + i)] += buf[static_cast<size_t>(i)];
     }
 }
+
+// ---- reading parts ----
 
 void ReadCommon(const pugi::xml_node& n, Part& p) {
     p.at = Num(n, "at", 0, 0, kMaxLength);
@@ -286,6 +450,7 @@ void ReadCommon(const pugi::xml_node& n, Part& p) {
     p.decay = Num(n, "decay", 0, 0, kMaxLength);
     p.sustain = Num(n, "sustain", 1, 0, 1);
     p.release = Num(n, "release", p.release, 0, kMaxLength);
+    p.ring = Num(n, "ring", p.ring, 0, kMaxLength);
     p.gain = Num(n, "gain", 1, 0, 10);
     if (auto t = NumList(n, "tremolo", 2, 2); !t.empty()) {
         p.tremRate = t[0], p.tremDepth = t[1];
@@ -298,6 +463,23 @@ void ReadCommon(const pugi::xml_node& n, Part& p) {
     for (double f : p.formantTo)
         if (f <= 0) throw Malformed{"formant frequencies must be positive"};
     p.formantQ = Num(n, "q", 6, 0.3, 100);
+    p.breath = Num(n, "breath", 0, 0, 1);
+    if (auto a = n.attribute("vowels")) {
+        for (const std::string& w : Words(a.value())) {
+            std::vector<double> point;
+            for (const std::string& piece : Split(w, ':')) {
+                auto v = ParseNumber(piece.c_str());
+                if (!v || *v < 0) throw Malformed{"vowel point \"" + w + "\" wants fraction:f1:f2..."};
+                point.push_back(*v);
+            }
+            bool ok = point.size() >= 2 && point.size() <= 6 && point[0] <= 1 &&
+                      (p.vowels.empty() || (point.size() == p.vowels[0].size() && point[0] >= p.vowels.back()[0]));
+            for (size_t i = 1; ok && i < point.size(); ++i) ok = point[i] > 0;
+            if (!ok) throw Malformed{"vowel point \"" + w + "\" does not fit the others"};
+            p.vowels.push_back(point);
+        }
+        if (p.vowels.empty()) throw Malformed{"vowels without points"};
+    }
     p.lowpass = Num(n, "lowpass", 0, 0, 22050);
     p.highpass = Num(n, "highpass", 0, 0, 22050);
     p.repeat = static_cast<int>(Num(n, "repeat", 1, 1, 1000));
@@ -310,6 +492,7 @@ void ReadVoiceSound(const pugi::xml_node& n, Part& p) {
     else if (w == "square") p.wave = Wave::Square;
     else if (w == "saw") p.wave = Wave::Saw;
     else if (w == "triangle") p.wave = Wave::Triangle;
+    else if (w == "glottal") p.wave = Wave::Glottal;
     else throw Malformed{"unknown wave \"" + w + "\""};
     p.duty = Num(n, "duty", 0.5, 0.01, 0.99);
     if (auto v = NumList(n, "vibrato", 2, 2); !v.empty()) {
@@ -319,6 +502,7 @@ void ReadVoiceSound(const pugi::xml_node& n, Part& p) {
     std::string g = n.attribute("glide").as_string("exp");
     if (g != "exp" && g != "linear") throw Malformed{"glide is exp or linear"};
     p.expGlide = g == "exp";
+    p.detune = Num(n, "detune", 0, -100, 100);
 }
 
 double PitchAttr(const pugi::xml_node& n, const char* attr, double fallback) {
@@ -329,13 +513,153 @@ double PitchAttr(const pugi::xml_node& n, const char* attr, double fallback) {
     return *f;
 }
 
-ClipRef Build(const std::string& xml, const std::string& sourceName) {
-    pugi::xml_document doc;
-    auto res = doc.load_string(xml.c_str());
-    if (!res) throw Malformed{std::string("not XML: ") + res.description()};
-    pugi::xml_node root = doc.child("sound");
-    if (!root) throw Malformed{"no <sound> element"};
-    std::vector<Part> parts;
+// contour="0:560 0.3:780 1:420": pitch points at fractions of the part's length.
+std::vector<std::pair<double, double>> ReadContour(const pugi::xml_node& n) {
+    std::vector<std::pair<double, double>> out;
+    auto a = n.attribute("contour");
+    if (!a) return out;
+    for (const std::string& w : Words(a.value())) {
+        auto kv = Split(w, ':');
+        auto k = kv.size() == 2 ? ParseNumber(kv[0].c_str()) : std::nullopt;
+        auto f = kv.size() == 2 ? ParsePitch(kv[1]) : std::nullopt;
+        if (!k || !f || *f <= 0 || *k < 0 || *k > 1 || (!out.empty() && *k < out.back().first))
+            throw Malformed{"contour point \"" + w + "\" wants fraction:pitch, fractions rising from 0 to 1"};
+        out.emplace_back(*k, *f);
+    }
+    if (out.size() < 2) throw Malformed{"a contour needs at least two points"};
+    return out;
+}
+
+// A drum hit as plain parts: k kick, s snare, h closed hat, o open hat, t tom, c clap.
+void AddDrum(char kind, double at, double gain, std::vector<Part>& parts) {
+    Part p;
+    p.at = at;
+    p.gain = gain;
+    p.attack = 0.001;
+    switch (kind) {
+        case 'k': {
+            p.from = 140, p.to = 48, p.dur = 0.28, p.ring = 0.09, p.release = 0.05;
+            parts.push_back(p);
+            Part click = p;
+            click.isNoise = true, click.color = Noise::Pink, click.dur = 0.012, click.ring = 0, click.gain = gain * 0.25;
+            click.lowpass = 3000;
+            parts.push_back(click);
+            break;
+        }
+        case 's': {
+            p.from = 220, p.to = 180, p.dur = 0.12, p.ring = 0.05, p.gain = gain * 0.5;
+            parts.push_back(p);
+            Part n = p;
+            n.isNoise = true, n.dur = 0.2, n.ring = 0.06, n.gain = gain * 0.7, n.highpass = 1200, n.lowpass = 7000;
+            parts.push_back(n);
+            break;
+        }
+        case 'c': {
+            Part n = p;
+            n.isNoise = true, n.dur = 0.03, n.highpass = 900, n.lowpass = 4000, n.gain = gain * 0.6;
+            n.repeat = 3, n.every = 0.012;
+            parts.push_back(n);
+            break;
+        }
+        case 'h':
+        case 'o': {
+            p.isNoise = true, p.dur = kind == 'h' ? 0.05 : 0.25, p.ring = kind == 'h' ? 0.015 : 0.09;
+            p.highpass = 7000, p.lowpass = 11000, p.gain = gain * 0.35;
+            parts.push_back(p);
+            break;
+        }
+        case 't': {
+            p.from = 200, p.to = 120, p.dur = 0.3, p.ring = 0.1, p.gain = gain * 0.8;
+            parts.push_back(p);
+            break;
+        }
+        default: throw Malformed{std::string("unknown drum \"") + kind + "\" (k s c h o t, . for a rest)"};
+    }
+}
+
+// <drums beat="0.125" repeat="8">k.h.s.h.</drums>: one character a step; an upper-case
+// letter is an accent. Returns the pattern's length in seconds.
+void ReadDrums(const pugi::xml_node& n, std::vector<Part>& parts) {
+    double at = Num(n, "at", 0, 0, kMaxLength);
+    double beat = Num(n, "beat", 0.125, 0.01, 10);
+    int repeat = static_cast<int>(Num(n, "repeat", 1, 1, 1000));
+    double gain = Num(n, "gain", 1, 0, 10);
+    std::string pattern;
+    for (const std::string& w : Words(n.text().as_string(""))) pattern += w;
+    if (pattern.empty()) throw Malformed{"<drums> without a pattern"};
+    for (int r = 0; r < repeat; ++r)
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            char c = pattern[i];
+            if (c == '.' || c == '|') continue;
+            double t = at + (static_cast<double>(r) * pattern.size() + i) * beat;
+            bool accent = std::isupper(static_cast<unsigned char>(c));
+            AddDrum(static_cast<char>(std::tolower(static_cast<unsigned char>(c))), t, gain * (accent ? 1.0 : 0.7), parts);
+        }
+}
+
+// A melody: one voice per note, back to back from `at`; "C4+E4+G4:2" is a chord, and
+// `repeat` plays the whole line again after its end.
+void ReadNotes(const pugi::xml_node& n, std::vector<Part>& parts) {
+    Part base;
+    base.attack = 0.01;
+    base.release = 0.05;
+    ReadCommon(n, base);
+    ReadVoiceSound(n, base);
+    double legato = Num(n, "legato", 0.9, 0.05, 1);
+    double beat = Num(n, "beat", 1, 0.001, 60);  // seconds per unit of dur
+    int repeat = base.repeat;
+    base.repeat = 1;
+    struct Step {
+        std::vector<double> pitches;
+        double dur, gain;
+    };
+    std::vector<Step> line;
+    auto add = [&](const std::string& pitch, double dur, double gain) {
+        Step s{{}, dur, gain};
+        for (const std::string& one : Split(pitch, '+')) {
+            auto f = ParsePitch(one);
+            if (!f) throw Malformed{"\"" + pitch + "\" is not a pitch"};
+            if (*f > 0) s.pitches.push_back(*f);
+        }
+        if (!(dur > 0) || dur * beat > kMaxLength) throw Malformed{"a note needs a positive dur"};
+        line.push_back(s);
+    };
+    for (pugi::xml_node note : n.children()) {
+        if (note.type() != pugi::node_element) continue;
+        std::string nk = note.name();
+        if (nk != "note" && nk != "rest") throw Malformed{"<notes> holds <note> and <rest>, not <" + nk + ">"};
+        double dur = Num(note, "dur", 0, 0, kMaxLength);
+        add(nk == "rest" ? "r" : note.attribute("pitch").as_string(""), dur, Num(note, "gain", 1, 0, 10));
+    }
+    // Compact form: "C4:0.25 E4:0.25 r:0.25 G4:0.5" (pitch:dur, space separated).
+    for (const std::string& tok : Words(n.text().as_string(""))) {
+        size_t colon = tok.rfind(':');
+        if (colon == std::string::npos) throw Malformed{"note \"" + tok + "\" wants pitch:dur"};
+        auto dur = ParseNumber(tok.substr(colon + 1).c_str());
+        if (!dur) throw Malformed{"note \"" + tok + "\" has no duration"};
+        add(tok.substr(0, colon), *dur, 1);
+    }
+    if (line.empty()) throw Malformed{"<notes> without notes"};
+    double length = 0;
+    for (const Step& s : line) length += s.dur * beat;
+    double every = base.every > 0 ? base.every : length;
+    for (int r = 0; r < repeat; ++r) {
+        double t = base.at + r * every;
+        for (const Step& s : line) {
+            for (double f : s.pitches) {
+                Part p = base;
+                p.from = p.to = f;
+                p.at = t;
+                p.dur = s.dur * beat * legato;
+                p.gain = base.gain * s.gain;
+                parts.push_back(p);
+            }
+            t += s.dur * beat;
+        }
+    }
+}
+
+void ReadParts(const pugi::xml_node& root, std::vector<Part>& parts) {
     for (pugi::xml_node n : root.children()) {
         if (n.type() != pugi::node_element) continue;
         std::string kind = n.name();
@@ -343,7 +667,8 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
             Part p;
             ReadCommon(n, p);
             ReadVoiceSound(n, p);
-            if (!n.attribute("from")) throw Malformed{"<voice> needs from"};
+            p.contour = ReadContour(n);
+            if (!n.attribute("from") && p.contour.empty()) throw Malformed{"<voice> needs from or contour"};
             p.from = PitchAttr(n, "from", 440);
             p.to = PitchAttr(n, "to", p.from);
             p.dur = Num(n, "dur", 0, 0, kMaxLength);
@@ -362,82 +687,76 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
             if (p.dur <= 0) throw Malformed{"<noise> needs a positive dur"};
             parts.push_back(p);
         } else if (kind == "notes") {
-            // A melody: one voice per note, back to back from `at`.
-            Part base;
-            base.attack = 0.01;
-            base.release = 0.05;
-            ReadCommon(n, base);
-            ReadVoiceSound(n, base);
-            double legato = Num(n, "legato", 0.9, 0.05, 1);
-            double beat = Num(n, "beat", 1, 0.001, 60);  // seconds per unit of dur
-            double t = base.at;
-            auto addNote = [&](const std::string& pitch, double dur, double gain) {
-                auto f = ParsePitch(pitch);
-                if (!f) throw Malformed{"\"" + pitch + "\" is not a pitch"};
-                if (!(dur > 0) || dur * beat > kMaxLength) throw Malformed{"a note needs a positive dur"};
-                if (*f > 0) {
-                    Part p = base;
-                    p.from = p.to = *f;
-                    p.at = t;
-                    p.dur = dur * beat * legato;
-                    p.gain = base.gain * gain;
-                    p.repeat = 1;
-                    parts.push_back(p);
-                }
-                t += dur * beat;
-            };
-            bool any = false;
-            for (pugi::xml_node note : n.children()) {
-                if (note.type() != pugi::node_element) continue;
-                std::string nk = note.name();
-                if (nk != "note" && nk != "rest") throw Malformed{"<notes> holds <note> and <rest>, not <" + nk + ">"};
-                double dur = Num(note, "dur", 0, 0, kMaxLength);
-                std::string pitch = nk == "rest" ? "r" : note.attribute("pitch").as_string("");
-                addNote(pitch, dur, Num(note, "gain", 1, 0, 10));
-                any = true;
-            }
-            // Compact form: "C4:0.25 E4:0.25 r:0.25 G4:0.5" (pitch:dur, space separated).
-            std::string text = n.text().as_string("");
-            size_t i = 0;
-            while (i < text.size()) {
-                while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-                size_t j = i;
-                while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-                if (j > i) {
-                    std::string tok = text.substr(i, j - i);
-                    size_t colon = tok.rfind(':');
-                    if (colon == std::string::npos) throw Malformed{"note \"" + tok + "\" wants pitch:dur"};
-                    auto dur = ParseNumber(tok.substr(colon + 1).c_str());
-                    if (!dur) throw Malformed{"note \"" + tok + "\" has no duration"};
-                    addNote(tok.substr(0, colon), *dur, 1);
-                    any = true;
-                }
-                i = j;
-            }
-            if (!any) throw Malformed{"<notes> without notes"};
+            ReadNotes(n, parts);
+        } else if (kind == "drums") {
+            ReadDrums(n, parts);
         } else {
             throw Malformed{"unknown element <" + kind + ">"};
         }
     }
-    if (parts.empty()) throw Malformed{"a sound needs at least one <voice>, <noise> or <notes>"};
+    if (parts.empty()) throw Malformed{"a sound needs at least one <voice>, <noise>, <notes> or <drums>"};
+}
+
+// The loop's tail (rendered past its length) is faded into its start with equal power,
+// so the last sample leads into the first as if the sound went on.
+void CrossfadeLoop(std::vector<float>& s, size_t length, size_t fade) {
+    for (size_t j = 0; j < fade; ++j) {
+        double w = (j + 0.5) / fade;
+        double in = std::sin(0.5 * kPi * w), out = std::cos(0.5 * kPi * w);
+        s[j] = static_cast<float>(s[j] * in + s[length + j] * out);
+    }
+    s.resize(length);
+}
+
+ClipRef Build(const std::string& xml, const std::string& sourceName) {
+    pugi::xml_document doc;
+    auto res = doc.load_string(xml.c_str());
+    if (!res) throw Malformed{std::string("not XML: ") + res.description()};
+    pugi::xml_node root = doc.child("sound");
+    if (!root) throw Malformed{"no <sound> element"};
+    std::vector<Part> parts;
+    ReadParts(root, parts);
 
     double end = 0;
     for (const Part& p : parts) end = std::max(end, p.at + (p.repeat - 1) * p.every + p.dur);
-    double length = Num(root, "length", end, 0.001, kMaxLength);
     if (end > kMaxLength) throw Malformed{"longer than " + std::to_string(static_cast<int>(kMaxLength)) + " s"};
+    double length = Num(root, "length", end, 0.001, kMaxLength);
     double peakGain = Num(root, "gain", 0.9, 0, 1);
+    double loudness = Num(root, "loudness", 0, 0, 1);
+    bool loop = root.attribute("loop").as_bool(false);
+    double fadeSeconds = loop ? Num(root, "crossfade", std::min(0.15, length / 4), 0.001, length / 2) : 0;
 
     auto clip = std::make_shared<AudioClip>();
     clip->name = root.attribute("name").as_string(sourceName.c_str());
-    clip->samples.assign(static_cast<size_t>(std::ceil(length * kSampleRate)), 0.f);
+    clip->loop = loop;
+    const size_t samples = static_cast<size_t>(std::ceil(length * kSampleRate));
+    const size_t fade = static_cast<size_t>(fadeSeconds * kSampleRate);
+    if (loop) {
+        // Parts that reach the loop's end go on through the tail that is faded in.
+        for (Part& p : parts)
+            if (p.at + p.dur >= length - 1e-6) p.dur += fadeSeconds + 0.01;
+    }
+    clip->samples.assign(samples + fade, 0.f);
     uint32_t seed = 2166136261u;
     for (char c : clip->name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     for (size_t i = 0; i < parts.size(); ++i) RenderPart(parts[i], clip->samples, seed + static_cast<uint32_t>(i) * 7919u);
+    SteepLowpass(clip->samples, kClipCutoff);
+    if (loop) CrossfadeLoop(clip->samples, samples, fade);
+    else clip->samples.resize(samples);
 
     float peak = 0;
     for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
     if (peak > 1e-9f) {
         float k = static_cast<float>(peakGain) / peak;
+        if (loudness > 0) {
+            // Loudness of the sounding part only (silence around a meow does not count).
+            double sum = 0;
+            size_t count = 0;
+            for (float s : clip->samples)
+                if (std::fabs(s) > peak * 0.05f) sum += static_cast<double>(s) * s, ++count;
+            double rms = count ? std::sqrt(sum / count) : peak;
+            k = static_cast<float>(std::min(loudness / rms, 0.98 / peak));
+        }
         for (float& s : clip->samples) s *= k;
     }
     return clip;

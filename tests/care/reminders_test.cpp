@@ -70,6 +70,25 @@ TEST(Reminders, PauseAndTheBackKeyQuitCancelTheOldOneAndScheduleTheNew) {
     }
 }
 
+// Back in the game, the reminder left on leaving is taken back, so it never pops up
+// while the player is playing: when the app resumes, and when the pet home starts.
+TEST(Reminders, ComingBackCancelsTheReminderLeftOnLeaving) {
+    PetHome h;
+    h.Open({.sleep = 80, .play = 80, .dress = 80, .food = 80, .clean = 4});
+    h.Run("app pause");
+    h.game.ClearTrace();
+    h.Run("app resume");
+    auto ev = h.game.Events();
+    EXPECT_NE(std::find(ev.begin(), ev.end(), "service hooks CancelNotification"), ev.end());
+
+    h.game.Restart();
+    h.game.ClearTrace();
+    h.game.Load(1);
+    h.game.Frames(1);
+    ev = h.game.Events();
+    EXPECT_NE(std::find(ev.begin(), ev.end(), "service hooks CancelNotification"), ev.end());
+}
+
 TEST(Reminders, ClosingTheWindowLeavesOneUnlessAPauseOrBackAlreadyDid) {
     struct Case { const char* before; int schedules; } cases[] = {{"", 1}, {"app pause", 1}, {"key back", 1}};
     for (const Case& c : cases) {

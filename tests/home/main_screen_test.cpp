@@ -292,7 +292,7 @@ TEST(BackKey, SettingsFlagReturnsToThePreviousRoom) {
     h.Open();
     h.Tap("DugmeKuhinja");
     h.Tap("DugmeSettings");
-    M::AktivanSettingsEkran = true;  // what the settings overlay itself sets
+    ASSERT_TRUE(M::AktivanSettingsEkran) << "the settings overlay says it is open";
     h.Run("key back");
     EXPECT_FALSE(h.game.engine().quitRequested);
     EXPECT_EQ(h.main().trenutnaSoba, 3);

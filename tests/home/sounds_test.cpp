@@ -2,8 +2,10 @@
 // the scene's emitters carry them with the right loop flags.
 #include <cmath>
 
+#include "game/mic_consent.h"
 #include "home/glavna_scene.h"
 #include "home/pet_home.h"
+#include "platform/capture.h"
 #include "platform/resources.h"
 #include "shell/ZvuciSve.h"
 
@@ -24,9 +26,54 @@ TEST(HomeSounds, EveryNumberHasAnAudibleClipAndTheLoopsLoop) {
         EXPECT_GT(peak, 0.2f) << n;
         EXPECT_LE(peak, 1.f) << n;
         EXPECT_EQ(s->loop, ZvukJeLoop(n)) << n;
+        EXPECT_EQ(s->clip->loop, ZvukJeLoop(n)) << n << ": a looping emitter needs a seamless clip";
     }
     ASSERT_TRUE(zs.gugugaga && zs.gugugaga->clip);
     EXPECT_FALSE(h.game.TraceContains("resource not found: sound"));
+}
+
+// Between touches the house hums softly in the music group; the music room and the
+// piano fade it out and it comes back when they close.
+TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
+    PetHome h;
+    h.Open();
+    auto* bed = h.game.engine().world().Find("Ambijent");
+    ASSERT_NE(bed, nullptr);
+    auto* src = bed->Get<AudioSource>();
+    ASSERT_TRUE(src && src->clip && src->clip->length() > 10 && src->clip->loop);
+    h.game.Run("wait 2");
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(src->mixerGroup, Mixer::kMusicGroup);  // under the music slider
+    EXPECT_GT(src->volume, 0.1f);
+    EXPECT_LT(src->volume, 0.4f);
+    KontrolaMacke::MuzickaSoba = true;
+    h.game.Run("wait 1");
+    EXPECT_EQ(src->volume, 0.f);
+    KontrolaMacke::MuzickaSoba = false;
+    h.game.Run("wait 1");
+    EXPECT_GT(src->volume, 0.1f);
+}
+
+// While the cat listens (and talks back) the bed is silent, so the microphone never
+// hears the game's own sound; it comes back a while after the microphone closes.
+TEST(HomeSounds, TheAmbientBedHushesWhileTheMicrophoneListens) {
+    PetHome h;
+    mikrofon::Dozvoli(h.game.Store());  // a player who let the cat listen
+    h.Open();
+    auto* src = h.game.engine().world().Find("Ambijent")->Get<AudioSource>();
+    h.Run("wait 1\nmic silence");
+    int listening = 0;
+    for (int i = 0; i < 60 * 12; ++i) {
+        h.game.Frames(1);
+        if (Microphone::Instance().IsRecording()) {
+            ++listening;
+            EXPECT_EQ(src->volume, 0.f);
+        }
+    }
+    ASSERT_GT(listening, 0) << "the idle cat listened";
+    h.Run("mic none\nwait 8");
+    EXPECT_FALSE(Microphone::Instance().IsRecording());
+    EXPECT_GT(src->volume, 0.1f);
 }
 
 }  // namespace

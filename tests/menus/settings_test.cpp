@@ -185,6 +185,8 @@ TEST(Settings, VolumeSlidersAreStoredAndChangeTheMixersOutputAtOnce) {
         s.Stop();
         return out[32];
     };
+    // The house's quiet bed is music too: it goes, so that only our emitters sound.
+    if (GameObject* bed = h.game.engine().world().Find("Ambijent")) bed->SetActive(false);
     h.game.Wait(1);  // the button's click has ended: only our emitters sound
     const float full = level(effect);
     ASSERT_GT(full, 0.1f);

@@ -14,6 +14,7 @@
 #include "platform/particles.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sprite_rasters.h"
 #include "platform/text_shaping.h"
 
 using namespace purrlo;
@@ -314,6 +315,20 @@ TEST_F(RenderTest, BigArtFirstShowsAQuickHalfSizePictureThenASharpOne) {
     for (int i = 0; i < 3; ++i) drawer->DrawFrame(*engine);
     EXPECT_EQ(Copies(*drawer).oneToOne, 1);
     EXPECT_NEAR(sr.sprite->textureScale, 10.f, 0.01f);
+}
+
+TEST_F(RenderTest, PicturesOfArtOffScreenForLongAreFreedAndMadeAgainWhenItReturns) {
+    auto& sr = AddSprite("square", SquareSvg("#ff0000"));
+    drawer->DrawFrame(*engine);
+    auto* rasters = static_cast<sdl::SpriteRasters*>(sr.sprite->texture.get());
+    ASSERT_NE(rasters, nullptr);
+    EXPECT_FALSE(rasters->empty());
+    sr.gameObject().SetActive(false);
+    for (int i = 0; i < 1300; ++i) drawer->DrawFrame(*engine);
+    EXPECT_TRUE(rasters->empty());
+    sr.gameObject().SetActive(true);
+    Shoot();
+    ExpectNear(100, 100, {255, 0, 0});
 }
 
 TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {

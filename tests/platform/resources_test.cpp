@@ -171,9 +171,39 @@ TEST_F(ResourcesTest, SoundsAreSynthesisedOnceFromTheirDescriptions) {
     Put("sounds/home/broken.xml", "<sound");
     ClipRef click = Resources::LoadSound("sounds/home/click");
     ASSERT_TRUE(click);
-    EXPECT_NEAR(click->length(), 0.1f, 0.01f);
+    EXPECT_EQ(click->name, "click");
+    EXPECT_TRUE(click->samples.empty());  // loading a scene synthesises nothing ...
+    EXPECT_NEAR(click->length(), 0.1f, 0.01f);  // ... the first need does, once
+    EXPECT_EQ(click->samples, SynthesizeClip(
+        "<sound name='click' length='0.1' gain='0.5'><voice wave='sine' from='440' to='440' at='0' dur='0.1'/></sound>",
+        "x")->samples);
     EXPECT_EQ(Resources::LoadSound("SOUNDS/home/click.xml"), click);
     EXPECT_EQ(Resources::LoadSound("sounds/home/broken"), nullptr);
+}
+
+TEST_F(ResourcesTest, SoundsBakedAheadArePlayableAtOnceAndOnlyMadeOnce) {
+    Put("sounds/a.xml", "<sound name='a' length='0.2'><voice wave='saw' from='220' to='440' at='0' dur='0.2'/></sound>");
+    Put("sounds/b.xml", "<sound name='b' length='0.3'><noise color='pink' at='0' dur='0.3'/></sound>");
+    // A sound that reads as XML but does not synthesise is left out when first needed.
+    Put("sounds/odd.xml", "<sound name='odd' length='-1'><voice wave='nope'/></sound>");
+    Resources::BakeSoundsAhead(true);
+    ClipRef a = Resources::LoadSound("sounds/a"), b = Resources::LoadSound("sounds/b");
+    ClipRef odd = Resources::LoadSound("sounds/odd");
+    Resources::BakeSoundsAhead(false);
+    ASSERT_TRUE(a && b && odd);
+    GameObject& o = engine_->world().Create("speaker");
+    auto& src = o.Add<AudioSource>();
+    src.clip = b;
+    src.Play();  // waits for the baker if it is still at work on this clip
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_NEAR(a->length(), 0.2f, 0.01f);
+    const float* first = b->samples.data();
+    b->Ready();
+    EXPECT_EQ(b->samples.data(), first);
+    src.clip = odd;
+    src.Play();
+    EXPECT_FALSE(src.isPlaying());
+    EXPECT_EQ(odd->length(), 0.f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/video_service.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -75,6 +76,7 @@ void HeadlessGame::Start() {
     engine_->trace().sink = [this](const std::string& line) { trace_.push_back(line); };
     for (auto& l : early) engine_->log().Write(l);
     engine_->services() = MakeDesktopServices(engine_->trace(), engine_->log(), options_.simulatedAds);
+    if (options_.videoRecorder) engine_->services().video = MakeVideoRecorder(*engine_, VideoFolder(true, dataDir_), false);
     runner_ = std::make_unique<HeadlessRunner>(*engine_, clock_, 1.f / static_cast<float>(options_.fps > 0 ? options_.fps : 60));
 }
 

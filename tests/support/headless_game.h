@@ -27,6 +27,7 @@ struct GameOptions {
     bool memoryStore = false;   // true: MemoryStore instead of SQLite in the data folder
     bool simulatedAds = false;
     std::string dataDir;        // empty: a fresh temporary folder, removed afterwards
+    bool videoRecorder = false; // true: the real gameplay-video recorder, writing to DATA/videos
 };
 
 class HeadlessGame {

@@ -56,6 +56,7 @@ struct Item {
 };
 
 constexpr int kMaxTextureSide = 4096;
+constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
@@ -102,6 +103,10 @@ public:
         pts_.reserve(64);
     }
     ~SdlDrawer() override {
+        // The pictures made here go with the renderer (and stop counting against the
+        // memory bound of all pictures).
+        for (auto& w : known_)
+            if (auto rs = w.lock()) rs->DropUnusedSince(UINT64_MAX);
         if (dot_) SDL_DestroyTexture(dot_);
         sdl::LiveRenderers().erase(id_);
         if (owns_) {
@@ -113,13 +118,16 @@ public:
     void DrawFrame(Engine& engine) override {
         Build(engine);
         uint64_t hash = list_.Hash() ^ (text_.made() * 0x9E3779B97F4A7C15ull);
-        if (skipUnchanged_ && !contentChanged_ && hashValid_ && hash == lastHash_) {
+        // A recording that wants this frame gets it drawn, changed or not.
+        const bool wanted = engine.frameSink && engine.frameSink->WantsFrame(engine.time().realtimeSinceStartup());
+        if (skipUnchanged_ && !contentChanged_ && hashValid_ && hash == lastHash_ && !wanted) {
             ++skipped_;
             return;
         }
         lastHash_ = hash;
         hashValid_ = true;
         sdl::ExecuteDrawList(renderer_, list_);
+        if (wanted) Capture(engine);
         SDL_RenderPresent(renderer_);
     }
 
@@ -154,6 +162,16 @@ public:
     const sdl::DrawList& list() const { return list_; }
 
 private:
+    // Hands the drawn frame to the recording that wants it (read before presenting).
+    void Capture(Engine& engine) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w <= 0 || h <= 0) return;
+        capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
+        engine.frameSink->TakeFrame(capture_.data(), w, h, w * 4, engine.time().realtimeSinceStartup());
+    }
+
     void Build(Engine& engine) {
         if (owns_) {  // offscreen: the picture follows the engine's screen size
             int w = 0, h = 0;
@@ -175,6 +193,20 @@ private:
         }
         DrawOverlay();
         text_.EndFrame();
+        if (frame_ % kSweepFrames == 0) Sweep();
+    }
+
+    // Pictures not drawn for five seconds are freed (their art is rasterised again if it
+    // comes back), so memory follows what is on screen, not every scene visited.
+    void Sweep() {
+        if (frame_ < kSweepFrames) return;
+        size_t kept = 0;
+        for (auto& w : known_)
+            if (auto rs = w.lock()) {
+                rs->DropUnusedSince(frame_ - kSweepFrames);
+                known_[kept++] = w;
+            }
+        known_.resize(kept);
     }
 
     void DrawOverlay() {
@@ -307,6 +339,7 @@ private:
         if (r && r->renderer() == id_) return r->failed ? nullptr : r;
         auto fresh = std::make_shared<SpriteRasters>(id_, std::max(sp.widthPx, 1.f), std::max(sp.heightPx, 1.f));
         if (sp.svgData.empty()) Fail(sp, *fresh, "no SVG data");
+        known_.push_back(fresh);
         sp.texture = fresh;
         return fresh->failed ? nullptr : fresh.get();
     }
@@ -333,9 +366,14 @@ private:
         return r;
     }
 
+    // Whether to make a picture for `map` now: always for new art and screenshots;
+    // otherwise once the sprite held it for a few frames, within the frame's budget, and
+    // not for a sprite whose sizes and turns never come back (it is drawn scaled).
     bool MayMake(SpriteRasters& rs, const Linear& map, int steadyFrames = SpriteRasters::kSteadyFrames) {
         if (rs.empty() || exact_) return true;
-        if (!rs.Steady(map, frame_, steadyFrames) || budget_ <= 0) return false;
+        if (rs.restless(frame_) || SpriteRasters::totalBytes() > SpriteRasters::kMaxTotalBytes ||
+            !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0)
+            return false;
         --budget_;
         return true;
     }
@@ -704,6 +742,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool owns_;
+    std::vector<uint8_t> capture_;
     uint64_t id_ = 0;
     sdl::TextDrawer text_;
     SDL_Texture* dot_ = nullptr;
@@ -713,6 +752,7 @@ private:
     std::vector<Vec2> local_;
     std::vector<SDL_FPoint> pts_;
     sdl::DrawList list_;
+    std::vector<std::weak_ptr<SpriteRasters>> known_;
     const Camera* cam_ = nullptr;
     float camZ_ = 0;
     size_t tree_ = 0;

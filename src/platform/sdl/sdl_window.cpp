@@ -101,7 +101,7 @@ public:
             // Nothing is drawn while the window cannot be seen.
             bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
             if (!hidden) drawer_->DrawFrame(engine_);
-            if (options.timeFirstFrame) {
+            if (options.timeFirstFrame && !hidden) {
                 std::printf("first frame %.1f ms after exec\n", SecondsSinceExec() * 1000);
                 std::fflush(stdout);
                 break;

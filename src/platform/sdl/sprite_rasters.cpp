@@ -8,6 +8,7 @@
 namespace purrlo::sdl {
 
 SpriteRasters::~SpriteRasters() {
+    total_ -= bytes_;
     if (!RendererAlive(renderer_)) return;
     for (Raster& r : rasters_)
         if (r.texture) SDL_DestroyTexture(r.texture);
@@ -59,7 +60,13 @@ Raster* SpriteRasters::Upright(uint64_t frame) {
 void SpriteRasters::Drop(size_t i) {
     if (rasters_[i].texture) SDL_DestroyTexture(rasters_[i].texture);
     bytes_ -= static_cast<int64_t>(rasters_[i].part.w) * rasters_[i].part.h * 4;
+    total_ -= static_cast<int64_t>(rasters_[i].part.w) * rasters_[i].part.h * 4;
     rasters_.erase(rasters_.begin() + static_cast<long>(i));
+}
+
+void SpriteRasters::DropUnusedSince(uint64_t frame) {
+    for (size_t i = rasters_.size(); i-- > 0;)
+        if (rasters_[i].lastUsed < frame) Drop(i);
 }
 
 Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy,
@@ -106,6 +113,9 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
     r.lastUsed = frame;
     rasters_.push_back(r);
     bytes_ += adding;
+    total_ += adding;
+    if (frame - madeSince_ > kRestlessFrames) madeSince_ = frame, made_ = 0;
+    ++made_;
     return &rasters_.back();
 }
 

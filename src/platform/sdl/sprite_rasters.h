@@ -30,7 +30,11 @@ class SpriteRasters {
 public:
     // A sprite keeps pictures for the turns of its sway, within a memory bound.
     static constexpr int kMaxRasters = 20;
-    static constexpr int64_t kMaxBytes = 6 << 20;
+    static constexpr int64_t kMaxBytes = 6 << 20;  // a single larger picture is still kept
+    // Beyond this, for all sprites together, pictures are made only for art that has none.
+    static constexpr int64_t kMaxTotalBytes = 24 << 20;
+    static int64_t totalBytes() { return total_; }
+    static constexpr uint64_t kRestlessFrames = 600;
     static constexpr int kSteadyFrames = 3;
 
     SpriteRasters(uint64_t renderer, float svgW, float svgH) : renderer_(renderer), svgW_(svgW), svgH_(svgH) {
@@ -44,6 +48,9 @@ public:
     uint64_t renderer() const { return renderer_; }
     bool failed = false;
     bool empty() const { return rasters_.empty(); }
+    // True when the sprite has had more pictures made in the last ten seconds than it
+    // may keep: its turns do not come back, so new ones are not worth making.
+    bool restless(uint64_t frame) const { return frame - madeSince_ <= kRestlessFrames && made_ >= kMaxRasters; }
 
     // A picture made through `map` (within a third of a pixel at the sprite's size)
     // whose part covers `need`; null when there is none.
@@ -65,6 +72,8 @@ public:
     Raster* Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy, int fullW,
                  int fullH, const SDL_Rect& part, uint64_t frame, std::string& error);
     bool Same(const Linear& a, const Linear& b) const;
+    // Frees the pictures not drawn since `frame` (art of rooms and games left behind).
+    void DropUnusedSince(uint64_t frame);
 
 private:
     static constexpr int kMaxPending = 8;
@@ -78,6 +87,9 @@ private:
     std::vector<Raster> rasters_;
     std::vector<Pending> pending_;
     int64_t bytes_ = 0;
+    static inline int64_t total_ = 0;  // drawing runs on one thread
+    int made_ = 0;
+    uint64_t madeSince_ = 0;
     std::string flattened_;  // the SVG text as drawn (see FlattenShapeOpacity)
 };
 

@@ -1,0 +1,39 @@
+#include "home/AmbijentKuce.h"
+
+#include <algorithm>
+
+#include "game/shared_flags.h"
+#include "platform/capture.h"
+#include "platform/engine.h"
+
+namespace purrlo {
+
+void AmbijentKuce::OnEnable() {
+    auto* s = izvor.get();
+    if (!s || !s->clip) return;
+    sada_ = 0;
+    s->volume = 0;
+    s->loop = true;
+    s->mixerGroup = kGrupa;
+    s->Play();
+}
+
+void AmbijentKuce::OnDisable() {
+    if (auto* s = izvor.get()) s->Stop();
+}
+
+void AmbijentKuce::LateUpdate() {
+    auto* s = izvor.get();
+    if (!s || !s->isPlaying()) return;
+    const float dt = time().unscaledDeltaTime();
+    odSlusanja_ = Microphone::Instance().IsRecording() ? 0.f : odSlusanja_ + dt;
+    // Songs and the piano have the room to themselves; a listening cat hears only the player.
+    const bool tiho = CatFlags::MuzickaSoba || CatFlags::klavirSoba || odSlusanja_ < tisinaPosleSlusanja;
+    float cilj = tiho ? 0.f : jacina;
+    float korak = brzinaUtisavanja * jacina * dt;
+    if (odSlusanja_ == 0.f) korak = jacina;  // the microphone opens: silent at once
+    sada_ = sada_ < cilj ? std::min(cilj, sada_ + korak) : std::max(cilj, sada_ - korak);
+    s->volume = sada_;
+}
+
+}  // namespace purrlo

@@ -1,0 +1,53 @@
+#pragma once
+// A gameplay video file: H.264 pictures and AAC sound in MP4, written by Debian's
+// FFmpeg libraries. Frames and sound are queued by the game and encoded on a worker
+// thread; when the worker falls behind, new pictures are dropped (never game frames,
+// never sound). The file is written under a temporary name and only gets its real
+// name once it is complete; a failure removes it, so no half file stays behind.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace purrlo {
+
+class VideoEncoder {
+public:
+    struct Settings {
+        std::string path;        // where the finished file goes
+        int width = 0, height = 0;  // of the game's frames (odd sizes lose a pixel)
+        int fps = 30;
+        int sampleRate = 44100;  // mono sound
+        int maxQueuedFrames = 6;  // pictures waiting for the worker before new ones are dropped
+    };
+
+    // Whether this build's FFmpeg can encode H.264 and AAC.
+    static bool Available();
+
+    // Opens the file and the encoders and starts the worker; nullptr and `error` when
+    // that fails (nothing is left on disk then).
+    static std::unique_ptr<VideoEncoder> Open(const Settings& s, std::string& error);
+    ~VideoEncoder();  // an encoder never finished is abandoned: its file is removed
+
+    // Picture `pts` (in frames since the start) in ARGB8888 rows of `pitch` bytes.
+    // False when it was dropped (the worker is behind, or it is not newer than the last).
+    bool PushFrame(const uint8_t* argb, int width, int height, int pitch, int64_t pts);
+    // Mono samples, -1..1, following the ones before.
+    void PushAudio(const float* samples, int count);
+    // Encodes what is queued, writes `title` into the file's title (and its "Kitty"
+    // tag), closes it and gives it its name. False and `error` when anything failed;
+    // the file is then removed.
+    bool Finish(const std::string& title, std::string& error);
+
+    // A failure seen by the worker so far ("" while all is well).
+    std::string failure() const;
+    int64_t droppedFrames() const;
+    int64_t encodedFrames() const;
+
+    struct Impl;
+
+private:
+    explicit VideoEncoder(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace purrlo

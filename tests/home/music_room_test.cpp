@@ -1,0 +1,178 @@
+// The music room: six songs one after another, the dancing cat, the drop-down song
+// list, the song titles in every language, and silence once the room is left.
+#include <cmath>
+
+#include "home/music/glavniEkranMuzika.h"
+#include "home/pet_home.h"
+#include "platform/audio.h"
+#include "platform/resources.h"
+
+namespace purrlo::testing {
+namespace {
+
+using M = KontrolaMacke;
+
+struct MusicRoom : PetHome {
+    explicit MusicRoom(GameOptions o = MemoryOptions()) : PetHome(o) {}
+    void Enter(const std::map<std::string, std::string>& extra = {}) {
+        Open({}, "ne", 0, extra);
+        Tap("PlayMusicDugme");
+        game.Wait(0.7f);
+    }
+    glavniEkranMuzika& music() { return Script<glavniEkranMuzika>("Glavni"); }
+    int dance() { return main().MackaAnim->GetInteger("MackaAnimacija"); }
+    AudioSource& song(int k) { return *music().Pesmica[static_cast<size_t>(k)].get(); }
+    int playing() {
+        int n = -1, count = 0;
+        for (int k = 0; k < 6; ++k)
+            if (song(k).isPlaying()) n = k, ++count;
+        return count > 1 ? -2 : n;
+    }
+    // The loudest sample the mixer sent out lately.
+    float heard() {
+        std::vector<float> out(2048);
+        Mixer::Instance().GetOutputData(out);
+        float p = 0;
+        for (float v : out) p = std::max(p, std::fabs(v));
+        return p;
+    }
+};
+
+TEST(MusicRoom, OpensWithTheSecondSongTheListUpAndADance) {
+    MusicRoom h;
+    h.Enter();
+    EXPECT_TRUE(M::MuzickaSoba);
+    EXPECT_EQ(h.main().trenutnaSoba, 6);
+    EXPECT_EQ(h.music().trenutnaPesma, 1);
+    EXPECT_EQ(h.playing(), 1);
+    EXPECT_TRUE(h.game.TraceContains("sound Pesmica 1 play"));
+    EXPECT_TRUE(h.music().MeniCarolsGore);
+    EXPECT_EQ(h.music().StrelicaPadajuci->localScale.y, 2.f);
+    EXPECT_EQ(h.dance(), h.music().randPesme == 1 ? 100 : 101);
+    EXPECT_EQ(h.Script<TextRenderer>("ImePesme").text, "Purring Song");
+    EXPECT_GT(h.heard(), 0.01f);
+    // The cat's idle wait does not end the dance.
+    h.game.Wait(12);
+    EXPECT_EQ(h.dance(), h.music().randPesme == 1 ? 100 : 101);
+}
+
+TEST(MusicRoom, SongsFollowEachOtherAndWrapFromTheLastToTheFirstWhileTheDanceAlternates) {
+    MusicRoom h;
+    h.Enter();
+    std::vector<int> dances;
+    for (int want : {2, 3, 4, 5, 0}) {
+        int was = h.music().trenutnaPesma;
+        float left = h.song(was).clip->length() - h.song(was).time();
+        h.game.Wait(left + 0.3f);
+        EXPECT_EQ(h.music().trenutnaPesma, was) << "not before the half second";
+        EXPECT_EQ(h.playing(), -1) << "a moment of quiet between songs";
+        h.game.Wait(0.3f);
+        EXPECT_EQ(h.music().trenutnaPesma, want);
+        EXPECT_EQ(h.playing(), want);
+        dances.push_back(h.dance());
+    }
+    for (size_t i = 1; i < dances.size(); ++i) {
+        EXPECT_NE(dances[i], dances[i - 1]);
+        EXPECT_TRUE(dances[i] == 100 || dances[i] == 101);
+    }
+}
+
+TEST(MusicRoom, PickingThePlayingSongKeepsItButSwitchesTheDanceAndLiftsTheList) {
+    MusicRoom h;
+    h.Enter();
+    h.Tap("DugggmePesmaAktivna");
+    h.game.Wait(0.3f);
+    EXPECT_FALSE(h.music().MeniCarolsGore);
+    EXPECT_EQ(h.music().StrelicaPadajuci->localScale.y, -2.f);
+    ASSERT_TRUE(h.active("DugmePesma2"));
+    float before = h.song(1).time();
+    int danceBefore = h.dance();
+    size_t mark = h.game.TraceSize();
+    h.Tap("DugmePesma2");
+    EXPECT_EQ(h.playing(), 1);
+    EXPECT_GE(h.song(1).time(), before) << "the song went on";
+    for (const auto& e : h.game.Events(mark)) EXPECT_NE(e, "sound Pesmica 1 play");
+    EXPECT_NE(h.dance(), danceBefore);
+    EXPECT_TRUE(h.music().MeniCarolsGore);
+    h.game.Wait(0.3f);
+    EXPECT_FALSE(h.active("DugmePesma2"));
+
+    // Another song: it starts, the others stop, its title shows.
+    h.Tap("ColCarrols");
+    h.game.Wait(0.3f);
+    h.Tap("DugmePesma6");
+    EXPECT_EQ(h.playing(), 5);
+    EXPECT_EQ(h.Script<TextRenderer>("ImePesme").text, "Sleepy Lullaby");
+    // A release on empty space lifts an open list.
+    h.Tap("ColCarrols");
+    h.game.Wait(0.3f);
+    ASSERT_FALSE(h.music().MeniCarolsGore);
+    h.Press({360, 1000});
+    h.Release({360, 1000});
+    EXPECT_TRUE(h.music().MeniCarolsGore);
+}
+
+// However the room is left, no song keeps playing (the mixer's output falls silent
+// apart from the house's own quiet bed, which stays under 0.1).
+TEST(MusicRoom, LeavingTheRoomAnyWaySilencesTheSongs) {
+    struct Way { const char* name; const char* lines; };
+    const Way ways[] = {
+        {"back button", "tap @DugmeBackCarols\nwait 0.6"},
+        {"Back key", "key back\nwait 0.2"},
+        {"piano room", "tap @DugmeKlavirSoba\nwait 0.6"},
+        {"app pause", "app pause\nframes 2"},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        MusicRoom h;
+        h.Enter();
+        ASSERT_EQ(h.playing(), 1);
+        h.Run(w.lines);
+        h.game.Wait(0.2f);
+        EXPECT_EQ(h.playing(), -1);
+        EXPECT_LT(h.heard(), 0.1f);
+        EXPECT_FALSE(h.game.engine().quitRequested);
+        // Nothing starts again later either.
+        h.game.Wait(60);
+        EXPECT_EQ(h.playing(), -1);
+        if (std::string(w.name) != "app pause") {
+            EXPECT_FALSE(M::MuzickaSoba);
+            EXPECT_EQ(h.dance() == 100 || h.dance() == 101, false);
+        }
+    }
+}
+
+TEST(MusicRoom, AResumedAppPlaysTheSongAgainWhileTheRoomIsOpen) {
+    MusicRoom h;
+    h.Enter();
+    h.Run("app pause\nframes 1\napp resume\nframes 1");
+    EXPECT_EQ(h.playing(), 1);
+}
+
+TEST(MusicRoom, TitlesComeFromTheLanguageShapedForArabicAndNeverStayEmpty) {
+    struct Case { const char* jezik; const char* expect; };
+    for (const Case& c : {Case{"Nemacki", nullptr}, Case{"Arapski", nullptr}, Case{"Klingonski", "Purring Song"}}) {
+        SCOPED_TRACE(c.jezik);
+        MusicRoom h;
+        h.Enter({{"jezik", c.jezik}});
+        const std::string& t = h.Script<TextRenderer>("ImePesme").text;
+        EXPECT_FALSE(t.empty());
+        if (c.expect) EXPECT_EQ(t, c.expect);
+        else EXPECT_NE(t, "Purring Song");
+        if (std::string(c.jezik) == "Arapski") EXPECT_EQ(h.Script<TextRenderer>("ImePesme").font, "arabic");
+    }
+}
+
+// Without even the English file a song still has a title: one of the video titles.
+TEST(MusicRoom, WithoutAnyLanguageFileASongIsTitledByAVideoTitle) {
+    MusicRoom h;
+    h.Enter();
+    std::string root = Resources::root();
+    Resources::SetRoot(::testing::TempDir());
+    std::string t = h.music().NazivPesme(2);
+    Resources::SetRoot(root);
+    EXPECT_EQ(t, glavniEkran::NaziviKlipova[2]);
+}
+
+}  // namespace
+}  // namespace purrlo::testing

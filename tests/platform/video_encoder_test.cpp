@@ -1,0 +1,138 @@
+// The gameplay-video file: H.264 and AAC in MP4 that ffprobe reads, pictures dropped
+// (never sound) when the encoder is behind, and no half file when writing fails.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/video_encoder.h"
+
+using namespace purrlo;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+struct Folder {
+    fs::path dir = fs::temp_directory_path() / ("purrlo-video-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() { fs::create_directories(dir); }
+    ~Folder() { fs::remove_all(dir); }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        return out;
+    }
+};
+
+VideoEncoder::Settings Sized(const Folder& f, const char* name, int w, int h) {
+    VideoEncoder::Settings s;
+    s.path = (f.dir / name).string();
+    s.width = w;
+    s.height = h;
+    return s;
+}
+
+// A moving picture and a tone, `seconds` long at 30 pictures a second.
+void Feed(VideoEncoder& enc, int w, int h, double seconds) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    std::vector<float> tone(44100 / 30);
+    const int frames = static_cast<int>(seconds * 30);
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < w * h; ++i) {
+            px[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(i + f * 7);
+            px[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(i / w + f);
+            px[static_cast<size_t>(i) * 4 + 2] = 128;
+            px[static_cast<size_t>(i) * 4 + 3] = 255;
+        }
+        for (size_t s = 0; s < tone.size(); ++s) tone[s] = 0.3f * std::sin(2 * 3.14159f * 440 * (f * tone.size() + s) / 44100);
+        enc.PushAudio(tone.data(), static_cast<int>(tone.size()));
+        while (!enc.PushFrame(px.data(), w, h, w * 4, f)) usleep(1000);  // wait for room: every picture kept
+    }
+}
+
+TEST(VideoEncoder, WritesAnMp4WithPictureSoundTitleAndLength) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    VideoEncoder::Settings s = Sized(f, "clip.mp4", 161, 240);  // odd sizes lose a pixel
+    std::string error;
+    auto enc = VideoEncoder::Open(s, error);
+    ASSERT_TRUE(enc) << error;
+    Feed(*enc, s.width, s.height, 2.0);
+    ASSERT_TRUE(enc->Finish("Purrlo - awesome talking game! #virtual pet", error)) << error;
+    EXPECT_EQ(f.Files(), std::vector<std::string>{"clip.mp4"});
+    std::string probe = Shell("ffprobe -v error -show_entries stream=codec_type,codec_name,width:format=duration:format_tags=title,Kitty "
+                            "-of default=nw=1 '" + s.path + "'");
+    EXPECT_NE(probe.find("codec_name=h264"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("codec_name=aac"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("width=160"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("TAG:title=Purrlo - awesome talking game! #virtual pet"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("TAG:Kitty=Purrlo - awesome talking game! #virtual pet"), std::string::npos) << probe;
+    auto at = probe.find("duration=");
+    ASSERT_NE(at, std::string::npos) << probe;
+    EXPECT_NEAR(std::stod(probe.substr(at + 9)), 2.0, 0.5);
+}
+
+TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    VideoEncoder::Settings s = Sized(f, "busy.mp4", 640, 640);
+    s.maxQueuedFrames = 1;
+    std::string error;
+    auto enc = VideoEncoder::Open(s, error);
+    ASSERT_TRUE(enc) << error;
+    std::vector<uint8_t> px(640 * 640 * 4, 90);
+    int kept = 0;
+    for (int i = 0; i < 60; ++i) kept += enc->PushFrame(px.data(), 640, 640, 640 * 4, i);
+    EXPECT_GT(enc->droppedFrames(), 0);
+    EXPECT_EQ(kept + enc->droppedFrames(), 60);
+    ASSERT_TRUE(enc->Finish("t", error)) << error;
+    EXPECT_TRUE(fs::exists(s.path));
+}
+
+// A full disk (here: a file-size limit) ends the video with a failure and leaves
+// neither the file nor its temporary part behind; so does a folder that cannot be written.
+TEST(VideoEncoder, AFailedWriteLeavesNoHalfFile) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    VideoEncoder::Settings s = Sized(f, "full.mp4", 320, 320);
+    std::string error;
+    auto enc = VideoEncoder::Open(s, error);
+    ASSERT_TRUE(enc) << error;
+    auto old = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    rlimit small = was;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Feed(*enc, s.width, s.height, 3.0);
+    bool ok = enc->Finish("t", error);
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, old);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("failed"), std::string::npos) << error;
+    EXPECT_TRUE(f.Files().empty());
+
+    s.path = (f.dir / "no-such-folder" / "x.mp4").string();
+    EXPECT_EQ(VideoEncoder::Open(s, error), nullptr);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(f.Files().empty());
+}
+
+}  // namespace
