@@ -4,6 +4,7 @@
 #include "home/helpers/DesnoNew.h"
 #include "home/helpers/ZalepiGore.h"
 #include "l10n/XMLFood.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -181,6 +182,10 @@ void BuildFoodDrop(Engine& e) {
     auto& broj = kit::AddText(odbrojavanje, {.text = "3", .size = 3.2f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 46, .bold = true});
     Klipovi(odbrojavanje, "anim/fooddrop/", {"ScaleCount"});
     odbrojavanje.SetActive(false);
+    // Sized like the common panels, a little less so that it stays clear of the score and the cat.
+    auto& velicina = uputstvo.Add<VelicinaPanela>();
+    velicina.kamera = &hc;
+    velicina.visina = 10.4f;
     auto& u = uputstvo.Add<UputstvoDrop>();
     u.ObjasnjenjeSve = &objasnjenje;
     u.Odbrojavanje = &broj;
