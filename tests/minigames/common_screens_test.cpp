@@ -5,6 +5,7 @@
 #include "home/kontrolaEkrana.h"
 #include "minigames/common/HudSkripta.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy_game.h"
 #include "platform/engine.h"
@@ -189,6 +190,27 @@ TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
         EXPECT_EQ(score > best, c.scoreOnRight);
         EXPECT_EQ(f.Obj("ScoreNatpis")->localPosition.x, score) << "each label over its number";
     }
+}
+
+TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {
+    GameOptions o = FlappyOptions();
+    o.width = 1280;
+    o.height = 720;
+    HeadlessGame game(o);
+    GameObject& camObj = game.engine().world().Create("Kamera");
+    camObj.localPosition = {0, 0, -10};
+    Camera& cam = camObj.Add<Camera>();
+    GameObject& panel = game.engine().world().Create("Panel");
+    panel.localPosition = {1, 0.5f, 0};
+    auto& v = panel.Add<VelicinaPanela>();
+    v.kamera = &cam;
+    v.visina = 10;
+    v.sidro = {0, 4, 0};
+    game.Frames(2);
+    const float s = 12.8f / 10;
+    EXPECT_NEAR(panel.localScale.x, s, 1e-4f);
+    EXPECT_NEAR(panel.localPosition.y + 4 * s, 0.5f + 4, 1e-4f) << "the top edge stays where it was drawn";
+    EXPECT_NEAR(panel.localPosition.x, 1, 1e-4f);
 }
 
 }  // namespace

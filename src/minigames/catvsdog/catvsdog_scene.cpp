@@ -5,6 +5,7 @@
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/catvsdog/ObjasnjenjeWatch.h"
 #include "minigames/catvsdog/duel.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
@@ -199,6 +200,12 @@ void BuildCatVsDog(Engine& e) {
     ow.Kontrola = &kontrolaObj;
     ow.kontrola = &kontrolaObj;
     ow.HudCamera = &hc;
+    // Larger on wide screens, hanging from its top edge: clear of the score above and
+    // of the runners below.
+    auto& velicina = obj.Add<VelicinaPanela>();
+    velicina.kamera = &hc;
+    velicina.visina = 10.2f;
+    velicina.sidro = {0, 4.4f, 0};
     PostaviSloj(obj, kLayerUI);
     kontrolaObj.SetActive(false);
 

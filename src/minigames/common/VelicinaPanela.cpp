@@ -17,7 +17,13 @@ void VelicinaPanela::Primeni() {
     if (!cam || !cam->orthographic) return;
     const float visinaPogleda = 2 * cam->orthographicSize;
     const float s = Razmera(visinaPogleda * cam->aspect(), visinaPogleda, sirina, visina);
-    gameObject().localScale = {s, s, 1};
+    GameObject& o = gameObject();
+    if (!imaMesto_) {
+        mesto_ = o.localPosition;
+        imaMesto_ = true;
+    }
+    o.localScale = {s, s, 1};
+    o.localPosition = {mesto_.x + sidro.x * (1 - s), mesto_.y + sidro.y * (1 - s), mesto_.z};
 }
 
 }  // namespace purrlo

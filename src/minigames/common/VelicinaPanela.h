@@ -12,6 +12,7 @@ public:
     Ref<Camera> kamera;   // the camera that draws the screen; the main camera when unset
     float sirina = 7.2f;  // view width that shows the panel at scale 1
     float visina = 8.5f;  // panel height kept within the view's height at the largest scale
+    Vec3 sidro{0, 0, 0};  // the local point that stays where it is as the screen grows
 
     // The scale for a view of that many world units across and up.
     static float Razmera(float pogledSirina, float pogledVisina, float sirina, float visina);
@@ -21,6 +22,8 @@ public:
 
 private:
     void Primeni();
+    Vec3 mesto_{0, 0, 0};  // the object's own place, at scale 1
+    bool imaMesto_ = false;
 };
 
 }  // namespace purrlo
