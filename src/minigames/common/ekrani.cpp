@@ -55,8 +55,8 @@ GameObject& Slika(GameObject& parent, const std::string& ime, const std::string&
 
 TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                      Color c, int order, float sirina) {
-    return kit::AddText(kit::Child(parent, {ime, pos}),
-                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
+    return Tekst(parent, ime, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true},
+                 pos);
 }
 
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,

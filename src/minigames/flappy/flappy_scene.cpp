@@ -118,8 +118,8 @@ void BuildFlappy(Engine& e) {
     k.HudCamera = &hc;
 
     GameObject& hud = mini::NapraviHud(w, hc);
-    auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}),
-                               {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
+    auto& brojT =
+        mini::Tekst(hud, "Broj", {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true}, {0, 4.7f, 0});
     GameObject& brojSenka = kit::Child(hud, {"BrojPodloga", {0, 4.72f, 0.5f}});
     kit::AddSprite(brojSenka, {.art = "art/flappy/score_badge", .size = {2.2f, 1.5f}, .order = 40});
     PostaviSloj(hud, kLayerUI);
@@ -130,14 +130,9 @@ void BuildFlappy(Engine& e) {
     GameObject& ruka = kit::Child(obj, {"Ruka", {0.9f, -0.2f, 0}});
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
-    auto& ut = kit::AddText(kit::Child(obj, {"Uputstvo", {0, 2.2f, 0}}), {.text = "Tap to play",
-                                                                          .size = 0.7f,
-                                                                          .color = {0.18f, 0.25f, 0.45f, 1},
-                                                                          .order = 45,
-                                                                          .maxWidth = 6,
-                                                                          .bold = true});
-    kit::AddText(kit::Child(obj, {"Naslov", {0, 3.3f, 0}}),
-                 {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true});
+    auto& ut = mini::Natpis(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
+    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true},
+                {0, 3.3f, 0});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
 
