@@ -2,6 +2,8 @@
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
 #include "game/scene_kit.h"
+#include "home/helpers/LevoNew.h"
+#include "home/helpers/ZalepiGore.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/common/gradnja.h"
 #include "l10n/XMLMastermind.h"
@@ -213,7 +215,12 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     g.kamera = &cam;
 
     GameObject& hud = kit::Child(master, {"HUD"});
-    GameObject& pauza = kG.Dugme(hud, "DugmePauza", "button_round", {-2.95f, 5.95f, 0}, {0.85f, 0.85f}, 30);
+    // In the top-left corner of the screen like every mini-game's pause button (on a tall
+    // screen that is where the board's row of titles begins).
+    GameObject& ugao = kit::Child(hud, {"GoreLevo", {-3.6f, 6.4f, 0}});
+    ugao.Add<LevoNew>().kamera = &cam;
+    ugao.Add<ZalepiGore>().kamera = &cam;
+    GameObject& pauza = kG.Dugme(ugao, "DugmePauza", "button_round", {0.65f, -0.45f, 0}, {0.85f, 0.85f}, 30);
     Ikona(pauza, "icon_pause", 0.45f, 31);
     g.DugmePauza = &pauza;
     g.HUD = &hud;
