@@ -22,7 +22,7 @@ using mini::Tekst;
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
-constexpr float kKolona = 2.3f;  // width of the score and best columns, so they never meet
+constexpr float kKolona = 2.0f;  // width of the score and best columns, so they never meet
 
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                     Color c, int order, float sirina = 5.2f) {
@@ -167,7 +167,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
     out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, kKolona);
     out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
-    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.35f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);
