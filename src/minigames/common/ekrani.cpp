@@ -47,8 +47,7 @@ namespace mini {
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order, Color fallback) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
+    GameObject& o = kit::Child(parent, {ime, pos});
     kit::AddSprite(o, {.art = art, .size = size, .fallback = fallback, .order = order});
     return o;
 }

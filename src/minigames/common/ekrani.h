@@ -56,7 +56,7 @@ void PostaviSloj(GameObject& o, int layer);
 // Building blocks the mini-game scenes share (in `mini`, so that a game's own helper
 // of the same name never meets them by argument-dependent lookup).
 namespace mini {
-// A child `ime` of `parent` at `pos` showing `art` at the given world size.
+// A child `ime` of `parent` (on its layer) at `pos` showing `art` at the given world size.
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
                   int order, Color fallback = kit::kGrey);
 // A child `ime` of `parent` at `pos` with a bold text that shrinks to `sirina`.
