@@ -45,7 +45,7 @@ GameObject* BuildDressUp(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("DressUpSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(
@@ -56,8 +56,7 @@ GameObject* BuildDressUp(Engine& e) {
 
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& du = st.Add<dressUp>();
-    GameObject& naslov = kit::Child(st, {"NaslovSobe2", {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(naslov, {.text = "Dress-up", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe2", .text = "Dress Up"});
 
     // A spotlight halo behind the cat takes the random tint of each new outfit.
     du.xiaolv = std::make_shared<Material>();

@@ -34,14 +34,13 @@ GameObject* BuildKuhinja(Engine& e) {
     UgradiTutorijal();
     GameObject& koren = w.Create("KuhinjaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room3", .size = {19.2f, 10.8f}, .fallback = {0.8f, 0.93f, 0.82f, 1}, .order = -100});
 
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& ku = st.Add<kuhinja>();
-    GameObject& naslov = kit::Child(st, {"NaslovSobe3", {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(naslov, {.text = "Kitchen", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe3", .text = "Kitchen"});
 
     GameObject& holder = kit::Child(st, {"HolderHranaSve", {}, kLayerDefault});
     for (int p = 0; p < 3; ++p) {

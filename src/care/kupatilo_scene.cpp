@@ -72,18 +72,18 @@ GameObject* BuildKupatilo(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("KupatiloSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
     kit::Child(koren, {"Kontrole", {}, kLayerUI});
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
-    GameObject& naslov = kit::Child(st, {"NaslovSobe4", {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(naslov, {.text = "Bathroom", .size = 0.36f, .color = {0.2f, 0.3f, 0.45f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe4", .text = "Bathroom"});
 
     GameObject& soba = kit::Child(st, {"KupatiloStvari", {}, kLayerDefault});
     auto& k = st.Add<Kupatilo>();
     GameObject& sundjer = Rekvizit(soba, "Sundjer", {-1.15f, 0.1f, -1.5f}, {352, 289, 80}, "art/care/sponge",
                                    {0.62f, 0.44f}, {0, 0}, {0.7f, 0.55f}, "sundjer", false);
-    GameObject& tus = Rekvizit(soba, "Tus", {1.15f, 0.6f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
+    // The shower hangs low enough to stay clear of the right column's piano button.
+    GameObject& tus = Rekvizit(soba, "Tus", {1.05f, 0.1f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
                                {0, 0.1f}, {0.6f, 1.0f}, "Tus", true);
     // The head is at the bottom of the drawing: the water falls from there.
     GameObject& voda = kit::Child(tus, {"vodaTus", {0, -0.3f, -0.05f}, kLayerDefault});
@@ -127,10 +127,11 @@ GameObject* BuildKupatilo(Engine& e) {
     // A thin catch line just under the cat's feet, behind it (the cat's touches reach the cat first).
     kit::AddTouchBox(pod, {7, 0.12f});
 
-    // Tour hints: a glow on the sponge, a hand pointing at it, a glow on the shower.
+    // Tour hints: a glow on the sponge, a hand pointing down at it (above it, clear of the
+    // tour's skip button), a glow on the shower.
     k.deloviTutorijala = {&Oznaka(soba, "HintSundjer", {-1.15f, 0.1f, -1.4f}, "art/care/tile_hint", {0.9f, 0.9f}, 0),
-                          &Oznaka(soba, "HintRuka", {-0.75f, -0.3f, -1.6f}, "art/home/hand", {0.6f, 0.6f}, 30),
-                          &Oznaka(soba, "HintTus", {1.15f, 0.6f, -1.4f}, "art/care/tile_hint", {1.0f, 1.2f}, 0)};
+                          &Oznaka(soba, "HintRuka", {-1.15f, 0.74f, -1.6f}, "art/home/hand", {0.6f, 0.6f}, 180),
+                          &Oznaka(soba, "HintTus", {1.05f, 0.1f, -1.4f}, "art/care/tile_hint", {1.0f, 1.2f}, 0)};
 
     k.Tus = &tus;
     k.vodaTus = &voda;

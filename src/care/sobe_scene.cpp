@@ -21,17 +21,12 @@ using namespace care;
 
 namespace {
 
-GameObject& Naslov(GameObject& st, int soba, const char* tekst, Color boja) {
-    GameObject& n = kit::Child(st, {"NaslovSobe" + std::to_string(soba), {0, 4.75f, 0}, kLayerUI});
-    kit::AddText(n, {.text = tekst, .size = 0.36f, .color = boja, .order = 15});
-    return n;
-}
 
 GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SpavacaSoba");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
@@ -44,7 +39,7 @@ GameObject* BuildSpavacaSoba(Engine& e) {
     // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
     auto& ss = st.Add<spavacaSoba>();
-    Naslov(st, 1, "Bedroom", {1, 0.95f, 0.82f, 1});
+    kit::AddTitle(st, {.name = "NaslovSobe1", .text = "Bedroom"});
     GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
     kit::AddSprite(
         oznaka,
@@ -67,7 +62,7 @@ GameObject* BuildSobaZaIgru(Engine& e) {
     World& w = e.world();
     GameObject& koren = w.Create("SobaZaIgru");
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(
+    kit::AddRoomBackground(
         poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
@@ -76,7 +71,7 @@ GameObject* BuildSobaZaIgru(Engine& e) {
     kit::Button(kon, {.name = "KlupkoDugme", .position = {0, 0.4f, 0}});
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"GameRoom", {}, kLayerUI});
     st.Add<sobaZaIgru>();
-    Naslov(st, 0, "Playroom", {0.35f, 0.22f, 0.15f, 1});
+    kit::AddTitle(st, {.name = "NaslovSobe0", .text = "Playroom"});
 
     for (int g = 0; g < 3; ++g) {
         GameObject* grupa = w.FindIncludingInactive("Poklon" + std::to_string(g));

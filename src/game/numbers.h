@@ -87,4 +87,31 @@ inline constexpr int OdgledaoVideo = 10;  // the video-watched notice (not in th
 inline constexpr int Ocena = 11;        // the rating dialog (not in the list)
 }  // namespace ekran
 
+// Entries of the pet home's language files ("Lokalizacija/<language>") beyond the
+// loader's fixed slots, shown by texts marked with kit::UnosJezika.
+namespace tekst {
+inline constexpr int MiniIgre = 11;        // "Mini-Games"
+inline constexpr int KakoSeIgra = 36;      // "How to Play"
+inline constexpr int Podeli = 29;          // "Share & Contact"
+inline constexpr int Podesavanja = 24;     // "Settings"
+inline constexpr int Zasluge = 31;         // "Credits"
+inline constexpr int Zatvori = 71;         // "Close"
+inline constexpr int Ok = 42;              // "OK"
+inline constexpr int OdgledaoVideo = 41;   // "Thank you! You got a potion."
+inline constexpr int Ocena = 14;           // "Do you like playing with me?"
+inline constexpr int MuzickaSoba = 75;     // "Music Room"
+inline constexpr int Klavir = 35;          // "Piano"
+inline constexpr int PrvaIgra = 76;        // names of the seven games, 76-82 in the hub's order:
+                                           // Jumping Kitty, Flappy Kitty, Food Drop, Cat vs. Dog,
+                                           // Cat vs. Spikes, MasterMind, Tic Tac Toe
+inline constexpr int PrviOpis = 83;        // their taglines, 83-89 in the same order
+inline constexpr int JosAplikacija = 90;   // "More apps"
+inline constexpr int OtkljucajSve = 91;    // "Watch a video to unlock all"
+inline constexpr int KrajTure = 92;        // the try-these overlay's body
+inline constexpr int Uskoro = 93;          // "Coming soon"
+inline constexpr int Nazad = 94;           // "Back"
+inline constexpr int KucaLjubimca = 95;    // "Pet home"
+inline constexpr int kBroj = 96;           // entries in every file of the group
+}  // namespace tekst
+
 }  // namespace purrlo

@@ -4,6 +4,7 @@
 
 #include "platform/animation.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/world.h"
 
@@ -56,6 +57,26 @@ Renderer& AddSprite(GameObject& o, const SpriteDef& d) {
     return r;
 }
 
+Renderer& AddRoomBackground(GameObject& o, const SpriteDef& d) {
+    Renderer& r = AddSprite(o, d);
+    auto* sr = dynamic_cast<SpriteRenderer*>(&r);
+    Sprite uspravan = sr ? Resources::LoadSprite(d.art + "_portrait") : nullptr;
+    if (uspravan) {
+        auto& okvir = o.Add<OkvirSobe>();
+        okvir.sirok = sr->sprite;
+        okvir.uspravan = uspravan;
+    }
+    return r;
+}
+
+void OkvirSobe::Primeni() {
+    auto* sr = gameObject().Get<SpriteRenderer>();
+    if (!sr) return;
+    const bool portret = engine().screen().height > engine().screen().width;
+    const Sprite& zeljen = portret ? uspravan : sirok;
+    if (zeljen && sr->sprite != zeljen) sr->sprite = zeljen;
+}
+
 RectRenderer& AddRect(GameObject& o, const RectDef& d) {
     auto& r = o.Add<RectRenderer>();
     r.size = d.size;
@@ -72,9 +93,19 @@ TextRenderer& AddText(GameObject& o, const TextDef& d) {
     t.color = d.color;
     t.sortingOrder = d.order;
     t.maxWidth = d.maxWidth;
+    t.maxLines = d.maxLines;
     t.anchor = d.anchor;
     t.bold = d.bold;
+    if (d.entry >= 0) o.Add<UnosJezika>().unos = d.entry;
     return t;
+}
+
+TextRenderer& AddTitle(GameObject& parent, const TitleDef& d) {
+    GameObject& o = Child(parent, {d.name, d.position});
+    AddRect(Child(o, {"Plocica", {0, 0, 0.05f}}),
+            {.size = d.plate, .color = d.plateColor, .order = d.order - 1, .cornerRadius = d.plate.y * 0.5f});
+    return AddText(o, {.text = d.text, .size = d.size, .color = d.color, .order = d.order,
+                       .maxWidth = d.plate.x - 0.3f, .entry = d.entry});
 }
 
 GameObject& Button(GameObject& parent, const ButtonDef& d) {

@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/particles.h"
 #include "platform/render.h"
+#include "platform/script.h"
 
 namespace purrlo {
 class World;
@@ -56,6 +57,22 @@ struct SpriteDef {
 };
 // The sprite renderer, or the fallback RectRenderer when the art is missing.
 Renderer& AddSprite(GameObject& o, const SpriteDef& d);
+// A room's background drawn for landscape, with its portrait drawing ("<art>_portrait",
+// the furniture moved in toward the cat) shown whenever the screen is taller than
+// wide. Without a portrait drawing it is a plain AddSprite.
+Renderer& AddRoomBackground(GameObject& o, const SpriteDef& d);
+
+// Switches a room background between its two drawings as the screen turns.
+class OkvirSobe : public ScriptOf<OkvirSobe> {
+public:
+    Sprite sirok, uspravan;  // landscape and portrait drawings
+    void OnEnable() override { Primeni(); }
+    void Update() override { Primeni(); }
+
+private:
+    void Primeni();
+};
+
 // A flat rectangle (bars, dimmers, blockers).
 struct RectDef {
     Vec2 size{1, 1};
@@ -65,17 +82,42 @@ struct RectDef {
 };
 RectRenderer& AddRect(GameObject& o, const RectDef& d);
 
+// Marks a text that shows entry `unos` of the pet home's language file: the scene's
+// language loader fills it, again whenever the language changes.
+class UnosJezika : public ComponentOf<UnosJezika> {
+public:
+    int unos = -1;
+};
+
 // A text renderer.
 struct TextDef {
     std::string text;
     float size = 0.3f;              // line height, world units
     Color color = Color::Black();
     int order = 5;
-    float maxWidth = 0;             // 0: no wrap
+    float maxWidth = 0;             // 0: no limit; a longer text wraps (maxLines), then shrinks
+    int maxLines = 1;
     TextAnchor anchor = TextAnchor::Center;
     bool bold = false;
+    int entry = -1;                 // language-file entry it shows (UnosJezika); -1: fixed text
 };
 TextRenderer& AddText(GameObject& o, const TextDef& d);
+
+// A title on a plate of its own (a room's name), so nothing behind it crosses the text.
+// The object `name` carries the text (what a language loader fills); its child
+// "Plocica" is the plate.
+struct TitleDef {
+    std::string name;
+    std::string text;
+    Vec3 position{0, 4.75f, 0};
+    Vec2 plate{3.4f, 0.62f};
+    float size = 0.36f;
+    Color color{0.35f, 0.22f, 0.15f, 1};
+    Color plateColor{1, 0.97f, 0.9f, 0.94f};
+    int order = 15;
+    int entry = -1;  // language-file entry (see UnosJezika)
+};
+TextRenderer& AddTitle(GameObject& parent, const TitleDef& d);
 
 // A HUD button: its icon (art/home/buttons/<name> unless `art` is given), a touch box
 // of the icon's size, and the press clips "click_Button" and "click_Button1" (see

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/numbers.h"
+#include "game/scene_layers.h"
 #include "game/touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -105,9 +106,24 @@ void KontrolaMacke::Update() {
             PodigoHranu = false;
         }
     }
+    // A touch that lands on the interface (an overlay, the hub's column, a button) is
+    // the interface's, from press to release: the cat behind it feels nothing.
     auto& in = input();
-    if (in.GetMouseButtonDown()) Pritisak(in.mousePosition());
-    if (in.GetMouseButtonUp()) Pustanje(in.mousePosition());
+    if (in.GetMouseButtonDown()) {
+        naEkranu_ = NaEkranu(in.mousePosition());
+        if (!naEkranu_) Pritisak(in.mousePosition());
+    }
+    if (in.GetMouseButtonUp()) {
+        if (!naEkranu_) Pustanje(in.mousePosition());
+        naEkranu_ = false;
+    }
+}
+
+bool KontrolaMacke::NaEkranu(Vec2 p) const {
+    Camera* glavna = MainCamera();
+    for (Camera* c : engine().cameras())
+        if (c != glavna && (c->cullingMask & LayerBit(kLayerUI)) && !HitAt(c, p).empty()) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- animation and idle wait

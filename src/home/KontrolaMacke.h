@@ -90,6 +90,8 @@ private:
     void Slusalac(bool on);
     bool Tutorijal() const;
     Camera* MainCamera() const;
+    bool NaEkranu(Vec2 p) const;  // a HUD camera finds something under the point
+    bool naEkranu_ = false;       // the current touch began on the interface
 
     void Pritisak(Vec2 p);
     void Pustanje(Vec2 p);

@@ -195,7 +195,8 @@ void NapraviEfekte(Glavna& g) {
     tama.SetActive(false);
     g.ge.Zatamnjenje = &tama;
 
-    GameObject& zz = kit::Root(g.w, {"SpavanjeGame", {0.8f, 2.9f, -0.6f}});
+    // Above the head, left of the right column's settings button.
+    GameObject& zz = kit::Root(g.w, {"SpavanjeGame", {0.3f, 2.5f, -0.6f}});
     for (int i = 0; i < 3; ++i) {
         const float v = 0.3f + 0.1f * static_cast<float>(i);
         GameObject& z = kit::Child(zz, {"Z" + std::to_string(i), {0.3f * i, 0.35f * i, 0}});
@@ -334,10 +335,12 @@ void NapraviOblake(Glavna& g) {
     g.ge.SobeTutorijali.resize(15);
     auto oblak = [&](int i, Vec3 pos, const std::string& tekst) {
         GameObject& o = kit::Child(*g.hud, {"Oblak" + std::to_string(i), pos});
-        kit::AddSprite(o, {.art = "art/home/cloud", .size = {3.2f, 1.6f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
-        GameObject& t = kit::Child(o, {"Tekst", {0, 0, -0.1f}});
-        // The cloud drawing narrows toward its edges: the text keeps to its inner box.
-        kit::AddText(t, {.text = tekst, .size = 0.28f, .color = {0.2f, 0.15f, 0.3f, 1}, .order = 41, .maxWidth = 2.3f});
+        kit::AddSprite(o, {.art = "art/home/cloud", .size = {3.4f, 1.8f}, .fallback = {1, 1, 1, 0.95f}, .order = 40});
+        GameObject& t = kit::Child(o, {"Tekst", {0, -0.06f, -0.1f}});
+        // The cloud drawing narrows toward its edges: the text keeps to its inner box,
+        // wrapping to up to three lines before it gets any smaller.
+        kit::AddText(t, {.text = tekst, .size = 0.27f, .color = {0.2f, 0.15f, 0.3f, 1}, .order = 41, .maxWidth = 2.2f,
+                         .maxLines = 3});
         o.SetActive(false);
         g.ge.SobeTutorijali[i] = &o;
     };
@@ -390,8 +393,9 @@ void NapraviEkrane(Glavna& g) {
     kit::AddText(kit::Child(tt, {"Naslov", {0, 0.9f, -0.1f}}),
                  {.text = "Try these!", .size = 0.5f, .color = {0.35f, 0.2f, 0.1f, 1}, .order = 201});
     kit::AddText(kit::Child(tt, {"Opis", {0, -0.4f, -0.1f}}),
-                 {.text = "Stroke my belly, feed me, wash me,\nput me to bed and play mini-games!",
-                  .size = 0.28f, .color = {0.3f, 0.25f, 0.2f, 1}, .order = 201, .maxWidth = 5.8f});
+                 {.text = "Stroke my belly, feed me, wash me, put me to bed and play mini-games!", .size = 0.3f,
+                  .color = {0.3f, 0.25f, 0.2f, 1}, .order = 201, .maxWidth = 5.4f, .maxLines = 3,
+                  .entry = tekst::KrajTure});
     tt.SetActive(false);
     g.ge.tryTheseEkran = &tt;
 }

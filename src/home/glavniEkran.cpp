@@ -199,11 +199,15 @@ void glavniEkran::UkljuciSobu(int n) {
         if (auto* k = poklonKutija.get(); k && k->activeSelf()) k->SetActive(false);
     Lampica(0);
     trenutnaSoba = n;
+    // The end of the tour highlights all five room buttons until the player switches
+    // rooms; the needs model's first catch-up, in the same frame, shows room 0 again.
+    const bool sviIstaknuti = sviIstaknuti_ && n == soba::Igra;
+    sviIstaknuti_ = sviIstaknuti;
     if (!Tutorijal()) {
         SakrijOblake();
         for (size_t i = 0; i < DugmiciDole.size(); ++i) {
             Prikazi(DugmiciDole, static_cast<int>(i), true);
-            Prikazi(DugmiciDoleIznad, static_cast<int>(i), false);
+            Prikazi(DugmiciDoleIznad, static_cast<int>(i), sviIstaknuti);
             Prikazi(DugmiciDesno, static_cast<int>(i), true);
         }
     } else {
@@ -218,7 +222,7 @@ void glavniEkran::UkljuciSobu(int n) {
     case 4: istaknut = 3; break;
     default: istaknut = -2; break;  // rooms 5-7 leave the highlights alone
     }
-    if (istaknut != -2)
+    if (istaknut != -2 && !sviIstaknuti)
         for (size_t i = 0; i < DugmiciDoleIznad.size(); ++i)
             if (!(n == 0 && istaknut < 0)) Prikazi(DugmiciDoleIznad, static_cast<int>(i), static_cast<int>(i) == istaknut);
     if (!kamcorde) {
@@ -259,6 +263,7 @@ void glavniEkran::UkljuciSobu(int n) {
 }
 
 void glavniEkran::PromeniSobu(int n) {
+    sviIstaknuti_ = false;
     ZaustaviZvuk();
     Zvuk(zvuk::Klik);
     UkljuciSobu(n);
@@ -282,6 +287,7 @@ void glavniEkran::ProveriTutorijal(int soba) {
 
 void glavniEkran::KrajTutorijala() {
     aktivantutorijal = false;
+    sviIstaknuti_ = true;
     for (auto* lista : {&DugmiciDoleIznad, &DugmiciLevo, &DugmiciDole, &DugmiciDesno})
         for (auto& r : *lista)
             if (auto* o = r.get()) o->SetActive(true);

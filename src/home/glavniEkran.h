@@ -163,6 +163,7 @@ private:
     Sequence TreptanjeKamere();
 
     int sirina_ = 0, visina_ = 0;
+    bool sviIstaknuti_ = false;  // the tour just ended: every room button highlighted
     std::string poslednjiKlik_;
 };
 

@@ -69,65 +69,62 @@ DeloviSobe NapraviZamenuSobe(Engine& e, int n, GameObject& hud) {
     GameObject& st = kit::Child(hud, {"Soba" + k});
     st.Add<ProstaSoba>().soba = n;
     const Color boja = n == soba::Muzika ? Color{1, 0.95f, 0.82f, 1} : Color{0.25f, 0.2f, 0.3f, 1};
-    kit::AddText(kit::Child(st, {"NaslovSobe" + k, {0, 4.75f, 0}}),
-                 {.text = NaslovSobe(n), .size = 0.36f, .color = boja, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe" + k, .text = NaslovSobe(n)});
     kit::AddText(kit::Child(st, {"Uskoro", {0, -4.45f, 0}}),
-                 {.text = "Coming soon", .size = 0.3f, .color = boja, .order = 15, .maxWidth = 5});
+                 {.text = "Coming soon", .size = 0.3f, .color = boja, .order = 15, .maxWidth = 5,
+                  .entry = tekst::Uskoro});
     d.stanje = &st;
     return d;
 }
 
-GameObject* NapraviZamenuEkrana(Engine& e, int n, GameObject& roditelj) {
-    if (n == 1 || n == 5 || n == 6 || n == 8) {
+namespace {
+// Title entry of each stand-in overlay, and whether it is only a note (the
+// video-watched notice: its text and an OK button, no "coming soon").
+struct ZamenaEkrana {
+    int naslov;
+    const char* engleski;
+    bool obavestenje = false;
+};
+ZamenaEkrana OpisEkrana(int n) {
+    switch (n) {
+    case ekran::KakoSeIgra: return {tekst::KakoSeIgra, "How to Play"};
+    case ekran::Podeli: return {tekst::Podeli, "Share & Contact"};
+    case ekran::MiniIgre: return {tekst::MiniIgre, "Mini-Games"};
+    case ekran::Podesavanja: return {tekst::Podesavanja, "Settings"};
+    case ekran::Zasluge: return {tekst::Zasluge, "Credits"};
+    case ekran::OdgledaoVideo: return {tekst::OdgledaoVideo, "Thank you! You got a potion.", true};
+    case ekran::Ocena: return {tekst::Ocena, "Do you like playing with me?"};
+    default: return {tekst::Uskoro, "Coming soon"};
+    }
+}
+}  // namespace
+
+GameObject* NapraviZamenuEkrana(Engine&, int n, GameObject& roditelj) {
+    if (n == ekran::Prazan || n == ekran::Soba || n == 6 || n == 8) {
         // Screens that show nothing: 5 is the plain room, 1 the screen some overlays close to.
         return &kit::Child(roditelj, {"Ekran" + std::to_string(n), {}, kUI});
     }
-    (void)e;
-    const char* naslov = "";
-    const char* opis = "Coming soon";
-    switch (n) {
-    case 2: naslov = "How to play"; break;
-    case 3: naslov = "Share & contact"; break;
-    case 4: naslov = "Mini-games"; break;
-    case 7: naslov = "Settings"; break;
-    case 9: naslov = "Credits"; break;
-    case ekran::OdgledaoVideo: naslov = "Video watched"; opis = "Thank you for watching!"; break;
-    case ekran::Ocena: naslov = "Do you like Purrlo?"; opis = "Rating: coming soon"; break;
-    default: naslov = "Screen"; break;
-    }
+    const ZamenaEkrana opis = OpisEkrana(n);
     GameObject& o = kit::Child(roditelj, {"Ekran" + std::to_string(n), {0, 0, -4}, kUI});
     auto& pe = o.Add<PrivremeniEkran>();
     pe.ekran = n;
-    auto& zatamni = o.Add<RectRenderer>();
-    zatamni.size = {40, 14};
-    zatamni.color = {0.1f, 0.08f, 0.15f, 0.55f};
-    zatamni.sortingOrder = 300;
-    kit::AddTouchBox(o, {40, 14});  // the room's buttons behind stay untouched
-    GameObject& ploca = kit::Child(o, {"Ploca", {0, 0.3f, -0.1f}, kUI});
-    auto& pr = ploca.Add<RectRenderer>();
-    pr.size = {5.8f, 4.4f};
-    pr.color = {1, 0.96f, 0.88f, 1};
-    pr.cornerRadius = 0.4f;
-    pr.sortingOrder = 301;
-    GameObject& t = kit::Child(ploca, {"Naslov", {0, 1.2f, -0.1f}, kUI});
-    kit::AddText(t, {.text = naslov, .size = 0.5f, .color = {0.35f, 0.2f, 0.1f, 1}, .order = 302});
-    GameObject& u = kit::Child(ploca, {"Uskoro", {0, 0.1f, -0.1f}, kUI});
-    kit::AddText(u, {.text = opis, .size = 0.34f, .color = {0.4f, 0.3f, 0.25f, 1}, .order = 302});
-    GameObject& x = kit::Child(ploca, {pe.dugme(), {0, -1.3f, -0.1f}, kUI});
-    kit::AddTouchBox(x, {1.0f, 1.0f});
-    if (Resources::LoadSprite("art/home/buttons/DuugmmeClose")) {
-        kit::AddSprite(x, {.art = "art/home/buttons/DuugmmeClose", .size = {1.0f, 1.0f}, .fallback = {}, .order = 303});
-    } else {
-        auto& r = x.Add<RectRenderer>();
-        r.size = {1.0f, 1.0f};
-        r.cornerRadius = 0.3f;
-        r.color = {0.9f, 0.45f, 0.35f, 1};
-        r.sortingOrder = 303;
-        GameObject& xt = kit::Child(x, {"X", {0, 0, -0.1f}, kUI});
-        kit::AddText(xt, {.text = "OK", .size = 0.36f, .color = Color::White(), .order = 304});
-    }
+    kit::AddRect(o, {.size = {40, 14}, .color = {0.1f, 0.08f, 0.15f, 0.55f}, .order = 300});
+    kit::AddTouchBox(o, {40, 14});  // the room's buttons and the cat behind stay untouched
+    GameObject& ploca = kit::Child(o, {"Ploca", {0, 0.3f, -0.1f}});
+    kit::AddRect(ploca, {.size = {5.8f, 4.4f}, .color = {1, 0.96f, 0.88f, 1}, .order = 301, .cornerRadius = 0.4f});
+    kit::AddText(kit::Child(ploca, {"Naslov", {0, opis.obavestenje ? 0.6f : 1.2f, -0.1f}}),
+                 {.text = opis.engleski, .size = opis.obavestenje ? 0.4f : 0.5f, .color = {0.35f, 0.2f, 0.1f, 1},
+                  .order = 302, .maxWidth = 5.2f, .maxLines = 2, .entry = opis.naslov});
+    if (!opis.obavestenje)
+        kit::AddText(kit::Child(ploca, {"Uskoro", {0, 0.1f, -0.1f}}),
+                     {.text = "Coming soon", .size = 0.34f, .color = {0.4f, 0.3f, 0.25f, 1}, .order = 302,
+                      .maxWidth = 5.2f, .entry = tekst::Uskoro});
+    GameObject& x = kit::Child(ploca, {pe.dugme(), {0, -1.3f, -0.1f}});
+    kit::AddTouchBox(x, {1.4f, 0.9f});
+    kit::AddRect(x, {.size = {1.4f, 0.9f}, .color = {0.9f, 0.45f, 0.35f, 1}, .order = 303, .cornerRadius = 0.3f});
+    kit::AddText(kit::Child(x, {"X", {0, 0, -0.1f}}), {.text = "OK", .size = 0.36f, .color = Color::White(),
+                                                      .order = 304, .maxWidth = 1.2f, .entry = tekst::Ok});
     return &o;
 }
-
 
 }  // namespace purrlo

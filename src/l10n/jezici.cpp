@@ -1,5 +1,8 @@
 #include "l10n/jezici.h"
 
+#include "game/scene_kit.h"
+#include "platform/world.h"
+
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/store.h"
@@ -103,6 +106,23 @@ void PostaviFontZaJezik(TextRenderer& t, const Fontovi& f, std::string_view jezi
 void PostaviFontPreOblikovanja(TextRenderer& t, const Fontovi& f, std::string_view jezik) {
     if (jezik == kTajlandski) PostaviFont(t, f.tai, f.taiMat);
     else PostaviFont(t, f.obican, f.obicanMat);
+}
+
+void PopuniUnoseJezika(World& w, const JezickiFajl& fajl, std::string_view jezik, const Fontovi& f, Log& log) {
+    std::vector<Ref<TextRenderer>> tekstovi;
+    w.ForEach(
+        [&](GameObject& o) {
+            auto* u = o.Get<kit::UnosJezika>();
+            auto* t = o.Get<TextRenderer>();
+            if (!u || !t) return;
+            PostaviFontPreOblikovanja(*t, f, jezik);
+            if (PostaviUnos(fajl, u->unos, -1, t, true, log)) tekstovi.push_back(t);
+        },
+        true);
+    if (jezik != kArapski) return;
+    OblikujTekstove(tekstovi);
+    for (auto& r : tekstovi)
+        if (TextRenderer* t = r.get()) t->font = f.arapski;
 }
 
 void OblikujTekstove(const std::vector<Ref<TextRenderer>>& tekstovi, int n) {

@@ -17,6 +17,7 @@ namespace purrlo {
 
 class Store;
 class Log;
+class World;
 
 struct Jezik {
     const char* prikaz;  // name shown in the settings overlay, used as written
@@ -113,6 +114,11 @@ void PostaviFontZaJezik(TextRenderer& t, const Fontovi& f, std::string_view jezi
 // Thai font and material for "Tajlandski", else the ordinary ones: Arabic texts get
 // their font only once they are shaped, so an unshaped fallback stays readable.
 void PostaviFontPreOblikovanja(TextRenderer& t, const Fontovi& f, std::string_view jezik);
+
+// Fills every text of the world marked with kit::UnosJezika (shown or hidden) from a
+// loaded "Lokalizacija" file: its entry's text and scale, the font of `jezik`, shaped
+// for Arabic. A missing entry keeps the built-in text (logged once).
+void PopuniUnoseJezika(World& w, const JezickiFajl& fajl, std::string_view jezik, const Fontovi& f, Log& log);
 
 // Replaces each of the first `n` texts (all when n < 0) by its shaped form.
 void OblikujTekstove(const std::vector<Ref<TextRenderer>>& tekstovi, int n = -1);

@@ -37,6 +37,10 @@ void xmlParser::PromeniJezik() {
     else VartiObicanFont();
     if (!fajl.ucitan()) return;  // not even the English file: the built-in texts stay
     aset = fajl.putanja;
+    // The texts parts of the scene marked with their entry (the hub's cards, the
+    // stand-ins...), beside the fixed slots.
+    PopuniUnoseJezika(engine().world(), fajl, prikazan,
+                      Fontovi{ObicanFont, ObicanFontMaterijal, taiFont, taiMaterijal, arapskiFont}, *log);
 
     if (Tekstovi.size() < brojkeZaTekstove.size())
         log->Once("l10n-slots:" + gameObject().name,

@@ -1,6 +1,7 @@
 #pragma once
 // The pet home's language loader: fills the 63 text objects of scene 1 from
-// "Lokalizacija/" + the stored language, each at the scale its entry gives.
+// "Lokalizacija/" + the stored language, each at the scale its entry gives, and every
+// text of the scene marked with its entry (kit::UnosJezika).
 #include <array>
 #include <memory>
 #include <string>

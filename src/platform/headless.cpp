@@ -119,7 +119,11 @@ void HeadlessRunner::FrameWith(Fn&& events) {
 }
 
 void HeadlessRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) FrameWith([](Input&) {});
+    for (int i = 0; i < n; ++i) {
+        FrameWith([](Input&) {});
+        // A quit ends the frames of this command (the window stops at once too).
+        if (engine_.quitRequested) break;
+    }
 }
 
 void HeadlessRunner::Wait(float seconds) {
@@ -409,6 +413,11 @@ Result HeadlessRunner::RunScript(std::istream& in, int& failedLine) {
         if (!r.ok()) {
             failedLine = number;
             return r;
+        }
+        if (engine_.quitRequested) {
+            // The game quit (the Back key's quit): the run ends here, like the window.
+            engine_.trace().Emit("quit", "the game quit; lines after " + std::to_string(number) + " not run");
+            return {};
         }
     }
     return {};

@@ -40,7 +40,8 @@ public:
     // One command line. Blank lines and lines starting with '#' do nothing.
     Result RunLine(const std::string& line);
     // Every line of `in`, stopping at the first that is not Ok; `failedLine` gets
-    // its 1-based number (0 when all ran).
+    // its 1-based number (0 when all ran). When the game quits the run ends after that
+    // line (a "quit" event in the trace), and a command's frames stop at the quit.
     Result RunScript(std::istream& in, int& failedLine);
 
     // Frames at the fixed frame time, with no new input.

@@ -78,7 +78,10 @@ public:
     float scale = 1;              // extra scale (the language files' per-entry scale)
     Color color = Color::Black();
     TextAnchor anchor = TextAnchor::Center;
-    float maxWidth = 0;           // world units; 0 = no wrap. Longer text shrinks to fit.
+    float maxWidth = 0;           // world units; 0 = no limit. Longer text shrinks to fit.
+    // With a maxWidth, a longer text first wraps at spaces into up to this many lines
+    // (Arabic in display order wraps from its right end); only then does it shrink.
+    int maxLines = 1;
     // Material of the text (the language loaders switch it together with the font).
     std::shared_ptr<Material> material;
 };

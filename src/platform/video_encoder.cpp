@@ -11,7 +11,6 @@ extern "C" {
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -115,9 +114,9 @@ struct VideoEncoder::Impl {
         video->pix_fmt = AV_PIX_FMT_YUV420P;
         video->gop_size = s.fps * 2;
         video->max_b_frames = 0;
-        video->thread_count = 2;
+        video->thread_count = 1;  // one core encodes; the game keeps the other
         if (fmt->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        av_opt_set(video->priv_data, "preset", "veryfast", 0);
+        av_opt_set(video->priv_data, "preset", "ultrafast", 0);
         av_opt_set(video->priv_data, "tune", "zerolatency", 0);
         av_opt_set(video->priv_data, "crf", "23", 0);
         if ((r = avcodec_open2(video, vc, nullptr)) < 0) return error = "the H.264 encoder did not open: " + AvError(r), false;
@@ -282,9 +281,11 @@ VideoEncoder::~VideoEncoder() {
     impl_->Remove();
 }
 
-bool VideoEncoder::PushFrame(const uint8_t* argb, int width, int height, int pitch, int64_t pts) {
+bool VideoEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) {
     Impl& d = *impl_;
-    if (width != d.s.width || height != d.s.height || pitch < width * 4) return false;  // the window changed size
+    const int pitch = width * 4;
+    // A window that changed size mid-video keeps its last picture until it comes back.
+    if (width != d.s.width || height != d.s.height || argb.size() < static_cast<size_t>(pitch) * height) return false;
     Picture p;
     {
         std::lock_guard<std::mutex> lock(d.m);
@@ -299,8 +300,7 @@ bool VideoEncoder::PushFrame(const uint8_t* argb, int width, int height, int pit
         }
         d.lastPts = pts;
     }
-    p.pixels.resize(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    std::memcpy(p.pixels.data(), argb, p.pixels.size());
+    p.pixels.swap(argb);
     p.width = width;
     p.height = height;
     p.pitch = pitch;

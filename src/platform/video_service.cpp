@@ -143,13 +143,13 @@ public:
         return std::llround((seconds - start_) * fps_) > lastPts_;
     }
 
-    void TakeFrame(const uint8_t* pixels, int width, int height, int pitch, double seconds) override {
+    void TakeFrame(std::vector<uint8_t>& pixels, int width, int height, double seconds) override {
         if (!recording_ || !encoder_) return;
         if (start_ < 0) start_ = seconds;
         int64_t pts = std::llround((seconds - start_) * fps_);
         if (pts <= lastPts_) return;
         lastPts_ = pts;
-        encoder_->PushFrame(pixels, width, height, pitch, pts);  // dropped when the worker is behind
+        encoder_->PushFrame(pixels, width, height, pts);  // dropped when the worker is behind
     }
 
 private:

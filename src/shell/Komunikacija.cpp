@@ -21,6 +21,7 @@ void Komunikacija::Messages(MessageTable& t) {
     t.On("ProveraInterneta", &Komunikacija::ProveraInterneta);
     t.On("ChartboostPrikazan", &Komunikacija::ChartboostPrikazan);
     t.On("ChartboostSklonjen", &Komunikacija::ChartboostSklonjen);
+    t.On("VideoZaOtkljucavanje", &Komunikacija::VideoZaOtkljucavanje);
     t.On("SkloniChartboost", &Komunikacija::SkloniChartboost);
     t.On("UgasiZvukZaVideoReklame", &Komunikacija::UgasiZvukZaVideoReklame);
     t.On("UpaliZvukZaVideoReklame", &Komunikacija::UpaliZvukZaVideoReklame);
@@ -167,7 +168,14 @@ void Komunikacija::SkloniChartboost() {
 void Komunikacija::UgasiZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 0; }
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) { Mixer::Instance().masterVolume = 1; }
 
+void Komunikacija::VideoZaOtkljucavanje() { videoZaOtkljucavanje_ = true; }
+
 void Komunikacija::OdgledaoVideoReklame(const std::string&) {
+    if (videoZaOtkljucavanje_) {
+        videoZaOtkljucavanje_ = false;
+        Log("Komunikacija: video za otkljucavanje igara, bez napitka");
+        return;
+    }
     store().IncrementInt("kolicinaPotoins");
     // The switcher lives only in the pet home; during a mini-game the potion is
     // still counted, there is just nobody to show the notice.

@@ -44,6 +44,9 @@ public:
     void UgasiZvukZaVideoReklame(const std::string&);
     void UpaliZvukZaVideoReklame(const std::string&);
     void OdgledaoVideoReklame(const std::string&);
+    // The next rewarded video unlocks the mini-games hub's cards: it gives no potion and
+    // no notice (the hub's own callback does the unlocking).
+    void VideoZaOtkljucavanje();
     void PustiVideoReklame();
     void Reklame(const std::string& prilika);
     void FlurryDogadjaj(const std::string& dogadjaj);
@@ -77,6 +80,7 @@ public:
 private:
     void PostaviBlokadu(GameObject& blok);
     bool handlerPostavljen_ = false;
+    bool videoZaOtkljucavanje_ = false;
     bool pitaoZaMikrofon_ = false;
 };
 

@@ -28,6 +28,12 @@ struct Tour {
         for (auto* b : kBottom) s += h.active(b) ? '1' : '0';
         return s;
     }
+    // Which bottom buttons are highlighted.
+    std::string Highlights() {
+        std::string s;
+        for (auto* b : kBottom) s += h.active((std::string(b) + "Iznad").c_str()) ? '1' : '0';
+        return s;
+    }
     bool ColumnsHidden() {
         for (auto* b : {"DugmeSettings", "MoreGamesDugme", "PlayMusicDugme", "DugmeKlavirSoba", "PoljubacDugme",
                         "PoklonDugme", "IgraDugme", "KlupkoDugme"})
@@ -38,6 +44,7 @@ struct Tour {
         EXPECT_TRUE(h.game.Store().HasKey("tutorijal"));
         EXPECT_FALSE(h.main().aktivantutorijal);
         EXPECT_EQ(Bar(), "11111");
+        EXPECT_EQ(Highlights(), "11111") << "all five until the next room switch";
         EXPECT_TRUE(h.active("TryThesePosleTutorijala"));
         EXPECT_FALSE(h.active("DugmmeSkip"));
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(h.active(("Oblak" + std::to_string(i)).c_str())) << i;
@@ -114,6 +121,12 @@ TEST(Tutorial, SkippedFromTheFirstStepEndsTheSame) {
     t.h.main().ProveriTutorijal(4);
     EXPECT_EQ(t.Bar(), "11111");
     EXPECT_FALSE(t.h.active("Oblak2"));
+    // The first switch shows only the room's own highlight, also back in room 0.
+    t.h.Tap("TryThesePosleTutorijala");
+    t.h.Tap("DugmeKuhinja");
+    EXPECT_EQ(t.Highlights(), "00100");
+    t.h.Tap("DugmeSobaIgra");
+    EXPECT_EQ(t.Highlights(), "10000");
 }
 
 TEST(Tutorial, RoomsWithoutAStepOnlyShowTheSkipButton) {

@@ -293,6 +293,29 @@ TEST(Cat, IdleWaitShowsTheListenerOnlyWhenNothingElseIsOpen) {
     EXPECT_FALSE(h.active("SlushanjeObjekat"));
 }
 
+TEST(Cat, TouchesOnAnOverlayNeverReachTheCatBehindIt) {
+    struct Case { const char* overlay; float dx, dy; };
+    // A tap on the belly through the try-these card; a scroll of the hub's column
+    // across the cat (a swipe on the cat had it been bare).
+    for (Case c : {Case{"TryThesePosleTutorijala", 0, 0}, Case{"MiniGamesEkran", 0, -220}}) {
+        PetHome h;
+        h.Open();
+        if (std::string(c.overlay) == "MiniGamesEkran") h.game.engine().Send("KontrolaEkrana", "UpaliEkran", 4);
+        else h.game.engine().world().FindIncludingInactive(c.overlay)->SetActive(true);
+        h.game.Frames(1);
+        ASSERT_TRUE(h.active(c.overlay));
+        const int before = h.anim();
+        Vec2 a = h.ScreenOf("StomakKol");
+        h.Press(a);
+        h.Move(Off(a, c.dx, c.dy));
+        h.game.Wait(0.35f);
+        EXPECT_FALSE(M::SobaZaIgruiKadJeMazis) << c.overlay;
+        h.Release(Off(a, c.dx, c.dy));
+        h.game.Wait(0.35f);
+        EXPECT_EQ(h.anim(), before) << c.overlay;
+    }
+}
+
 TEST(Cat, EveryFlagIsRegisteredForPrint) {
     PetHome h;
     h.Open();

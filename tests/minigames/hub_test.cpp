@@ -148,14 +148,17 @@ TEST(MiniGamesHub, RewardedVideoLiftsTheLockUntilThePetHomeLoadsAgain) {
     h.ScrollTo("4Igra");
     h.Run("tap @4Igra\nframes 1");
     EXPECT_EQ(h.scene(), 1) << "a locked card cannot be touched";
+    const int potions = h.game.Store().GetInt("kolicinaPotoins");
     h.Run("tap @watchvedio");
     h.game.Wait(3.5f);
     EXPECT_FALSE(h.hub().islock);
     EXPECT_TRUE(h.open("4Igra"));
     EXPECT_EQ(h.tint("4Igra"), Color::White());
     EXPECT_FALSE(h.active("watchvedio"));
-    // The pet home thanks for the video in a dialog of its own; the player closes it.
-    if (GameObject* d = h.screens().odgledaoVideo.get()) d->SetActive(false);
+    // The unlock video does nothing else: no potion, no video-watched notice.
+    EXPECT_EQ(h.game.Store().GetInt("kolicinaPotoins"), potions);
+    EXPECT_FALSE(h.screens().odgledaoVideo->activeSelf());
+    EXPECT_TRUE(h.active("MiniGamesEkran"));
     // Closing and opening again in the same visit keeps it open.
     h.Run("tap @MiniDuugmmeClose");
     h.Show();
@@ -170,6 +173,17 @@ TEST(MiniGamesHub, RewardedVideoLiftsTheLockUntilThePetHomeLoadsAgain) {
     EXPECT_TRUE(h.active("MiniGamesEkran")) << "back from a game: the hub";
     EXPECT_TRUE(h.hub().islock);
     EXPECT_FALSE(h.open("4Igra"));
+}
+
+TEST(MiniGamesHub, ACardUnlockedByTheVideoStartsItsGame) {
+    Hub h(true);
+    h.Show();
+    h.Run("tap @watchvedio");
+    h.game.Wait(3.5f);
+    ASSERT_FALSE(h.hub().islock);
+    h.ScrollTo("5Igra");
+    h.Run("tap @5Igra\nframes 1");
+    EXPECT_EQ(h.scene(), 5);
 }
 
 TEST(MiniGamesHub, TheLeaderboardSignInIsOfferedOnceWhenOnline) {

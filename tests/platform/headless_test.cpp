@@ -219,3 +219,12 @@ TEST(HeadlessProgram, StoreOutlivesTheRun) {
 }
 
 }  // namespace
+
+TEST(HeadlessProgram, TheRunEndsWhenTheGameQuitsAndSaysSo) {
+    TempDir dir;
+    auto r = RunPurrlo({"--headless", "--script", "-", "--data-dir", dir.path(), "--scene", "1"},
+                       "wait 1\nkey back\nwait 1\nprint scene\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("quit the game quit; lines after 2 not run"), std::string::npos);
+    EXPECT_EQ(r.out.find("print scene"), std::string::npos) << "nothing runs after the quit";
+}

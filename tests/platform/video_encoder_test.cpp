@@ -51,10 +51,11 @@ VideoEncoder::Settings Sized(const Folder& f, const char* name, int w, int h) {
 
 // A moving picture and a tone, `seconds` long at 30 pictures a second.
 void Feed(VideoEncoder& enc, int w, int h, double seconds) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    std::vector<uint8_t> px;
     std::vector<float> tone(44100 / 30);
     const int frames = static_cast<int>(seconds * 30);
     for (int f = 0; f < frames; ++f) {
+        px.resize(static_cast<size_t>(w) * h * 4);  // a kept picture took the last buffer
         for (int i = 0; i < w * h; ++i) {
             px[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(i + f * 7);
             px[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(i / w + f);
@@ -63,7 +64,8 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
         }
         for (size_t s = 0; s < tone.size(); ++s) tone[s] = 0.3f * std::sin(2 * 3.14159f * 440 * (f * tone.size() + s) / 44100);
         enc.PushAudio(tone.data(), static_cast<int>(tone.size()));
-        while (!enc.PushFrame(px.data(), w, h, w * 4, f)) usleep(1000);  // wait for room: every picture kept
+        // Wait for room, so every picture is kept (a failed file takes nothing more).
+        while (!enc.PushFrame(px, w, h, f) && enc.failure().empty()) usleep(1000);
     }
 }
 
@@ -97,9 +99,12 @@ TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
     std::string error;
     auto enc = VideoEncoder::Open(s, error);
     ASSERT_TRUE(enc) << error;
-    std::vector<uint8_t> px(640 * 640 * 4, 90);
+    std::vector<uint8_t> px;
     int kept = 0;
-    for (int i = 0; i < 60; ++i) kept += enc->PushFrame(px.data(), 640, 640, 640 * 4, i);
+    for (int i = 0; i < 60; ++i) {
+        px.assign(640 * 640 * 4, 90);
+        kept += enc->PushFrame(px, 640, 640, i);
+    }
     EXPECT_GT(enc->droppedFrames(), 0);
     EXPECT_EQ(kept + enc->droppedFrames(), 60);
     ASSERT_TRUE(enc->Finish("t", error)) << error;

@@ -38,8 +38,11 @@ TEST(Placeholder, BackReturnsToThePetHomeThroughTheGamesHub) {
     SceneRegistry::Register(1, "glavna", [&](Engine&) { flagOnArrival = kontrolaEkrana::izIgrica; });
     for (const char* way : {"key back", "tap @DugmeNazad"}) {
         ShellGame g(nullptr, kFoodDropStandIn);
+        g.Frames(1);
         g.Run("print text Naslov");
-        EXPECT_TRUE(g.TraceHas("\"Food Drop \xE2\x80\x94 coming soon\"")) << way;
+        g.Run("print text Uskoro");
+        EXPECT_TRUE(g.TraceHas("\"Food Drop\"")) << way;
+        EXPECT_TRUE(g.TraceHas("\"Coming soon\"")) << way;
         flagOnArrival = false;
         g.Run(way);
         g.Frames(2);

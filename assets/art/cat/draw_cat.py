@@ -81,7 +81,9 @@ def draw_tail():
             f'<path d="{path}" fill="none" stroke="{STRIPE}" stroke-width="16" '
             f'stroke-dasharray="7 16" stroke-dashoffset="-12"/>'
             f'<circle cx="89" cy="11" r="8" fill="{CREAM}"/>')
-    part("tail", 100, 130, body)
+    # The outline's round cap reaches 12.5 past the tip: drawn a little smaller, the
+    # whole tail stays inside the drawing's box.
+    part("tail", 100, 130, f'<g transform="translate(3,4) scale(0.94)">{body}</g>')
 
 
 def draw_arm():

@@ -120,6 +120,21 @@ def ball(x, y, r, c1, c2):
             f'<circle cx="{x - r * 0.35}" cy="{y - r * 0.4}" r="{r * 0.18}" fill="#fff" opacity="0.7"/>')
 
 
+def moved(part, dx, dy=0):
+    """A piece of furniture and where it moves in the portrait drawing."""
+    return (part, dx, dy)
+
+
+def save_room(n, wall, wall2, floor, floor2, pattern, base, pieces, skirting="#ffffff"):
+    """Saves bg_room<n>.svg and bg_room<n>_portrait.svg. A portrait screen sees only the
+    middle 576 px of the width (x 672..1248 at the cat's scale): there the furniture
+    moves in toward the cat (its `moved` offsets) so that each room still shows it."""
+    wide = "".join(p for p, _, _ in pieces)
+    tall = "".join(p if (dx, dy) == (0, 0) else f'<g transform="translate({dx},{dy})">{p}</g>' for p, dx, dy in pieces)
+    save(f"bg_room{n}.svg", room(wall, wall2, floor, floor2, pattern, base + wide, skirting))
+    save(f"bg_room{n}_portrait.svg", room(wall, wall2, floor, floor2, pattern, base + tall, skirting))
+
+
 def shadow(x, y, rx, ry=None):
     return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry or rx * 0.18}" fill="#000" opacity="0.15"/>'
 
@@ -146,13 +161,14 @@ def play_room():
             '<rect x="150" y="690" width="230" height="30" rx="12" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>')
     blocks = ('<rect x="700" y="740" width="60" height="60" rx="8" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>'
               '<rect x="740" y="700" width="50" height="50" rx="8" fill="#5aa9e6" stroke="#4a2a1a" stroke-width="5"/>')
-    items = (window(760, 90, 400, 300, "#8fd3ff", "#d8f1ff", sun + clouds) +
-             f'<rect x="700" y="60" width="520" height="30" rx="10" fill="#ef476f" {st()}/>' +
-             shelf + shelf2 + tree + rug + blocks + shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f") +
-             '<path d="M1500,700 q40,-60 80,0 Z" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>' +
-             '<rect x="1620" y="430" width="150" height="190" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
-             '<path d="M1650,580 l30,-60 30,40 20,-25 25,45 Z" fill="#7ec8a9"/><circle cx="1730" cy="480" r="16" fill="#ffd23f"/>')
-    save("bg_room0.svg", room("#ffe9a8", "#ffd98a", "#e2a56b", "#c98b5a", dots, planks("#a86c3f") + items))
+    pieces = [moved(window(760, 90, 400, 300, "#8fd3ff", "#d8f1ff", sun + clouds) +
+                    f'<rect x="700" y="60" width="520" height="30" rx="10" fill="#ef476f" {st()}/>', 0),
+              moved(shelf, 0), moved(shelf2, 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
+              moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -60),
+              moved('<path d="M1500,700 q40,-60 80,0 Z" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -300),
+              moved('<rect x="1620" y="430" width="150" height="190" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
+                    '<path d="M1650,580 l30,-60 30,40 20,-25 25,45 Z" fill="#7ec8a9"/><circle cx="1730" cy="480" r="16" fill="#ffd23f"/>', -420)]
+    save_room(0, "#ffe9a8", "#ffd98a", "#e2a56b", "#c98b5a", dots, planks("#a86c3f"), pieces)
 
 
 def bedroom():
@@ -172,10 +188,11 @@ def bedroom():
             '<path d="M1420,470 L1450,390 H1490 L1520,470 Z" fill="#ffd98a" stroke="#4a2a1a" stroke-width="5"/>'
             '<ellipse cx="1470" cy="640" rx="30" ry="8" fill="#4a2a1a" opacity="0.3"/>')
     rug = '<ellipse cx="960" cy="900" rx="380" ry="80" fill="#b388eb" stroke="#4a2a1a" stroke-width="5" opacity="0.9"/>'
-    items = (window(760, 90, 400, 300, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff") + bed + lamp + rug +
-             '<rect x="300" y="300" width="160" height="200" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
-             '<path d="M330,460 Q380,360 430,460 Z" fill="#9fa8ff"/><circle cx="380" cy="370" r="22" fill="#fff6b0"/>')
-    save("bg_room1.svg", room("#5a5fb0", "#3f438a", "#8d6e9e", "#6e5380", stripes, planks("#5d4470") + items, "#d6d3ff"))
+    pieces = [moved(window(760, 90, 400, 300, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff"), 0), moved(bed, 0),
+              moved(lamp, -260), moved(rug, 0),
+              moved('<rect x="300" y="300" width="160" height="200" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
+                    '<path d="M330,460 Q380,360 430,460 Z" fill="#9fa8ff"/><circle cx="380" cy="370" r="22" fill="#fff6b0"/>', 0)]
+    save_room(1, "#5a5fb0", "#3f438a", "#8d6e9e", "#6e5380", stripes, planks("#5d4470"), pieces, "#d6d3ff")
 
 
 def dressup():
@@ -197,10 +214,10 @@ def dressup():
                       for x, c in [(840, "#ef476f"), (960, "#5aa9e6"), (1080, "#7ec8a9")]))
     stage = (shadow(960, 800, 300, 40) + '<ellipse cx="960" cy="790" rx="300" ry="60" fill="#ff8fc1" stroke="#4a2a1a" stroke-width="6"/>'
              '<ellipse cx="960" cy="780" rx="270" ry="48" fill="#ffc2dd"/>')
-    items = (wardrobe + mirror + rack + stage +
-             '<rect x="1650" y="560" width="120" height="150" rx="12" fill="#b388eb" stroke="#4a2a1a" stroke-width="5"/>'
-             '<rect x="120" y="520" width="130" height="190" rx="12" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>')
-    save("bg_room2.svg", room("#ffd1e6", "#ffb8d9", "#f3d7c0", "#e2bfa4", pattern, planks("#c89c7d") + items))
+    pieces = [moved(wardrobe, 200), moved(mirror, -220), moved(rack, 0), moved(stage, 0),
+              moved('<rect x="1650" y="560" width="120" height="150" rx="12" fill="#b388eb" stroke="#4a2a1a" stroke-width="5"/>', 0),
+              moved('<rect x="120" y="520" width="130" height="190" rx="12" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>', 0)]
+    save_room(2, "#ffd1e6", "#ffb8d9", "#f3d7c0", "#e2bfa4", pattern, planks("#c89c7d"), pieces)
 
 
 def kitchen():
@@ -225,14 +242,15 @@ def kitchen():
              + "".join(f'<rect x="{x}" y="{240 - h}" width="56" height="{h}" rx="10" fill="{c}" stroke="#4a2a1a" stroke-width="4"/>'
                        f'<rect x="{x - 4}" y="{232 - h}" width="64" height="14" rx="5" fill="#a86c3f" stroke="#4a2a1a" stroke-width="3"/>'
                        for x, h, c in [(790, 80, "#ffd23f"), (880, 100, "#f7b267"), (970, 70, "#7ec8a9"), (1060, 90, "#ef476f")]))
-    table = (shadow(960, 820, 380, 40) + '<rect x="600" y="640" width="720" height="40" rx="12" fill="#e76f6f" stroke="#4a2a1a" stroke-width="6"/>'
+    table = ('<rect x="600" y="640" width="720" height="40" rx="12" fill="#e76f6f" stroke="#4a2a1a" stroke-width="6"/>'
              '<path d="M600,660 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 '
              'q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0" fill="none" stroke="#fff" stroke-width="5"/>'
              '<rect x="640" y="680" width="26" height="120" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>'
              '<rect x="1254" y="680" width="26" height="120" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>')
-    items = (window(780, 40, 360, 160, "#8fd3ff", "#d8f1ff", cloud_shape(860, 70, 0.7)) + counter + fridge + shelf + table +
-             '<rect x="1620" y="380" width="160" height="330" rx="14" fill="#f7b267" stroke="#4a2a1a" stroke-width="5"/>')
-    save("bg_room3.svg", room("#fff4d6", "#ffe9b8", "#f2f2f2", "#dcdcdc", wall_tiles, floor + items))
+    pieces = [moved(window(780, 40, 360, 160, "#8fd3ff", "#d8f1ff", cloud_shape(860, 70, 0.7)), 0), moved(counter, 220),
+              moved('<rect x="1620" y="380" width="160" height="330" rx="14" fill="#f7b267" stroke="#4a2a1a" stroke-width="5"/>', 0),
+              moved(fridge, -200), moved(shelf, 0), moved(table, 0)]
+    save_room(3, "#fff4d6", "#ffe9b8", "#f2f2f2", "#dcdcdc", wall_tiles, floor, pieces)
 
 
 def bathroom():
@@ -255,10 +273,10 @@ def bathroom():
              '<path d="M200,420 H360 M200,440 H360" stroke="#fff" stroke-width="8"/>')
     mirror = ('<rect x="1580" y="160" width="200" height="260" rx="100" fill="#d8f1ff" stroke="#4a2a1a" stroke-width="6"/>'
               '<path d="M1630,240 l40,-40 M1630,290 l70,-70" stroke="#fff" stroke-width="12" stroke-linecap="round"/>')
-    items = (window(810, 80, 300, 220, "#8fd3ff", "#d8f1ff", cloud_shape(850, 120, 0.6), frame="#ffffff") +
-             tub + tap + duck + towel + mirror +
-             '<ellipse cx="1200" cy="930" rx="200" ry="50" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>')
-    save("bg_room4.svg", room("#dff3ff", "#c9eaff", "#9fd6f2", "#86c3e2", wall_tiles, floor + items))
+    pieces = [moved(window(810, 80, 300, 220, "#8fd3ff", "#d8f1ff", cloud_shape(850, 120, 0.6), frame="#ffffff"), 0),
+              moved(towel, 0), moved(mirror, 0), moved(tub, 0), moved(tap, 0), moved(duck, 170),
+              moved('<ellipse cx="1200" cy="930" rx="200" ry="50" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -150)]
+    save_room(4, "#dff3ff", "#c9eaff", "#9fd6f2", "#86c3e2", wall_tiles, floor, pieces)
 
 
 def music_room():

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "home/minigames_hub/miniGamesEkran.h"
+#include "game/numbers.h"
 #include "game/scene_kit.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -70,14 +71,11 @@ GameObject* BuildHub(Engine& e) {
         auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = {6.1f, 2.0f}, .order = kRed + 10});
         auto& dodir = kit::AddTouchBox(karta, {6.1f, 2.0f});
         GameObject& naslov = kit::Child(karta, {"Naslov", {0.9f, 0.26f, -0.05f}});
-        kit::AddText(
-            naslov,
-            {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12, .bold = true})
-            .maxWidth = 3.6f;
+        kit::AddText(naslov, {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12,
+                              .maxWidth = 3.6f, .bold = true, .entry = tekst::PrvaIgra + i});
         GameObject& opis = kit::Child(karta, {"Opis", {0.9f, -0.36f, -0.05f}});
-        kit::AddText(
-            opis, {.text = k.opis, .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 12, .bold = false})
-            .maxWidth = 3.6f;
+        kit::AddText(opis, {.text = k.opis, .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 12,
+                            .maxWidth = 3.6f, .maxLines = 2, .entry = tekst::PrviOpis + i});
         if (k.zakljucana) {
             GameObject& katanac = kit::Child(karta, {"Katanac", {2.55f, 0.6f, -0.1f}});
             kit::AddSprite(katanac, {.art = "art/hub/lock", .size = {0.5f, 0.57f}, .order = kRed + 13});
@@ -93,8 +91,8 @@ GameObject* BuildHub(Engine& e) {
     kit::AddSprite(zaglavlje, {.art = "art/hub/header", .size = {7.8f, 2.2f}, .order = kRed + 20});
     kit::AddTouchBox(zaglavlje, {7.8f, 2.2f});
     GameObject& naslov = kit::Child(zaglavlje, {"Naslov", {0.05f, -0.05f, -0.05f}});
-    kit::AddText(naslov,
-                 {.text = "Mini Games", .size = 0.75f, .color = Color::White(), .order = kRed + 22, .bold = true});
+    kit::AddText(naslov, {.text = "Mini-Games", .size = 0.75f, .color = Color::White(), .order = kRed + 22,
+                          .maxWidth = 4.0f, .bold = true, .entry = tekst::MiniIgre});
     GameObject& zatvori = kit::Child(root, {"MiniDuugmmeClose", {2.95f, 5.5f, -0.5f}});
     kit::AddSprite(zatvori, {.art = "art/hub/close", .size = {0.95f, 0.95f}, .order = kRed + 24});
     kit::AddTouchBox(zatvori, {1.0f, 1.0f});
@@ -107,17 +105,14 @@ GameObject* BuildHub(Engine& e) {
     kit::AddSprite(video, {.art = "art/hub/watch_video", .size = {4.8f, 0.9f}, .order = kRed + 24});
     kit::AddTouchBox(video, {4.8f, 0.9f});
     GameObject& videoTekst = kit::Child(video, {"Natpis", {0.3f, 0.02f, -0.05f}});
-    kit::AddText(videoTekst, {.text = "Watch a video to unlock all",
-                              .size = 0.3f,
-                              .color = Color::White(),
-                              .order = kRed + 25,
-                              .bold = true})
-        .maxWidth = 3.6f;
+    kit::AddText(videoTekst, {.text = "Watch a video to unlock all", .size = 0.3f, .color = Color::White(),
+                              .order = kRed + 25, .maxWidth = 3.6f, .maxLines = 2, .bold = true,
+                              .entry = tekst::OtkljucajSve});
     video.SetActive(false);
     hub.watchvedio = &video;
     GameObject& jos = kit::Child(root, {"JosNatpis", {-2.2f, -5.95f, -0.5f}});
-    kit::AddText(
-        jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25, .bold = true});
+    kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25,
+                       .maxWidth = 1.9f, .maxLines = 2, .bold = true, .entry = tekst::JosAplikacija});
     for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
         GameObject& a =
             kit::Child(root, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -5.95f, -0.5f}});

@@ -159,6 +159,8 @@ void miniGamesEkran::Klik(const std::string& ime) {
             engine().log().Once("hub-no-video", "Mini-games hub: no rewarded video to show");
             return;
         }
+        // This video only lifts the lock: the hub gives no potion and no notice for it.
+        if (GameObject* k = kom.get()) k->SendMessage("VideoZaOtkljucavanje");
         // The video may end after this scene is gone: the handle knows.
         Ref<miniGamesEkran> self(this);
         ads->ShowRewardedVideo([self] {

@@ -24,8 +24,9 @@ namespace {
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 constexpr float kKolona = 2.0f;  // width of the score and best columns, so they never meet
 
+// A bold text on a panel, kept inside `sirina` (the panel's inner box by default).
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
-                    Color c, int order, float sirina = 5.2f) {
+                         Color c, int order, float sirina = 4.6f) {
     return mini::Natpis(parent, ime, tekst, pos, size, c, order, sirina);
 }
 
@@ -159,12 +160,14 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     kraj.localPosition = opis.centar;
     Tama(kraj, 60);
     Slika(kraj, "Panel", "art/flappy/panel", {0, 0.4f, 0}, {5.8f, 6.4f}, 61);
-    out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.95f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
-    // Score first, then best, in reading order: right to left in Arabic.
+    // The title keeps inside the dashed inner border, however long its language makes it.
+    out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.85f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
+    // Score first, then best, in reading order: right to left in Arabic. The best label
+    // leaves room for its trophy.
     const float x = engine.store().GetString("jezik") == kArapski ? -1.f : 1.f;
-    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, kKolona);
+    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.9f);
     out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
-    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, kKolona);
+    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.2f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
     out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
     Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);

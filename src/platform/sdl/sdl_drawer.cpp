@@ -169,7 +169,7 @@ private:
         if (w <= 0 || h <= 0) return;
         capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
-        engine.frameSink->TakeFrame(capture_.data(), w, h, w * 4, engine.time().realtimeSinceStartup());
+        engine.frameSink->TakeFrame(capture_, w, h, engine.time().realtimeSinceStartup());
     }
 
     void Build(Engine& engine) {
@@ -564,7 +564,7 @@ private:
         int line = std::max(1, static_cast<int>(std::lround(linePx)));
         int maxPx = tr.maxWidth > 0 ? std::max(1, static_cast<int>(tr.maxWidth * sx)) : 0;
         int align = tr.anchor == TextAnchor::Left ? -1 : tr.anchor == TextAnchor::Right ? 1 : 0;
-        sdl::TextImage img = text_.Get(&tr, tr.text, tr.font, tr.bold, line, maxPx, align);
+        sdl::TextImage img = text_.Get(&tr, tr.text, tr.font, tr.bold, line, maxPx, align, tr.maxLines);
         if (!img.texture) return;
         // Image pixels -> local units (the image was made at the rounded line height).
         float unit = lineWorld / static_cast<float>(line);

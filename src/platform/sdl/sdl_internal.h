@@ -70,8 +70,9 @@ public:
     // The image of `text` in `family` at a line height of `linePx` pixels, shrunk to at
     // most `maxWidthPx` wide when that is > 0. Cached under `owner` until it changes.
     // Lines are aligned within the block by `align`: -1 left, 0 centre, 1 right.
+    // With maxLines > 1 a text wider than maxWidthPx wraps at spaces first.
     TextImage Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                  int maxWidthPx, int align = 0);
+                  int maxWidthPx, int align = 0, int maxLines = 1);
     // Drops cached images not asked for since the previous call.
     void EndFrame();
     // How many images have been made so far (a new one means the picture changed).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -186,7 +187,7 @@ struct TextDrawer::Entry {
     const void* owner = nullptr;
     std::string text, family;
     bool bold = false;
-    int linePx = 0, maxWidthPx = 0, align = 0;
+    int linePx = 0, maxWidthPx = 0, align = 0, maxLines = 1;
     TextImage image;
     bool used = true;
 };
@@ -300,10 +301,102 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
     return out;
 }
 
+int LineWidth(const std::string& line, const std::string& family, bool bold, int pt) {
+    int ascent = 0;
+    SDL_Surface* s = line.empty() ? nullptr : RenderLine(line, family, bold, pt, ascent);
+    int w = s ? s->w : 0;
+    if (s) SDL_FreeSurface(s);
+    return w;
+}
+
+// Arabic (shaped presentation forms or plain letters) is drawn in display order.
+bool RightToLeft(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        // U+0600-U+06FF lead with 0xD8-0xDB; U+FB50-U+FEFF with 0xEF 0xAD-0xBB.
+        if (c >= 0xD8 && c <= 0xDB) return true;
+        if (c == 0xEF && i + 2 < text.size()) {
+            auto d = static_cast<unsigned char>(text[i + 1]);
+            if (d >= 0xAD && d <= 0xBB) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> w;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t sp = text.find(' ', start);
+        std::string word = text.substr(start, sp == std::string::npos ? std::string::npos : sp - start);
+        if (!word.empty()) w.push_back(word);
+        if (sp == std::string::npos) break;
+        start = sp + 1;
+    }
+    return w;
+}
+
+// Greedy wrap of one paragraph at `maxPx`; a right-to-left paragraph is wrapped from
+// its logical start (the right end of the display string), each line kept in display order.
+std::vector<std::string> WrapParagraph(const std::string& para, const std::string& family, bool bold, int pt,
+                                       int maxPx) {
+    std::vector<std::string> words = Words(para);
+    const bool rtl = RightToLeft(para);
+    if (rtl) std::reverse(words.begin(), words.end());
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& w : words) {
+        if (!lines.empty()) {
+            std::vector<std::string> candidate = lines.back();
+            candidate.push_back(w);
+            std::string joined;
+            for (size_t i = 0; i < candidate.size(); ++i) {
+                const std::string& part = rtl ? candidate[candidate.size() - 1 - i] : candidate[i];
+                joined += (i ? " " : "") + part;
+            }
+            if (LineWidth(joined, family, bold, pt) <= maxPx) {
+                lines.back() = std::move(candidate);
+                continue;
+            }
+        }
+        lines.push_back({w});
+    }
+    std::vector<std::string> out;
+    for (auto& l : lines) {
+        if (rtl) std::reverse(l.begin(), l.end());
+        std::string joined;
+        for (size_t i = 0; i < l.size(); ++i) joined += (i ? " " : "") + l[i];
+        out.push_back(joined);
+    }
+    return out;
+}
+
+// The text broken into at most `maxLines` lines that each fit `maxPx` at line height
+// `linePx`; empty when it does not fit at that size.
+std::optional<std::string> Wrap(const std::string& text, const std::string& family, bool bold, int linePx,
+                                int maxPx, int maxLines) {
+    int pt = std::max(1, static_cast<int>(std::lround(linePx / HeightPerPt(family, bold))));
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        for (auto& l : WrapParagraph(para, family, bold, pt, maxPx)) lines.push_back(l);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    if (static_cast<int>(lines.size()) > maxLines) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (LineWidth(lines[i], family, bold, pt) > maxPx) return std::nullopt;
+        out += (i ? "\n" : "") + lines[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 TextImage TextDrawer::Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                          int maxWidthPx, int align) {
+                          int maxWidthPx, int align, int maxLines) {
     linePx = std::clamp(linePx, 1, 2048);
     Entry* entry = nullptr;
     for (Entry* e : entries_)
@@ -312,7 +405,7 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
             break;
         }
     if (entry && entry->text == text && entry->family == family && entry->bold == bold && entry->linePx == linePx &&
-        entry->maxWidthPx == maxWidthPx && entry->align == align) {
+        entry->maxWidthPx == maxWidthPx && entry->align == align && entry->maxLines == maxLines) {
         entry->used = true;
         return entry->image;
     }
@@ -329,10 +422,20 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
     entry->linePx = linePx;
     entry->maxWidthPx = maxWidthPx;
     entry->align = align;
+    entry->maxLines = maxLines;
     entry->used = true;
     if (text.empty()) return entry->image;
     int widest = 0;
-    SDL_Surface* s = RenderBlock(text, family, bold, linePx, align, widest);
+    SDL_Surface* s = nullptr;
+    if (maxWidthPx > 0 && maxLines > 1) {
+        // Wrap at the asked size, then a little smaller each try, before shrinking to fit.
+        for (int px = linePx; px >= std::max(1, linePx * 6 / 10) && !s; px = px * 92 / 100) {
+            if (auto wrapped = Wrap(text, family, bold, px, maxWidthPx, maxLines))
+                s = RenderBlock(*wrapped, family, bold, px, align, widest);
+            if (px <= 1) break;
+        }
+    }
+    if (!s) s = RenderBlock(text, family, bold, linePx, align, widest);
     if (s && maxWidthPx > 0 && s->w > maxWidthPx) {
         // Too wide: render again at the size that fits, so the shrunk text stays sharp.
         int smaller = std::max(1, static_cast<int>(std::floor(linePx * static_cast<float>(maxWidthPx) / s->w)));
