@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/alloc_count.h"
+#include "bench/bench_scenes.h"
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -25,13 +26,10 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-struct Run {
-    explicit Run(int scene) : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
-        engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
-        engine.log().sink = [](const std::string&) {};
-        engine.store().SetString("tutWatch", "aa");
-        engine.LoadSceneNow(scene);
-        Frame();
+struct Run : bench::MiniGameRun {
+    explicit Run(int scene) {
+        Open(scene, "tutWatch");
+        engine.input().BeginFrame();
     }
     void Frame() {
         engine.Frame(kFrame);
@@ -47,7 +45,6 @@ struct Run {
     T& Script(const char* object) {
         return *engine.world().FindIncludingInactive(object)->Get<T>();
     }
-    Engine engine;
 };
 
 struct Meter {

@@ -40,15 +40,27 @@ inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 12
 
 inline constexpr float kFrame = 1.f / 60;
 
-struct FlappyRun {
-    FlappyRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
+// A mini-game's engine as its benchmarks run it: a memory store, a manual clock,
+// seed 7, desktop services and a quiet log.
+struct MiniGameRun {
+    MiniGameRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
         engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
         engine.log().sink = [](const std::string&) {};
-        Begin();
     }
-    void Begin() {
-        engine.LoadSceneNow(2);
+    // Loads the scene with its first-time screen (the store key `seen`) already seen,
+    // and runs its first frame.
+    void Open(int scene, const char* seen = nullptr) {
+        if (seen) engine.store().SetString(seen, "aa");
+        engine.LoadSceneNow(scene);
         engine.Frame(kFrame);
+    }
+    Engine engine;
+};
+
+struct FlappyRun : MiniGameRun {
+    FlappyRun() { Begin(); }
+    void Begin() {
+        Open(2);
         engine.input().BeginFrame();
         engine.input().KeyDown("a");  // the first flap starts the flight
         engine.Frame(kFrame);
@@ -76,7 +88,6 @@ struct FlappyRun {
         engine.Frame(kFrame);
         if (flap) engine.input().KeyUp("a");
     }
-    Engine engine;
     int crashes = 0;
 };
 

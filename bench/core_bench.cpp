@@ -9,6 +9,7 @@
 #include <new>
 
 #include "bench/alloc_count.h"
+#include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/script.h"
@@ -84,4 +85,25 @@ void BM_ScriptedObjectsFrame(benchmark::State& state) { RunFrames(state, 200); }
 BENCHMARK(BM_EmptySceneFrame);
 BENCHMARK(BM_ScriptedObjectsFrame);
 
+}  // namespace
+
+namespace {
+// Scripts ask for the main camera every frame (picking, edge pinning): it must not allocate.
+void BM_MainCamera(benchmark::State& state) {
+    auto e = MakeEngine(200);
+    GameObject& hud = e->world().Create("Hud");
+    hud.Add<Camera>().depth = 1;
+    GameObject& cam = e->world().Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.Add<Camera>();
+    long before = bench::HeapAllocations();
+    long calls = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(e->mainCamera());
+        ++calls;
+    }
+    long allocs = bench::HeapAllocations() - before;
+    state.counters["allocs/call"] = calls ? static_cast<double>(allocs) / static_cast<double>(calls) : 0;
+}
+BENCHMARK(BM_MainCamera);
 }  // namespace

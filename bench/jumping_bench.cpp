@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/bench_scenes.h"
 #include "minigames/jumping/Bazeni.h"
 #include "minigames/jumping/Pudla.h"
 #include "platform/bodies.h"
@@ -20,13 +21,9 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr float kBrzina = 24;
 
-struct JumpRun {
-    JumpRun() : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
-        engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
-        engine.log().sink = [](const std::string&) {};
-        engine.store().SetString("Tutorijal", "aaa");
-        engine.LoadSceneNow(6);
-        engine.Frame(kFrame);
+struct JumpRun : bench::MiniGameRun {
+    JumpRun() {
+        Open(6, "Tutorijal");
         cat = engine.world().Find("kobeGlavni");
         pudla = cat->Get<jumping::Pudla>();
         pudla->BrojkaPudlica = 2;
@@ -54,7 +51,6 @@ struct JumpRun {
         for (auto& p : pools->children()) n += p->childCount() - jumping::Slobodnih(*p);
         return n;
     }
-    Engine engine;
     GameObject* cat = nullptr;
     jumping::Pudla* pudla = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_scenes.h"
 #include "game/shared_flags.h"
 #include "minigames/mastermind/Galavana.h"
 #include "minigames/tictactoe/Manager.h"
@@ -22,14 +23,8 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-struct Run {
-    explicit Run(int scene) : engine(std::make_unique<MemoryStore>(), std::make_unique<ManualClock>(), 7) {
-        engine.services() = MakeDesktopServices(engine.trace(), engine.log(), false);
-        engine.log().sink = [](const std::string&) {};
-        engine.store().SetString("MasterPrvi", "aa");
-        engine.LoadSceneNow(scene);
-        engine.Frame(kFrame);
-    }
+struct Run : bench::MiniGameRun {
+    explicit Run(int scene) { Open(scene, "MasterPrvi"); }
     // One frame with an optional tap (press this frame, release the next) on `o`.
     void Frame(GameObject* o = nullptr) {
         engine.input().BeginFrame();
@@ -43,7 +38,6 @@ struct Run {
         }
         engine.Frame(kFrame);
     }
-    Engine engine;
     std::mt19937 rng{3};
 
 private:

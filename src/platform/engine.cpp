@@ -363,10 +363,24 @@ void Engine::CamerasInto(std::vector<Camera*>& out) const {
 }
 
 Camera* Engine::mainCamera() const {
-    auto cams = cameras();
-    for (Camera* c : cams)
-        if (c->gameObject().tag == "MainCamera") return c;
-    return cams.empty() ? nullptr : cams.front();
+    // One walk, no list: the lowest-depth camera tagged "MainCamera", else the lowest-depth
+    // camera; equal depths go by scene order, as in cameras().
+    struct Best {
+        Camera* tagged = nullptr;
+        Camera* any = nullptr;
+    } best;
+    Best* b = &best;  // one pointer: the callback needs no heap
+    world_.ForEach(
+        [b](GameObject& o) {
+            for (auto& c : o.components()) {
+                auto* cam = dynamic_cast<Camera*>(c.get());
+                if (!cam || !cam->enabled) continue;
+                if (!b->any || cam->depth < b->any->depth) b->any = cam;
+                if (o.tag == "MainCamera" && (!b->tagged || cam->depth < b->tagged->depth)) b->tagged = cam;
+            }
+        },
+        false);
+    return best.tagged ? best.tagged : best.any;
 }
 
 namespace {

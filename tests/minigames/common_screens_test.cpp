@@ -5,6 +5,7 @@
 #include "home/kontrolaEkrana.h"
 #include "minigames/common/HudSkripta.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy_game.h"
 #include "platform/engine.h"
@@ -159,6 +160,57 @@ TEST(CommonScreens, JumpingKittyPauseButtonOnlyWhileAlive) {
     dead = true;
     game.Run("tap @PauzaDugme");
     EXPECT_FALSE(game.TraceContains("msg kobeGlavni Pauziraj"));
+}
+
+TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
+    struct Case { int w, h; const char* jezik; float scale; bool scoreOnRight; };
+    const Case cases[] = {
+        {720, 1280, "Engleski", 1.0f, false},
+        {1280, 720, "Engleski", 12.8f / 8.5f, false},   // as tall as the view allows
+        {720, 1600, "Engleski", 5.76f / 7.2f, false},   // a slim phone: narrower
+        {1280, 720, "Arapski", 12.8f / 8.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.jezik);
+        GameOptions o = FlappyOptions();
+        o.width = c.w;
+        o.height = c.h;
+        FlappyGame f(o);
+        f.game.Run(std::string("set store jezik string ") + c.jezik);
+        f.Open();
+        f.Tap();
+        f.game.Run("tap @PauzaDugme");
+        EXPECT_NEAR(f.Obj("PauzaMeni")->localScale.x, c.scale, 1e-3f);
+        f.game.Run("tap @Resume");
+        EXPECT_EQ(f.timeScale(), 1) << "the scaled buttons are hit where they are drawn";
+        f.Obj("Kontrola")->SendMessage("KrajIgre");
+        f.game.Frames(2);
+        EXPECT_NEAR(f.Obj("KrajEkran")->localScale.x, c.scale, 1e-3f);
+        const float score = f.Obj("ScoreText")->localPosition.x, best = f.Obj("HighScoreText")->localPosition.x;
+        EXPECT_EQ(score > best, c.scoreOnRight);
+        EXPECT_EQ(f.Obj("ScoreNatpis")->localPosition.x, score) << "each label over its number";
+    }
+}
+
+TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {
+    GameOptions o = FlappyOptions();
+    o.width = 1280;
+    o.height = 720;
+    HeadlessGame game(o);
+    GameObject& camObj = game.engine().world().Create("Kamera");
+    camObj.localPosition = {0, 0, -10};
+    Camera& cam = camObj.Add<Camera>();
+    GameObject& panel = game.engine().world().Create("Panel");
+    panel.localPosition = {1, 0.5f, 0};
+    auto& v = panel.Add<VelicinaPanela>();
+    v.kamera = &cam;
+    v.visina = 10;
+    v.sidro = {0, 4, 0};
+    game.Frames(2);
+    const float s = 12.8f / 10;
+    EXPECT_NEAR(panel.localScale.x, s, 1e-4f);
+    EXPECT_NEAR(panel.localPosition.y + 4 * s, 0.5f + 4, 1e-4f) << "the top edge stays where it was drawn";
+    EXPECT_NEAR(panel.localPosition.x, 1, 1e-4f);
 }
 
 }  // namespace

@@ -284,6 +284,25 @@ TEST(JumpingKitty, AFingerHeldOnAScreenHalfSteersLikeATilt) {
     EXPECT_LT(s.cat().position().x, x1 - 1) << "left half";
 }
 
+// A finger that picks up a moving platform moves that platform; the cat keeps its
+// course (steering by tilt goes on), and once the finger lets go it steers again.
+TEST(JumpingKitty, AFingerDraggingAPlatformDoesNotSteer) {
+    JumpStage s;
+    GameObject& platforma = *s.pool("HolderPomeranjePlatforme").child(0);
+    platforma.SetActive(true);
+    platforma.SetPosition({1.5f, JumpStage::kVisoko - 3, 0});
+    s.game.Frames(1);
+    const float x0 = s.cat().position().x;
+    s.game.Run("press @PlatformaDetePomeranje\nmove 650 1000\nwait 0.3");
+    EXPECT_NEAR(s.cat().position().x, x0, 1e-4f) << "held on the right half, but on a platform";
+    EXPECT_GT(platforma.position().x, 2) << "the platform followed the finger";
+    s.game.Run("tilt 1\nwait 0.2\ntilt 0");
+    const float x1 = s.cat().position().x;
+    EXPECT_GT(x1, x0 + 1) << "the tilt still steers during a drag";
+    s.game.Run("release 650 1000\npress 80 1000\nwait 0.2\nrelease 80 1000");
+    EXPECT_LT(s.cat().position().x, x1 - 1) << "a finger on the screen steers again";
+}
+
 TEST(JumpingKitty, FallingOutEndsTheGameWithTheStatistics) {
     JumpGame j;
     j.game.Store().SetInt("PoeniBroj", 5);

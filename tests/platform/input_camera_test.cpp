@@ -128,3 +128,29 @@ TEST(Camera, RaysHitRotatedScaledCollidersWithinTheirLength) {
     EXPECT_NEAR(sp.x, 100, 1e-3);
     EXPECT_NEAR(sp.y, 200, 1e-3);
 }
+
+TEST(Camera, TheMainCameraIsTheTaggedOneElseTheLowestDepth) {
+    GameOptions o;
+    o.memoryStore = true;
+    HeadlessGame game(o);
+    Engine& e = game.engine();
+    World& w = e.world();
+    auto add = [&](const char* name, float depth, bool tagged) -> Camera& {
+        GameObject& g = w.Create(name);
+        if (tagged) g.tag = "MainCamera";
+        Camera& c = g.Add<Camera>();
+        c.depth = depth;
+        return c;
+    };
+    EXPECT_EQ(e.mainCamera(), nullptr) << "no camera at all";
+    Camera& hud = add("Hud", 1, false);
+    Camera& low = add("Low", -1, false);
+    Camera& same = add("SameDepth", -1, false);
+    EXPECT_EQ(e.mainCamera(), &low) << "untagged: the lowest depth, the first of equals";
+    Camera& main = add("Main", 2, true);
+    EXPECT_EQ(e.mainCamera(), &main) << "the tag wins over depth";
+    main.enabled = false;
+    EXPECT_EQ(e.mainCamera(), &low) << "a disabled camera is not looked at";
+    (void)hud;
+    (void)same;
+}

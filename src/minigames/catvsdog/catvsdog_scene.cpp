@@ -5,7 +5,7 @@
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/catvsdog/ObjasnjenjeWatch.h"
 #include "minigames/catvsdog/duel.h"
-#include "minigames/common/PustiKlip.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
@@ -16,7 +16,6 @@
 
 namespace purrlo::catvsdog {
 
-using mini::DugmePauze;
 using mini::Klipovi;
 using mini::NapraviHudKameru;
 using mini::Slika;
@@ -48,8 +47,7 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
     GameObject& sprajt = kit::Child(skakac, {"Sprajt", {0, kTlo - KontrolaWatchOut::kStazaY + vel.y * 0.47f, 0}});
     kit::AddSprite(sprajt, {.art = veliki ? "art/catvsdog/dog" : "art/catvsdog/kitten", .size = vel,
                             .order = veliki ? 20 : 22, .flipX = !levi});
-    Klipovi(sprajt, "anim/catvsdog/", {"trk"});
-    sprajt.Add<PustiKlip>().klip = "trk";
+    mini::KlipPriPrikazu(sprajt, "anim/catvsdog/", "trk");
     GameObject& telo = kit::Child(skakac, {veliki ? "VelikiTelo" : "MaliTelo", sprajt.localPosition});
     auto& rb = telo.Add<Rigidbody>();  // carried along; the body lets it meet the others
     rb.gravityScale = 0;
@@ -60,8 +58,7 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
     if (!veliki) {
         GameObject& efekat = kit::Child(lik, {"Efekat", sprajt.localPosition});
         kit::AddSprite(efekat, {.art = "art/catvsdog/pow", .size = {1.6f, 1.6f}, .order = 30});
-        Klipovi(efekat, "anim/catvsdog/", {"efekat"});
-        efekat.Add<PustiKlip>().klip = "efekat";
+        mini::KlipPriPrikazu(efekat, "anim/catvsdog/", "efekat");
         efekat.SetActive(false);
         auto& tm = telo.Add<TriggerMali>();
         tm.Efekat = &efekat;
@@ -105,8 +102,7 @@ GameObject& Strana(GameObject& parent, const std::string& ime, int ruka) {
     kit::AddSprite(p, {.art = "art/catvsdog/dog", .size = {1.5f, 1.25f}, .order = 46, .flipX = ruka < 0});
     GameObject& h = kit::Child(s, {"Ruka", {strana * 1.75f, 1.55f, 0}});
     kit::AddSprite(h, {.art = "art/flappy/tap_hint", .size = {1.2f, 1.2f}, .order = 47});
-    Klipovi(h, "anim/catvsdog/", {"tap_hint"});
-    h.Add<PustiKlip>().klip = "tap_hint";
+    mini::KlipPriPrikazu(h, "anim/catvsdog/", "tap_hint");
     return s;
 }
 
@@ -114,13 +110,7 @@ void BuildCatVsDog(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, ObjasnjenjeWatch::kGravitacija, 0});
 
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {0, 0, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = 6.4f;
-    cam.background = {0.56f, 0.83f, 1, 1};
-    cam.cullingMask = ~LayerBit(kLayerUI);
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.56f, 0.83f, 1, 1}});
 
     GameObject& kontrolaObj = w.Create("Kontrola");
     auto& k = kontrolaObj.Add<KontrolaWatchOut>();
@@ -162,8 +152,7 @@ void BuildCatVsDog(Engine& e) {
     k.HudCamera = &hc;
     k.GlavnaKamera = &cam;
 
-    GameObject& hud = w.Create("HUD");
-    DugmePauze(hud, hc);
+    GameObject& hud = mini::NapraviHud(w, hc);
     GameObject& vrh = kit::Child(hud, {"GoreSredina"});
     vrh.Add<ZalepiGore>().kamera = &hc;
     Slika(vrh, "BrojkaPodloga", "art/flappy/score_badge", {0, -0.95f, 0.5f}, {2.2f, 1.5f}, 40);
@@ -173,12 +162,7 @@ void BuildCatVsDog(Engine& e) {
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;
 
-    MiniEkraniOpis opis;
-    opis.layer = kLayerUI;
-    opis.hudCamera = &hc;
-    opis.hud = &hud;
-    opis.imeIgre = "Kraj Cat vs. Dog";
-    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Cat vs. Dog"});
     k.PauzaEkran = ekrani.pauza;
     k.KrajEkran = ekrani.kraj;
     k.ScoreText = ekrani.score;
@@ -207,8 +191,7 @@ void BuildCatVsDog(Engine& e) {
     t4.text = "Tap to start";
     t4.size = 0.6f;
     TextRenderer& tekst4 = Tekst(tap, "Start", t4, {0, 3.2f, 0});
-    Klipovi(tekst4.gameObject(), "anim/catvsdog/", {"tap_hint"});
-    tekst4.gameObject().Add<PustiKlip>().klip = "tap_hint";
+    mini::KlipPriPrikazu(tekst4.gameObject(), "anim/catvsdog/", "tap_hint");
     for (GameObject* s : {&desnoStrana, &levoStrana, &tap}) s->SetActive(false);
     ow.Sredina = &sredina;
     ow.Desno = &desnoStrana;
@@ -217,6 +200,12 @@ void BuildCatVsDog(Engine& e) {
     ow.Kontrola = &kontrolaObj;
     ow.kontrola = &kontrolaObj;
     ow.HudCamera = &hc;
+    // Larger on wide screens, hanging from its top edge: clear of the score above and
+    // of the runners below.
+    auto& velicina = obj.Add<VelicinaPanela>();
+    velicina.kamera = &hc;
+    velicina.visina = 10.2f;
+    velicina.sidro = {0, 4.4f, 0};
     PostaviSloj(obj, kLayerUI);
     kontrolaObj.SetActive(false);
 

@@ -2,11 +2,15 @@
 
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/PustiKlip.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "game/scene_kit.h"
 #include "home/helpers/LevoNew.h"
 #include "home/helpers/ZalepiGore.h"
+#include "l10n/jezici.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "platform/store.h"
 
 namespace purrlo {
 
@@ -18,12 +22,12 @@ using mini::Tekst;
 namespace {
 
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
+constexpr float kKolona = 2.0f;  // width of the score and best columns, so they never meet
 
 // A bold text on a panel, kept inside `sirina` (the panel's inner box by default).
 TextRenderer& PanelTekst(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
                          Color c, int order, float sirina = 4.6f) {
-    return kit::AddText(kit::Child(parent, {ime, pos}),
-                        {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
+    return mini::Natpis(parent, ime, tekst, pos, size, c, order, sirina);
 }
 
 GameObject& Tama(GameObject& parent, int order) {
@@ -43,11 +47,16 @@ GameObject& Tama(GameObject& parent, int order) {
 namespace mini {
 
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order) {
-    GameObject& o = parent.AddChild(ime);
-    o.localPosition = pos;
-    kit::AddSprite(o, {.art = art, .size = size, .order = order});
+                  int order, Color fallback) {
+    GameObject& o = kit::Child(parent, {ime, pos});
+    kit::AddSprite(o, {.art = art, .size = size, .fallback = fallback, .order = order});
     return o;
+}
+
+TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
+                     Color c, int order, float sirina) {
+    return Tekst(parent, ime, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true},
+                 pos);
 }
 
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
@@ -58,15 +67,33 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
     return o;
 }
 
-Camera& NapraviHudKameru(World& world) {
+Camera& GlavnaKamera(World& world, const KameraDef& d) {
+    GameObject& o = world.Create("Main Camera");
+    o.tag = "MainCamera";
+    o.localPosition = d.position;
+    auto& c = o.Add<Camera>();
+    c.orthographicSize = d.size;
+    c.background = d.background;
+    if (d.hud) c.cullingMask = ~LayerBit(kLayerUI);
+    return c;
+}
+
+Camera& NapraviHudKameru(World& world, float size) {
     GameObject& o = world.Create("HudKamera");
     o.localPosition = {0, 0, -10};
     o.layer = kLayerUI;
     auto& c = o.Add<Camera>();
+    c.orthographicSize = size;
     c.depth = 1;
     c.clearBackground = false;
     c.cullingMask = LayerBit(kLayerUI);
     return c;
+}
+
+GameObject& NapraviHud(World& world, Camera& hudCamera) {
+    GameObject& hud = world.Create("HUD");
+    DugmePauze(hud, hudCamera);
+    return hud;
 }
 
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera) {
@@ -86,6 +113,11 @@ Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_li
     auto& a = o.Add<Animation>();
     for (const std::string& ime : imena) a.AddClip(Resources::LoadClip(folder + ime));
     return a;
+}
+
+void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip) {
+    Klipovi(o, folder, {klip});
+    o.Add<PustiKlip>().klip = klip;
 }
 
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos) {
@@ -112,6 +144,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     Dugme(pauza, "Resume", "art/flappy/icon_resume", {0, 0.35f, 0}, 1.7f, 63);
     Dugme(pauza, "Restart", "art/flappy/icon_restart", {-1.55f, -1.25f, 0}, 1.3f, 63);
     Dugme(pauza, "Quit", "art/flappy/icon_home", {1.55f, -1.25f, 0}, 1.3f, 63);
+    pauza.Add<VelicinaPanela>().kamera = opis.hudCamera;
     auto& ps = pauza.Add<PauseScript>();
     ps.HUD = opis.hud;
     ps.landscape = opis.landscape;
@@ -129,14 +162,18 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     Slika(kraj, "Panel", "art/flappy/panel", {0, 0.4f, 0}, {5.8f, 6.4f}, 61);
     // The title keeps inside the dashed inner border, however long its language makes it.
     out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.85f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
-    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f, 1.8f, 0}, 0.42f, kTamno, 62, 1.9f);
-    out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f, 0.9f, 0}, 1.1f, kTamno, 62);
-    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.2f, 1.8f, 0}, 0.42f, kTamno, 62, 1.5f);
-    out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62);
-    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f, 1.82f, 0}, {0.42f, 0.42f}, 62);
+    // Score first, then best, in reading order: right to left in Arabic. The best label
+    // leaves room for its trophy.
+    const float x = engine.store().GetString("jezik") == kArapski ? -1.f : 1.f;
+    out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.9f);
+    out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
+    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.2f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
+    out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);
+    kraj.Add<VelicinaPanela>().kamera = opis.hudCamera;
     auto& ki = kraj.Add<KrajIgrice>();
     ki.imeIgre = opis.imeIgre;
     ki.HudCamera = opis.hudCamera;

@@ -1,12 +1,18 @@
 #pragma once
-// Builds the pause menu and the game-over overlay of a mini-game, drawn and picked by
-// the game's HUD camera. Both start hidden; the game's controller shows them.
+// The skeleton every mini-game scene shares: its main camera, the HUD camera with the
+// head-up display and its pause button, and the pause menu and game-over overlay drawn
+// and picked by the HUD camera (both start hidden; the game's controller shows them).
+// Plus the small building blocks of their scenes.
+//   Camera& cam = mini::GlavnaKamera(w, {.background = kNebo});
+//   Camera& hc = mini::NapraviHudKameru(w);
+//   GameObject& hud = mini::NapraviHud(w, hc);
+//   MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Flappy Kitty"});
+#include <initializer_list>
 #include <string>
 
-#include "platform/camera.h"
-#include <initializer_list>
-
 #include "game/scene_kit.h"
+#include "game/scene_layers.h"
+#include "platform/camera.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/render.h"
@@ -33,7 +39,7 @@ struct MiniEkrani {
 };
 
 struct MiniEkraniOpis {
-    int layer = 5;              // the HUD camera's layer
+    int layer = kLayerUI;       // the HUD camera's layer
     Camera* hudCamera = nullptr;
     GameObject* hud = nullptr;  // the head-up display the pause menu shows again
     std::string imeIgre;        // analytics event of the game-over overlay
@@ -50,20 +56,35 @@ void PostaviSloj(GameObject& o, int layer);
 // Building blocks the mini-game scenes share (in `mini`, so that a game's own helper
 // of the same name never meets them by argument-dependent lookup).
 namespace mini {
-// A child `ime` of `parent` at `pos` showing `art` at the given world size.
+// A child `ime` of `parent` (on its layer) at `pos` showing `art` at the given world size.
 GameObject& Slika(GameObject& parent, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
-                  int order);
+                  int order, Color fallback = kit::kGrey);
+// A child `ime` of `parent` at `pos` with a bold text that shrinks to `sirina`.
+TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos, float size,
+                     Color c, int order, float sirina);
 // A round icon button of the common screens: its object carries the hit name and the touch box.
 GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos, float size,
                   int order);
+// The game's "Main Camera" (tagged so), created where the scene calls it.
+struct KameraDef {
+    Vec3 position{0, 0, -10};
+    float size = 6.4f;                    // half the view height
+    Color background{0.2f, 0.3f, 0.4f, 1};
+    bool hud = true;                      // leaves the UI layer to the HUD camera
+};
+Camera& GlavnaKamera(World& world, const KameraDef& d = {});
 // The HUD camera "HudKamera": draws and picks the UI layer over the main camera.
-Camera& NapraviHudKameru(World& world);
+Camera& NapraviHudKameru(World& world, float size = 6.4f);
+// The head-up display "HUD" with its "PauzaDugme" (the game adds the rest, then sets the layer).
+GameObject& NapraviHud(World& world, Camera& hudCamera);
 // The head-up display's "PauzaDugme", pinned to the top-left corner of the HUD camera's view.
 GameObject& DugmePauze(GameObject& hud, Camera& hudCamera);
 // A child `ime` of `parent` with an emitter of the synthesised sound `sound`.
 AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound);
 // An Animation on `o` with the clips `folder` + each name ("anim/spikes/" + "mehur").
 Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_list<std::string> imena);
+// The clip `folder` + `klip` on `o`, played from the start each time `o` is shown.
+void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
 }  // namespace mini

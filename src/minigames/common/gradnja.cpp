@@ -1,5 +1,7 @@
 #include "minigames/common/gradnja.h"
 
+#include "minigames/common/ekrani.h"
+
 #include "platform/animation.h"
 #include "platform/resources.h"
 
@@ -7,9 +9,7 @@ namespace purrlo::mini {
 
 GameObject& Gradnja::Slika(GameObject& parent, const std::string& ime, const std::string& crtez, Vec3 pos, Vec2 size,
                            int order, Color fallback) const {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    kit::AddSprite(o, {.art = art + crtez, .size = size, .fallback = fallback, .order = order});
-    return o;
+    return mini::Slika(parent, ime, art + crtez, pos, size, order, fallback);
 }
 
 void Gradnja::Klipovi(GameObject& o, std::initializer_list<const char*> imena) const {
@@ -26,10 +26,6 @@ GameObject& Gradnja::Dugme(GameObject& parent, const std::string& ime, const std
     return o;
 }
 
-TextRenderer& Gradnja::Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos,
-                              float size, Color c, int order, float sirina) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    return kit::AddText(o, {.text = tekst, .size = size, .color = c, .order = order, .maxWidth = sirina, .bold = true});
-}
+
 
 }  // namespace purrlo::mini

@@ -22,9 +22,6 @@ struct Gradnja {
     // A button: the drawing carries the hit name, the touch box and the press clips.
     GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string& crtez, Vec3 pos, Vec2 size,
                       int order) const;
-    // A bold text child that shrinks to `sirina`.
-    static TextRenderer& Natpis(GameObject& parent, const std::string& ime, const std::string& tekst, Vec3 pos,
-                                float size, Color c, int order, float sirina);
 };
 
 }  // namespace purrlo::mini

@@ -33,13 +33,3 @@ void kameraPomeraj::FixedUpdate() {
 }
 
 }  // namespace purrlo::flappy
-
-#include "platform/animation.h"
-
-namespace purrlo::flappy {
-
-void PustiPetlju::OnEnable() {
-    if (auto* a = gameObject().Get<Animation>(); a && a->Has(klip)) a->Play(klip);
-}
-
-}  // namespace purrlo::flappy

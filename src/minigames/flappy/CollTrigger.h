@@ -35,15 +35,3 @@ public:
 };
 
 }  // namespace purrlo::flappy
-
-namespace purrlo::flappy {
-
-// Plays its object's looping clip whenever the object is shown (candies, waves, the
-// cat's wing beat, the tap hint).
-class PustiPetlju : public ScriptOf<PustiPetlju> {
-public:
-    std::string klip;
-    void OnEnable() override;
-};
-
-}  // namespace purrlo::flappy

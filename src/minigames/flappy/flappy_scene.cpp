@@ -23,11 +23,8 @@ constexpr float kKameraY = 1.2f;
 constexpr float kKameraVelicina = 5.6f;
 constexpr float kSirinaPloce = 8;      // width of one background tile
 
-// Plays the clip "anim/flappy/<klip>" on `o` over and over from the start.
-void Petlja(GameObject& o, const std::string& klip) {
-    o.Add<Animation>().AddClip(Resources::LoadClip("anim/flappy/" + klip));
-    o.Add<PustiPetlju>().klip = klip;
-}
+// Plays the looping clip "anim/flappy/<klip>" on `o` from the start whenever it is shown.
+void Petlja(GameObject& o, const std::string& klip) { mini::KlipPriPrikazu(o, "anim/flappy/", klip); }
 
 // A background layer of two tiles side by side, scrolled left by its controller.
 Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& art, Vec3 pos, Vec2 size,
@@ -41,13 +38,6 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
     auto& a = root.Add<Animator>();
     a.controller = Resources::LoadController(controller);
     return a;
-}
-
-AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string& sound) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound(sound);
-    return s;
 }
 
 void BuildFlappy(Engine& e) {
@@ -75,13 +65,9 @@ void BuildFlappy(Engine& e) {
     k.MajmunSlika = &slika;
 
     // Main camera, following the cat; the scenery layers ride on it.
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {1.5f, kKameraY, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = kKameraVelicina;
-    cam.background = {0.55f, 0.80f, 0.96f, 1};
-    cam.cullingMask = ~LayerBit(kLayerUI);
+    Camera& cam = mini::GlavnaKamera(
+        w, {.position = {1.5f, kKameraY, -10}, .size = kKameraVelicina, .background = {0.55f, 0.80f, 0.96f, 1}});
+    GameObject& kam = cam.gameObject();
     auto& prati = kam.Add<kameraPomeraj>();
     prati.igrac = &ptica;
     k.Pozadina2 = &Sloj(kam, "PozadinaDaleko", "art/flappy/bg_far", {0, 1.0f, 20}, {kSirinaPloce + 0.02f, 9.6f},
@@ -128,22 +114,12 @@ void BuildFlappy(Engine& e) {
     }
 
     // HUD camera: the score, the pause button, the instructions and the screens.
-    GameObject& hudKam = kit::Root(w, {"HudKamera", {0, 0, -10}});
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = mini::NapraviHudKameru(w);
     k.HudCamera = &hc;
 
-    GameObject& hud = w.Create("HUD");
-    GameObject& pauzaDugme = kit::Child(hud, {"PauzaDugme", {-2.85f, 5.65f, 0}});
-    kit::AddSprite(pauzaDugme, {.art = "art/flappy/button_round", .size = {1.0f, 1.0f}, .order = 40});
-    kit::AddTouchBox(pauzaDugme, {1.1f, 1.1f});
-    GameObject& pauzaIkona = pauzaDugme.AddChild("Ikona");
-    kit::AddSprite(pauzaIkona, {.art = "art/flappy/icon_pause", .size = {0.5f, 0.5f}, .order = 41});
-    auto& brojT = kit::AddText(kit::Child(hud, {"Broj", {0, 4.7f, 0}}),
-                               {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true});
+    GameObject& hud = mini::NapraviHud(w, hc);
+    auto& brojT =
+        mini::Tekst(hud, "Broj", {.text = "0", .size = 1.3f, .color = Color::White(), .order = 41, .bold = true}, {0, 4.7f, 0});
     GameObject& brojSenka = kit::Child(hud, {"BrojPodloga", {0, 4.72f, 0.5f}});
     kit::AddSprite(brojSenka, {.art = "art/flappy/score_badge", .size = {2.2f, 1.5f}, .order = 40});
     PostaviSloj(hud, kLayerUI);
@@ -154,23 +130,13 @@ void BuildFlappy(Engine& e) {
     GameObject& ruka = kit::Child(obj, {"Ruka", {0.9f, -0.2f, 0}});
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
-    auto& ut = kit::AddText(kit::Child(obj, {"Uputstvo", {0, 2.2f, 0}}), {.text = "Tap to play",
-                                                                          .size = 0.7f,
-                                                                          .color = {0.18f, 0.25f, 0.45f, 1},
-                                                                          .order = 45,
-                                                                          .maxWidth = 6,
-                                                                          .bold = true});
-    kit::AddText(kit::Child(obj, {"Naslov", {0, 3.3f, 0}}),
-                 {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true});
+    auto& ut = mini::Natpis(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
+    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true},
+                {0, 3.3f, 0});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
 
-    MiniEkraniOpis opis;
-    opis.layer = kLayerUI;
-    opis.hudCamera = &hc;
-    opis.hud = &hud;
-    opis.imeIgre = "Kraj Flappy Kitty";
-    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Flappy Kitty"});
     k.PauzaMeni = ekrani.pauza;
     k.KrajEkran = ekrani.kraj;
     k.ScoreText = ekrani.score;
@@ -182,9 +148,9 @@ void BuildFlappy(Engine& e) {
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, &ut};
 
     GameObject& zvuci = w.Create("Zvuci");
-    k.KlikZvuk = &Zvuk(zvuci, "KlikZvuk", "sounds/flappy/tap");
-    k.BonusZvuk = &Zvuk(zvuci, "BonusZvuk", "sounds/flappy/point");
-    k.GameOverZvuk = &Zvuk(zvuci, "GameOverZvuk", "sounds/flappy/game_over");
+    k.KlikZvuk = &mini::Zvuk(zvuci, "KlikZvuk", "sounds/flappy/tap");
+    k.BonusZvuk = &mini::Zvuk(zvuci, "BonusZvuk", "sounds/flappy/point");
+    k.GameOverZvuk = &mini::Zvuk(zvuci, "GameOverZvuk", "sounds/flappy/game_over");
 }
 
 const bool kRegistered = [] {

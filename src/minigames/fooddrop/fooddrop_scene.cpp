@@ -4,7 +4,7 @@
 #include "home/helpers/DesnoNew.h"
 #include "home/helpers/ZalepiGore.h"
 #include "l10n/XMLFood.h"
-#include "minigames/common/PustiKlip.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
@@ -18,7 +18,6 @@
 
 namespace purrlo::fooddrop {
 
-using mini::DugmePauze;
 using mini::Klipovi;
 using mini::NapraviHudKameru;
 using mini::Slika;
@@ -63,8 +62,7 @@ struct Hud {
 };
 
 Hud NapraviHud(World& w, Camera& hc) {
-    GameObject& hud = w.Create("HUD");
-    DugmePauze(hud, hc);
+    GameObject& hud = mini::NapraviHud(w, hc);
     GameObject& sredina = hud.AddChild("GoreSredina");
     sredina.Add<ZalepiGore>().kamera = &hc;
     Slika(sredina, "PoeniPodloga", "art/flappy/score_badge", {0, -0.85f, 0.5f}, {2.0f, 1.3f}, 40);
@@ -96,21 +94,14 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& tap = o.AddChild("Start");
     tap.localPosition = {0, -1.45f, 0};
     start = &kit::AddText(tap, {.text = "Tap to start", .size = 0.55f, .color = kTamno, .order = 45, .maxWidth = 4.8f, .bold = true});
-    Klipovi(tap, "anim/fooddrop/", {"hint_bob"});
-    tap.Add<PustiKlip>().klip = "hint_bob";
+    mini::KlipPriPrikazu(tap, "anim/fooddrop/", "hint_bob");
     return o;
 }
 
 void BuildFoodDrop(Engine& e) {
     World& w = e.world();
 
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {0, 0, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = 6.4f;
-    cam.background = {1, 0.93f, 0.72f, 1};
-    cam.cullingMask = ~LayerBit(kLayerUI);
+    Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}});
     GameObject& pozadina = w.Create("Kuhinja");
     pozadina.localPosition = {0, 0, 20};
     kit::AddSprite(pozadina, {.art = "art/fooddrop/bg_kitchen", .size = {24, 12.8f}, .order = -20});
@@ -144,12 +135,7 @@ void BuildFoodDrop(Engine& e) {
     Camera& hc = NapraviHudKameru(w);
     Hud hud = NapraviHud(w, hc);
 
-    MiniEkraniOpis opis;
-    opis.layer = kLayerUI;
-    opis.hudCamera = &hc;
-    opis.hud = hud.hud;
-    opis.imeIgre = "Kraj FoodDrop";
-    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = hud.hud, .imeIgre = "Kraj FoodDrop"});
     ekrani.pauza->name = "PauseEkran";  // the instruction screen asks for it by this name
 
     GameObject& kontrolaObj = w.Create("KontrolaGame");
@@ -196,6 +182,10 @@ void BuildFoodDrop(Engine& e) {
     auto& broj = kit::AddText(odbrojavanje, {.text = "3", .size = 3.2f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 46, .bold = true});
     Klipovi(odbrojavanje, "anim/fooddrop/", {"ScaleCount"});
     odbrojavanje.SetActive(false);
+    // Sized like the common panels, a little less so that it stays clear of the score and the cat.
+    auto& velicina = uputstvo.Add<VelicinaPanela>();
+    velicina.kamera = &hc;
+    velicina.visina = 10.4f;
     auto& u = uputstvo.Add<UputstvoDrop>();
     u.ObjasnjenjeSve = &objasnjenje;
     u.Odbrojavanje = &broj;

@@ -7,6 +7,7 @@
 #include "game/shared_flags.h"
 #include "minigames/common/konvencije.h"
 #include "minigames/jumping/KontrolaPlatformi.h"
+#include "minigames/jumping/Platforme.h"
 #include "minigames/jumping/Pozadina.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -114,12 +115,16 @@ void Pudla::Start() {
 void Pudla::OnDestroy() { input().SetPointerTilt(false, 0); }
 
 void Pudla::Update() {
-    // A held finger or mouse on one half of the screen steers like a tilt.
-    input().SetPointerTilt(true, static_cast<float>(engine().screen().width));
     if (input().backPressed() && !Mrtav) {
         if (mini::ReklamaPrikazana()) mini::SkloniReklamu(*this);
         else Pauziraj();
     }
+}
+
+bool Pudla::VuceSePlatforma() const {
+    const GameObject* o = Vucenje.get();
+    const auto* k = o ? o->Get<KliktanjeNaPlatforme>() : nullptr;
+    return k && k->Pomeraj;
 }
 
 void Pudla::OsveziTekstove() {
@@ -144,6 +149,10 @@ void Pudla::FixedUpdate() {
     GameObject& g = gameObject();
     if (!Mrtav) {
         OsveziTekstove();
+        // A held finger or mouse on one half of the screen steers like a tilt, unless it
+        // holds a moving platform: then it moves the platform only. Asked here, after every
+        // Update, so that the press which picks a platform up does not steer either.
+        input().SetPointerTilt(!VuceSePlatforma(), static_cast<float>(engine().screen().width));
         float a = input().acceleration().x;
         if (std::fabs(a) > 1) a = a > 0 ? 1.f : -1.f;
         pommm = std::clamp(a / kNagibPun, -kNagibNajvise, kNagibNajvise);

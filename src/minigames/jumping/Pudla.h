@@ -38,6 +38,7 @@ public:
     ObjectRef HoverManja;
     bool Ozivljavanje = false;
     ObjectRef HUD;
+    ObjectRef Vucenje;  // "KliktanjeNaPlatforme": a finger dragging a platform does not steer
     Vec3 BrzinaVel{0, 0, 0};
     bool UbioGaMonster = true;
     float PocetnoVreme = 0;
@@ -131,6 +132,7 @@ private:
     void NaDupli(GameObject& x);
     void Okreni();
     void OsveziTekstove();
+    bool VuceSePlatforma() const;
     void SacuvajVrednosti();
     void PokreniStit();
     void PokreniMagnet();

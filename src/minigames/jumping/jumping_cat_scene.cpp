@@ -4,6 +4,7 @@
 #include "minigames/common/HudSkripta.h"
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/VelicinaPanela.h"
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/jumping/Pudla.h"
 #include "minigames/jumping/jumping_scene.h"
@@ -97,8 +98,7 @@ namespace {
 
 TextRenderer& HudTekst(GameObject& parent, const std::string& ime, const std::string& t, Vec3 pos, float size, Color c,
                        float sirina) {
-    GameObject& o = kit::Child(parent, {ime, pos});
-    return kit::AddText(o, {.text = t, .size = size, .color = c, .order = 42, .maxWidth = sirina, .bold = true});
+    return mini::Natpis(parent, ime, t, pos, size, c, 42, sirina);
 }
 
 // The start hint: what steers the cat, with pictures for the tilt, the keys and the hand.
@@ -121,21 +121,12 @@ TextRenderer* NapraviUputstvo(World& w, TextRenderer*& drugi, Vec3 pos, float sc
 
 void NapraviEkrane(Engine& e, Pudla& p) {
     World& w = e.world();
-    GameObject& hudKam = w.Create("HudKamera");
-    hudKam.localPosition = {0, 0, -10};
-    hudKam.layer = kLayerUI;
-    auto& hc = hudKam.Add<Camera>();
     // A wide screen shows the HUD larger: its height is the short side.
-    hc.orthographicSize = e.screen().landscape() ? kHudVelicinaSiroko : kHudVelicina;
-    hc.depth = 1;
-    hc.clearBackground = false;
-    hc.cullingMask = LayerBit(kLayerUI);
+    Camera& hc = mini::NapraviHudKameru(w, e.screen().landscape() ? kHudVelicinaSiroko : kHudVelicina);
     const float gore = hc.orthographicSize, pola = gore * hc.aspect();
 
-    GameObject& hud = w.Create("HUD");
-    auto& hs = hud.Add<HudSkripta>();
-    hs.HudCamera = &hc;
-    DugmePauze(hud, hc);
+    GameObject& hud = mini::NapraviHud(w, hc);
+    hud.Add<HudSkripta>().HudCamera = &hc;
     Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
     auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
     auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
@@ -154,12 +145,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     TextRenderer* prvi = NapraviUputstvo(w, drugi, siroko ? Vec3{-(pola + polje) / 2, 0.4f, 0} : Vec3{0, gore - 3.5f, 0},
                                          siroko ? (pola - polje - 0.3f) / 6.4f : 1);
 
-    MiniEkraniOpis opis;
-    opis.layer = kLayerUI;
-    opis.hudCamera = &hc;
-    opis.hud = &hud;
-    opis.imeIgre = "Kraj Jumping Kitty";
-    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Jumping Kitty"});
     // Jumping Kitty pauses through its jumper: its own pause screen script replaces the common one.
     ekrani.pauseScript->enabled = false;
     ekrani.pauza->RemoveComponent(ekrani.pauseScript);
@@ -176,8 +162,11 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");
     PostaviSloj(ozivi, kLayerUI);
+    ekrani.kraj->Get<VelicinaPanela>()->visina = 9.6f;  // the revive button hangs under the panel
     // A new best score gets a golden burst behind its number.
-    GameObject& rekord = Slika(*ekrani.kraj, "NoviRekord", Art("new_best"), {1.3f, 0.9f, 0.1f}, {2.2f, 2.2f}, 62);
+    const Vec3 najbolji = ekrani.best->gameObject().localPosition;
+    GameObject& rekord =
+        Slika(*ekrani.kraj, "NoviRekord", Art("new_best"), {najbolji.x, najbolji.y, 0.1f}, {2.2f, 2.2f}, 62);
     Animacija(rekord, "pulse");
     PostaviSloj(rekord, kLayerUI);
     rekord.SetActive(false);

@@ -239,7 +239,9 @@ void BuildJumping(Engine& e) {
     NapraviNebo(e, p.gameObject());
     NapraviEkrane(e, p);
 
-    w.Create("KliktanjeNaPlatforme").Add<KliktanjeNaPlatforme>();
+    GameObject& kliktanje = w.Create("KliktanjeNaPlatforme");
+    kliktanje.Add<KliktanjeNaPlatforme>();
+    p.Vucenje = &kliktanje;
     GameObject& kraj = w.Create("KrajIgre");
     kraj.localPosition = {0, kStart.y - PratiKameruEnd::kIspod, 0};
     Okidac(kraj, {40, 1});

@@ -3,6 +3,7 @@
 // special platforms every climb starts with.
 #include <cmath>
 
+#include "minigames/common/ekrani.h"
 #include "minigames/jumping/Bazeni.h"
 #include "minigames/jumping/Platforme.h"
 #include "minigames/jumping/Pozadina.h"
@@ -57,13 +58,8 @@ void Koske(GameObject& parent, std::initializer_list<Tacka2> tacke) {
 
 void NapraviNebo(Engine& e, GameObject& macka) {
     World& w = e.world();
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {0, kKameraY, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = kKameraVelicina;
-    cam.background = kNebo;
-    cam.cullingMask = ~LayerBit(kLayerUI);
+    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}, .size = kKameraVelicina, .background = kNebo});
+    GameObject& kam = cam.gameObject();
     kam.Add<BojaNeba>();
     auto& prati = kam.Add<Prati>();
     prati.Kuche = &macka;

@@ -2,9 +2,13 @@
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
 #include "game/scene_kit.h"
+#include "home/helpers/LevoNew.h"
+#include "home/helpers/ZalepiGore.h"
+#include "minigames/common/ekrani.h"
 #include "minigames/common/gradnja.h"
 #include "l10n/XMLMastermind.h"
 #include "minigames/common/PauseScript.h"
+#include "minigames/common/PustiKlip.h"
 #include "minigames/mastermind/Galavana.h"
 #include "minigames/mastermind/PocetniMastermind.h"
 #include "minigames/mastermind/Tutorial.h"
@@ -35,7 +39,7 @@ GameObject& DugmeSaNatpisom(GameObject& parent, const std::string& ime, const st
                             float size, int order, TextRenderer** natpis, const std::string& tekst) {
     GameObject& d = kG.Dugme(parent, ime, "button_round", pos, {size, size}, order);
     Ikona(d, ikona, size * 0.55f, order + 1);
-    if (natpis) *natpis = &kG.Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno,
+    if (natpis) *natpis = &mini::Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno,
                                   order, 1.9f);
     return d;
 }
@@ -43,7 +47,7 @@ GameObject& DugmeSaNatpisom(GameObject& parent, const std::string& ime, const st
 GameObject& Pilula(GameObject& parent, const std::string& ime, Vec3 pos, Vec2 size, int order, TextRenderer*& tekst,
                    const std::string& rec) {
     GameObject& d = kG.Dugme(parent, ime, "pill", pos, size, order);
-    tekst = &kG.Natpis(d, "Tekst", rec, {0, 0.03f, -0.01f}, size.y * 0.45f, kBelo, order + 2, size.x * 0.8f);
+    tekst = &mini::Natpis(d, "Tekst", rec, {0, 0.03f, -0.01f}, size.y * 0.45f, kBelo, order + 2, size.x * 0.8f);
     return d;
 }
 
@@ -65,13 +69,13 @@ GameObject& NapraviMeni(World& w, Camera& cam, Tekstovi& t) {
     GameObject& meni = kit::Root(w, {"PocetniMeni"});
     auto& pm = meni.Add<PocetniMastermind>();
     pm.kamera = &cam;
-    t.prvi[0] = &kG.Natpis(meni, "Naslov", "MasterMind", {0, 4.7f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
+    t.prvi[0] = &mini::Natpis(meni, "Naslov", "MasterMind", {0, 4.7f, 0}, 0.95f, {0.93f, 0.45f, 0.16f, 1}, 12, 6.4f);
     GameObject& slika = kG.Slika(meni, "Slika", "menu_art", {0, 2.3f, 0}, {5.0f, 3.2f}, 10);
     // The best score so far, to beat.
     GameObject& rekord = kG.Slika(meni, "Rekord", "score_badge", {0, 0.05f, 0}, {3.4f, 0.8f}, 10);
     kG.Slika(rekord, "Pehar", "trophy", {-1.2f, 0.02f, -0.01f}, {0.5f, 0.5f}, 11);
-    t.prvi[21] = &kG.Natpis(rekord, "Natpis", "Best", {-0.25f, 0, -0.01f}, 0.32f, kTamno, 12, 1.3f);
-    pm.Rekord = &kG.Natpis(rekord, "Broj", "0", {0.9f, 0, -0.01f}, 0.4f, {0.85f, 0.52f, 0.05f, 1}, 12, 1.0f);
+    t.prvi[21] = &mini::Natpis(rekord, "Natpis", "Best", {-0.25f, 0, -0.01f}, 0.32f, kTamno, 12, 1.3f);
+    pm.Rekord = &mini::Natpis(rekord, "Broj", "0", {0.9f, 0, -0.01f}, 0.4f, {0.85f, 0.52f, 0.05f, 1}, 12, 1.0f);
     kG.Klipovi(slika, {"meni_lebdi"});
     Pilula(meni, "PlayDugme", {0, -1.35f, 0}, {3.8f, 1.15f}, 12, t.prvi[3], "Play");
     Pilula(meni, "HowToDugme", {0, -2.75f, 0}, {3.8f, 1.0f}, 12, t.prvi[5], "How to Play");
@@ -86,7 +90,7 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
     tu.kamera = &cam;
     tu.HolderPrviMeni = &meni;
     kG.Slika(tut, "Panel", "panel", {0, 0.2f, 0.3f}, {6.8f, 11.2f}, 5);
-    t.prvi[1] = &kG.Natpis(tut, "Naslov", "MasterMind", {0, 4.45f, 0}, 0.7f, {0.93f, 0.45f, 0.16f, 1}, 12, 5.6f);
+    t.prvi[1] = &mini::Natpis(tut, "Naslov", "MasterMind", {0, 4.45f, 0}, 0.7f, {0.93f, 0.45f, 0.16f, 1}, 12, 5.6f);
     const char* slike[] = {"tutorial1", "tutorial2", "tutorial3"};
     ObjectRef* strane[] = {&tu.Tutorial1, &tu.Tutorial2, &tu.Tutorial3};
     for (int s = 0; s < 3; ++s) {
@@ -94,7 +98,7 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
         kG.Slika(p, "Slika", slike[s], {0, 2.1f, 0}, {5.0f, 2.9f}, 10);
         for (int r = 0; r < 3; ++r)
             t.prvi[8 + 3 * s + r] =
-                &kG.Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.6f);
+                &mini::Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.6f);
         *strane[s] = &p;
         p.SetActive(s == 0);
     }
@@ -149,7 +153,7 @@ void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi&
     GameObject& p = kit::Root(w, {"HolderPauza", {0, 0, -2}});
     Tama(p, 60);
     kG.Slika(p, "Panel", "panel", {0, 0.3f, 0}, {5.8f, 6.2f}, 61);
-    t.drugi[4] = &kG.Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
+    t.drugi[4] = &mini::Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
     DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume");
     DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart");
     DugmeSaNatpisom(p, "Quit", "icon_home", {1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[25], "Menu");
@@ -170,7 +174,7 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     kit::AddTouchBox(panel, {6.4f, 6.6f});
     kG.Slika(k, "Traka", pobeda ? "ribbon_won" : "ribbon_lost", {0, 3.0f, -0.01f}, {5.4f, 1.5f}, 52);
     t.prvi[pobeda ? 17 : 18] =
-        &kG.Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
+        &mini::Natpis(k, "Naslov", pobeda ? "You won!" : "You lost!", {0, 3.1f, -0.02f}, 0.62f, kBelo, 53, 4.2f);
     if (pobeda) {
         kit::ParticleDef iskre = kit::Sparkles();
         iskre.rate = 22;
@@ -180,16 +184,16 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
         kit::AddParticles(kit::Child(k, {"Iskre", {0, 3.0f, -0.05f}}), iskre);
     } else {
         kG.Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
-        t.prvi[19] = &kG.Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
+        t.prvi[19] = &mini::Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
     }
     GameObject& overlay = kit::Child(k, {pobeda ? "YouWon" : "YouLost", {0, -8.37f, -0.02f}});
     auto& yw = overlay.Add<YouWon>();
     yw.kamera = &cam;
     GameObject& score = kit::Child(overlay, {"Score", {0, 0, 0}});
-    t.drugi[i] = &kG.Natpis(score, "ScoreNatpis", "Score", {-1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
-    g.ScoreText[i] = &kG.Natpis(score, "ScoreText", "0", {-1.35f, 0.8f, 0}, 0.8f, kTamno, 53, 2.6f);
-    t.drugi[2 + i] = &kG.Natpis(score, "HighScoreNatpis", "Best", {1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
-    g.HighScoreText[i] = &kG.Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
+    t.drugi[i] = &mini::Natpis(score, "ScoreNatpis", "Score", {-1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    g.ScoreText[i] = &mini::Natpis(score, "ScoreText", "0", {-1.35f, 0.8f, 0}, 0.8f, kTamno, 53, 2.6f);
+    t.drugi[2 + i] = &mini::Natpis(score, "HighScoreNatpis", "Best", {1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    g.HighScoreText[i] = &mini::Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
     yw.Score = &score;
     const float y = 8.37f - 1.35f;
     yw.iksic = &DugmeSaNatpisom(overlay, "iksic", "icon_close", {2.85f, 8.37f + 2.85f, 0}, 0.8f, 55, nullptr, "");
@@ -211,14 +215,19 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     g.kamera = &cam;
 
     GameObject& hud = kit::Child(master, {"HUD"});
-    GameObject& pauza = kG.Dugme(hud, "DugmePauza", "button_round", {-2.95f, 5.95f, 0}, {0.85f, 0.85f}, 30);
+    // In the top-left corner of the screen like every mini-game's pause button (on a tall
+    // screen that is where the board's row of titles begins).
+    GameObject& ugao = kit::Child(hud, {"GoreLevo", {-3.6f, 6.4f, 0}});
+    ugao.Add<LevoNew>().kamera = &cam;
+    ugao.Add<ZalepiGore>().kamera = &cam;
+    GameObject& pauza = kG.Dugme(ugao, "DugmePauza", "button_round", {0.65f, -0.45f, 0}, {0.85f, 0.85f}, 30);
     Ikona(pauza, "icon_pause", 0.45f, 31);
     g.DugmePauza = &pauza;
     g.HUD = &hud;
-    t.prvi[2] = &kG.Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
+    t.prvi[2] = &mini::Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
     kG.Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.95f}, 29);
-    t.prvi[20] = &kG.Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
-    g.skor = &kG.Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
+    t.prvi[20] = &mini::Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
+    g.skor = &mini::Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
 
     NapraviTablu(master, g);
     for (int f = 0; f < kBrojBoja; ++f) {
@@ -235,7 +244,7 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     obj.Add<ObjashnjenjeMaster>();
     Tama(obj, 40);
     kG.Slika(obj, "Oblak", "hint_bubble", {0, -2.6f, -0.5f}, {6.2f, 2.2f}, 41);
-    t.prvi[27] = &kG.Natpis(obj, "Tekst", "Tap a colour, then a hole.", {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
+    t.prvi[27] = &mini::Natpis(obj, "Tekst", "Tap a colour, then a hole.", {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
     GameObject& ruka = kG.Slika(obj, "Ruka", "hand", {-1.8f, -4.55f, -0.6f}, {1.1f, 1.1f}, 43);
     kG.Klipovi(ruka, {"ruka_tap"});
 
@@ -250,29 +259,13 @@ void NapraviZvuke(World& w) {
     GameObject& z = kit::Root(w, {"ZvuciMaster"});
     auto& zm = z.Add<ZvuciMaster>();
     for (int n = 0; n < 6; ++n) {
-        GameObject& o = z.AddChild("Zvuk" + std::to_string(n));
-        auto& s = o.Add<AudioSource>();
-        s.clip = Resources::LoadSound("sounds/mastermind/0" + std::to_string(n));
-        zm.Zvuci.push_back(&s);
+        zm.Zvuci.push_back(&mini::Zvuk(z, "Zvuk" + std::to_string(n), "sounds/mastermind/0" + std::to_string(n)));
     }
 }
 
-// Starts a looping clip when its object is built and whenever it is shown again.
-class PustiKlip : public ScriptOf<PustiKlip> {
-public:
-    std::string klip;
-    void OnEnable() override {
-        if (auto* a = gameObject().Get<Animation>(); a && a->Has(klip)) a->Play(klip);
-    }
-};
-
 void BuildMasterMind(Engine& e) {
     World& w = e.world();
-    GameObject& kam = kit::Root(w, {"Main Camera", {0, 0, -10}});
-    kam.tag = "MainCamera";
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = 6.4f;
-    cam.background = {0.84f, 0.93f, 0.91f, 1};
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.84f, 0.93f, 0.91f, 1}, .hud = false});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/mastermind/background", .size = {26, 14}, .order = -50});
 

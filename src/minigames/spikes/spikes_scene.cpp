@@ -16,7 +16,6 @@
 
 namespace purrlo::spikes {
 
-using mini::DugmePauze;
 using mini::Klipovi;
 using mini::NapraviHudKameru;
 using mini::Tekst;
@@ -116,12 +115,8 @@ void BuildSpikes(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, KontrolaRibe::kGravitacija, 0});
 
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {0, kKameraY, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = 6.4f;
-    cam.cullingMask = ~LayerBit(kLayerUI);
+    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}});
+    GameObject& kam = cam.gameObject();
     auto& pozadina = kam.Add<menjanjePozadineKamere>();
     pozadina.boja = Paleta(false);
     pozadina.kamera = &cam;
@@ -185,16 +180,14 @@ void BuildSpikes(Engine& e) {
     GameObject& zvezda = znak.AddChild("Zvezda");
     zvezda.localPosition = {0.62f, 0.22f, 0};
     kit::AddSprite(zvezda, {.art = "art/spikes/plus_one", .size = {0.36f, 0.36f}, .order = 31});
-    Klipovi(tekst, "anim/spikes/", {"plus_one"});
-    tekst.Add<PustiKlip>().klip = "plus_one";
+    mini::KlipPriPrikazu(tekst, "anim/spikes/", "plus_one");
     k->tekstposleSkupljenogNovcica = &tekst;
 
     // HUD camera: the pause button, the instructions and the screens.
     Camera& hc = NapraviHudKameru(w);
     k->HudCamera = &hc;
 
-    GameObject& hud = w.Create("HUD");
-    DugmePauze(hud, hc);
+    GameObject& hud = mini::NapraviHud(w, hc);
     PostaviSloj(hud, kLayerUI);
     k->HUD = &hud;
 
@@ -207,17 +200,11 @@ void BuildSpikes(Engine& e) {
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -1.6f, 0};
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.5f, 1.5f}, .order = 45});
-    Klipovi(ruka, "anim/spikes/", {"tap_hint"});
-    ruka.Add<PustiKlip>().klip = "tap_hint";
+    mini::KlipPriPrikazu(ruka, "anim/spikes/", "tap_hint");
     PostaviSloj(obj, kLayerUI);
     k->Objashnjenje = &obj;
 
-    MiniEkraniOpis opis;
-    opis.layer = kLayerUI;
-    opis.hudCamera = &hc;
-    opis.hud = &hud;
-    opis.imeIgre = "Kraj Cat vs. Spikes";
-    MiniEkrani ekrani = NapraviMiniEkrane(e, opis);
+    MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Cat vs. Spikes"});
     k->pauzaGame = ekrani.pauza;
     k->KrajEkran = ekrani.kraj;
     k->Score = ekrani.score;

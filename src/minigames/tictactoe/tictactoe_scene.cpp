@@ -34,10 +34,7 @@ GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float siz
 }
 
 AudioSource& Zvuk(GameObject& parent, const std::string& ime) {
-    GameObject& o = parent.AddChild(ime);
-    auto& s = o.Add<AudioSource>();
-    s.clip = Resources::LoadSound("sounds/tictactoe/" + ime);
-    return s;
+    return mini::Zvuk(parent, ime, "sounds/tictactoe/" + ime);
 }
 
 struct Zvuci {
@@ -112,8 +109,8 @@ void NapraviPoruku(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled, bool
     if (rtl) {
         x.localPosition.x = o.localPosition.x = 1.75f;
     }
-    pobedio = &kG.Natpis(p, "PobedioText", "wins!", {rtl ? -0.45f : 0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
-    nereseno = &kG.Natpis(p, "NereshenoText", "Draw!", {0, 0, 0}, 0.62f, kTamno, 22, 4.8f);
+    pobedio = &mini::Natpis(p, "PobedioText", "wins!", {rtl ? -0.45f : 0.45f, 0, 0}, 0.62f, kTamno, 22, 3.4f);
+    nereseno = &mini::Natpis(p, "NereshenoText", "Draw!", {0, 0, 0}, 0.62f, kTamno, 22, 4.8f);
     t.Poruka = &p;
     t.PorukaX = &x;
     t.PorukaY = &o;
@@ -133,7 +130,7 @@ void NapraviRezultate(GameObject& ekran, TablaObjekti& t, IzgledTable& izgled) {
         GameObject& z = kG.Slika(b, "Znak", znakovi[i], {-0.55f, 0, 0}, {0.7f, 0.7f}, 11);
         if (i == 0) izgled.iksevi.push_back(z.Get<SpriteRenderer>());
         if (i == 1) izgled.oksevi.push_back(z.Get<SpriteRenderer>());
-        t.Rezultati[static_cast<size_t>(i)] = &kG.Natpis(b, "Broj", "0", {0.35f, 0, 0}, 0.55f, kTamno, 11, 1.0f);
+        t.Rezultati[static_cast<size_t>(i)] = &mini::Natpis(b, "Broj", "0", {0.35f, 0, 0}, 0.55f, kTamno, 11, 1.0f);
     }
 }
 
@@ -166,12 +163,12 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
     const char* pilule[] = {"pill_easy", "pill_medium", "pill_hard", "pill_expert"};
     for (int i = 0; i < 4; ++i) {
         GameObject& d = kG.Dugme(single, imena[i], pilule[i], {-2.43f + 1.62f * i, kRedTezina, 0}, {1.5f, 0.78f}, 30);
-        out.tekstovi.push_back(&kG.Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, 1.3f));
+        out.tekstovi.push_back(&mini::Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, 1.3f));
         tezine[static_cast<size_t>(i)] = &d;
     }
     GameObject& dvaPL = kG.Dugme(single, "2PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
     Ikona(dvaPL, "icon_two", {-1.02f, 0.02f, 0}, 0.62f, 31);
-    TextRenderer& dvaTekst = kG.Natpis(dvaPL, "Tekst", "Two Players", {0.32f, 0.02f, -0.01f}, 0.34f, kBelo, 32, 1.95f);
+    TextRenderer& dvaTekst = mini::Natpis(dvaPL, "Tekst", "Two Players", {0.32f, 0.02f, -0.01f}, 0.34f, kBelo, 32, 1.95f);
 
     // Two players: back to one player, and whose turn it is.
     GameObject& multi = ekran.AddChild("GornjiMulti");
@@ -227,10 +224,10 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
 StartScript::Trojka Red(GameObject& tabela, const std::string& ime, float y, TextRenderer*& natpis,
                         const std::string& tekst) {
     GameObject& r = kG.Slika(tabela, ime, "stats_row", {0, y, 0}, {5.8f, 0.82f}, 62);
-    natpis = &kG.Natpis(r, "Naziv", tekst, {-1.4f, 0, -0.01f}, 0.36f, kTamno, 63, 2.5f);
+    natpis = &mini::Natpis(r, "Naziv", tekst, {-1.4f, 0, -0.01f}, 0.36f, kTamno, 63, 2.5f);
     StartScript::Trojka t;
     for (int i = 0; i < 3; ++i)
-        t[static_cast<size_t>(i)] = &kG.Natpis(r, "Broj" + std::to_string(i), "0", {0.7f + 0.9f * i, 0, -0.01f}, 0.4f,
+        t[static_cast<size_t>(i)] = &mini::Natpis(r, "Broj" + std::to_string(i), "0", {0.7f + 0.9f * i, 0, -0.01f}, 0.4f,
                                             kTamno, 63, 0.9f);
     return t;
 }
@@ -295,12 +292,7 @@ GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
 
 void BuildTicTacToe(Engine& e) {
     World& w = e.world();
-    GameObject& kam = w.Create("Main Camera");
-    kam.tag = "MainCamera";
-    kam.localPosition = {0, 0, -10};
-    auto& cam = kam.Add<Camera>();
-    cam.orthographicSize = 6.4f;
-    cam.background = kTeme[0].pozadina;
+    Camera& cam = mini::GlavnaKamera(w, {.background = kTeme[0].pozadina, .hud = false});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/tictactoe/background", .size = {26, 14}, .order = -50, .tint = {1, 1, 1, 0.55f}});
 
