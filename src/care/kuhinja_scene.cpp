@@ -42,6 +42,11 @@ GameObject* BuildKuhinja(Engine& e) {
     auto& ku = st.Add<kuhinja>();
     kit::AddTitle(st, {.name = "NaslovSobe3", .text = "Kitchen"});
 
+    // A serving tray under the plates, so the food reads as a meal set out before the cat.
+    GameObject& tacna = kit::Child(st, {"Posluzavnik", {0, 0.34f, -0.44f}, kLayerDefault});
+    kit::AddSprite(tacna, {.art = "art/care/tray", .size = {1.6f, 0.18f}, .fallback = {0.79f, 0.55f, 0.35f, 1},
+                           .order = 950});
+
     GameObject& holder = kit::Child(st, {"HolderHranaSve", {}, kLayerDefault});
     for (int p = 0; p < 3; ++p) {
         // The food spot of each plate lands where the cat sends a refused food home.
@@ -52,7 +57,7 @@ GameObject* BuildKuhinja(Engine& e) {
                 // The place no picker touches holds the plate itself, under the food.
                 GameObject& tanjir = kit::Child(t, {"Tanjir", {0, hrana::kNaTanjiru.y - 0.13f, -0.45f}, kLayerDefault});
                 kit::AddSprite(
-                    tanjir, {.art = "art/care/plate", .size = {0.46f, 0.2f}, .fallback = {1, 1, 1, 1}, .order = 955});
+                    tanjir, {.art = "art/care/plate", .size = {0.5f, 0.22f}, .fallback = {1, 1, 1, 1}, .order = 955});
                 // The picker sits on the plate drawing, which is always shown with the
                 // plate: it fills the plate each time the plate shows, even when the
                 // tour has switched the plate's own scripts off.
@@ -68,7 +73,7 @@ GameObject* BuildKuhinja(Engine& e) {
             h.SetActive(false);
             if (!kSlike[k]) continue;
             kit::AddSprite(h, {.art = std::string("art/care/food_") + kSlike[k],
-                               .size = {0.4f, 0.33f},
+                               .size = {0.46f, 0.4f},
                                .fallback = {0.9f, 0.6f, 0.3f, 1},
                                .order = 970});
             auto& c = h.Add<TouchCollider>();

@@ -351,15 +351,16 @@ void NapraviOblake(Glavna& g) {
         o.SetActive(false);
         return &o;
     };
-    oblak(0, {0, 2.2f, -1}, "Let's go to the kitchen!");
-    oblak(1, {0, 2.2f, -1}, "Drag the food to my mouth!");
-    oblak(2, {0, 2.2f, -1}, "Now to the bathroom!");
-    oblak(3, {0, 2.2f, -1}, "Wash me, please!");
+    // The tour's clouds float over the cat's head, clear of its face and the room's title.
+    oblak(0, {0, 3.45f, -1}, "Let's go to the kitchen!");
+    oblak(1, {0, 3.45f, -1}, "Drag the food to my mouth!");
+    oblak(2, {0, 3.45f, -1}, "Now to the bathroom!");
+    oblak(3, {0, 3.45f, -1}, "Wash me, please!");
     oblak(10, {0, 2.6f, -1}, "Let's play a mini-game!");
     oblak(11, {0, 1.0f, -1}, "Try them all!");
     g.ge.SobeTutorijali[12] = ruka(12, {0.9f, -3.2f, -1}, 30);
     g.ge.SobeTutorijali[13] = ruka(13, {-1.6f, 4.3f, -1}, 0);
-    oblak(14, {0, 2.2f, -1}, "Play the piano with me!");
+    oblak(14, {0, 3.45f, -1}, "Play the piano with me!");
     g.ge.rukaPokazivac = {ruka(20, {0, -4.6f, -1}, 0), ruka(21, {0.7f, -4.6f, -1}, 0)};
     g.ge.rukaPokazivac[0]->name = "RukaPokazivac0";
     g.ge.rukaPokazivac[1]->name = "RukaPokazivac1";

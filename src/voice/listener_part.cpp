@@ -25,7 +25,9 @@ GameObject* BuildListener(Engine& e) {
     GameObject* telo = w.FindIncludingInactive("MackaCela");
     Animator* anim = telo ? telo->Get<Animator>() : nullptr;
 
-    GameObject& sl = kit::Root(w, {"SlushanjeObjekat", {2.6f, -3.9f, 0}, kLayerUI});
+    // The ear shows beside the cat's own left ear, clear of the button columns and
+    // of the thought bubble on the head's other side.
+    GameObject& sl = kit::Root(w, {"SlushanjeObjekat", {-1.9f, 2.6f, 0}, kLayerUI});
     kit::AddSprite(sl, {.art = "art/home/listening", .size = {0.7f, 0.7f}, .fallback = kUho, .order = 30});
     auto& izvor = sl.Add<AudioSource>();
     izvor.mixerGroup = MicControlC::kGrupa;

@@ -119,6 +119,13 @@ save("plate", svg(160, 70,
     '<ellipse cx="80" cy="36" rx="50" ry="14" fill="#e9f3f8"/>'
     '<path d="M20,44 Q80,70 140,44" fill="none" stroke="#7ec8f0" stroke-width="5"/>'))
 
+# The little serving tray the kitchen's plates stand on, in front of the cat.
+save("tray", svg(600, 60,
+    f'<rect x="6" y="14" width="588" height="34" rx="14" fill="#c98b5a" {st()}/>'
+    '<rect x="24" y="20" width="552" height="8" rx="4" fill="#e2a56b"/>'
+    f'<rect x="40" y="44" width="30" height="12" rx="4" fill="#a86c3f" {st(w=4)}/>'
+    f'<rect x="530" y="44" width="30" height="12" rx="4" fill="#a86c3f" {st(w=4)}/>'))
+
 # Bathroom
 save("sponge", svg(140, 100,
     f'<path d="M14,30 C14,16 126,16 126,30 V76 C126,90 14,90 14,76 Z" fill="#ffd23f" {st()}/>'

@@ -163,7 +163,9 @@ def play_room():
               '<rect x="740" y="700" width="50" height="50" rx="8" fill="#5aa9e6" stroke="#4a2a1a" stroke-width="5"/>')
     pieces = [moved(window(760, 90, 400, 300, "#8fd3ff", "#d8f1ff", sun + clouds) +
                     f'<rect x="700" y="60" width="520" height="30" rx="10" fill="#ef476f" {st()}/>', 0),
-              moved(shelf, 0), moved(shelf2, 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
+              # The shelves keep clear of the button columns a wide screen puts beside the cat.
+              moved(f'<g transform="translate(-230,-100)">{shelf}</g>', 0),
+              moved(f'<g transform="translate(200,0)">{shelf2}</g>', 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
               moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -60),
               moved('<path d="M1500,700 q40,-60 80,0 Z" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -300),
               moved('<rect x="1620" y="430" width="150" height="190" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
@@ -173,8 +175,8 @@ def play_room():
 
 def bedroom():
     stripes = "".join(f'<rect x="{x}" y="0" width="40" height="{FLOOR}" fill="#fff" opacity="0.06"/>' for x in range(0, W, 80))
-    stars = "".join(f'<path d="{star(x, y, 9, 4)}" fill="#fff6b0"/>' for x, y in [(800, 140), (880, 230), (1120, 130), (1060, 300), (960, 180), (820, 320)])
-    moon = '<path d="M1090,150 A50,50 0 1 0 1130,232 A40,40 0 1 1 1090,150 Z" fill="#fff6b0"/>'
+    stars = "".join(f'<path d="{star(x, y, 9, 4)}" fill="#fff6b0"/>' for x, y in [(800, 245), (880, 310), (1120, 240), (1060, 360), (960, 265), (820, 365)])
+    moon = '<path d="M1090,228 A50,50 0 1 0 1130,310 A40,40 0 1 1 1090,228 Z" fill="#fff6b0"/>'
     bed = (shadow(960, 800, 430, 50) +
            '<rect x="560" y="470" width="800" height="60" rx="20" fill="#8d6e63" stroke="#4a2a1a" stroke-width="6"/>'
            '<rect x="600" y="430" width="720" height="120" rx="30" fill="#9fa8ff" stroke="#4a2a1a" stroke-width="6"/>'
@@ -188,7 +190,7 @@ def bedroom():
             '<path d="M1420,470 L1450,390 H1490 L1520,470 Z" fill="#ffd98a" stroke="#4a2a1a" stroke-width="5"/>'
             '<ellipse cx="1470" cy="640" rx="30" ry="8" fill="#4a2a1a" opacity="0.3"/>')
     rug = '<ellipse cx="960" cy="900" rx="380" ry="80" fill="#b388eb" stroke="#4a2a1a" stroke-width="5" opacity="0.9"/>'
-    pieces = [moved(window(760, 90, 400, 300, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff"), 0), moved(bed, 0),
+    pieces = [moved(window(760, 214, 400, 176, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff"), 0), moved(bed, 0),
               moved(lamp, -260), moved(rug, 0),
               moved('<rect x="300" y="300" width="160" height="200" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
                     '<path d="M330,460 Q380,360 430,460 Z" fill="#9fa8ff"/><circle cx="380" cy="370" r="22" fill="#fff6b0"/>', 0)]
