@@ -142,8 +142,8 @@ def shadow(x, y, rx, ry=None):
 def play_room():
     dots = "".join(f'<circle cx="{x + (y // 90 % 2) * 45}" cy="{y}" r="7" fill="#fff" opacity="0.35"/>'
                    for y in range(40, FLOOR - 40, 90) for x in range(20, W, 90))
-    sun = '<circle cx="1010" cy="180" r="46" fill="#ffe26b"/>'
-    clouds = cloud_shape(800, 140, 0.9) + cloud_shape(1060, 250, 0.7)
+    sun = '<circle cx="1010" cy="270" r="46" fill="#ffe26b"/>'
+    clouds = cloud_shape(800, 225, 0.9) + cloud_shape(1060, 300, 0.7)
     rug = (shadow(960, 880, 470, 95) + '<ellipse cx="960" cy="868" rx="450" ry="100" fill="#e76f6f" stroke="#4a2a1a" stroke-width="5"/>'
            '<ellipse cx="960" cy="868" rx="360" ry="76" fill="#f7b267"/>'
            '<ellipse cx="960" cy="868" rx="250" ry="52" fill="#7ec8a9"/>')
@@ -161,8 +161,8 @@ def play_room():
             '<rect x="150" y="690" width="230" height="30" rx="12" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>')
     blocks = ('<rect x="700" y="740" width="60" height="60" rx="8" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>'
               '<rect x="740" y="700" width="50" height="50" rx="8" fill="#5aa9e6" stroke="#4a2a1a" stroke-width="5"/>')
-    pieces = [moved(window(760, 90, 400, 300, "#8fd3ff", "#d8f1ff", sun + clouds) +
-                    f'<rect x="700" y="60" width="520" height="30" rx="10" fill="#ef476f" {st()}/>', 0),
+    pieces = [moved(window(760, 214, 400, 176, "#8fd3ff", "#d8f1ff", sun + clouds) +
+                    f'<rect x="700" y="184" width="520" height="30" rx="10" fill="#ef476f" {st()}/>', 0),
               # The shelves keep clear of the button columns a wide screen puts beside the cat.
               moved(f'<g transform="translate(-230,-100)">{shelf}</g>', 0),
               moved(f'<g transform="translate(200,0)">{shelf2}</g>', 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
@@ -216,7 +216,7 @@ def dressup():
                       for x, c in [(840, "#ef476f"), (960, "#5aa9e6"), (1080, "#7ec8a9")]))
     stage = (shadow(960, 800, 300, 40) + '<ellipse cx="960" cy="790" rx="300" ry="60" fill="#ff8fc1" stroke="#4a2a1a" stroke-width="6"/>'
              '<ellipse cx="960" cy="780" rx="270" ry="48" fill="#ffc2dd"/>')
-    pieces = [moved(wardrobe, 200), moved(mirror, -220), moved(rack, 0), moved(stage, 0),
+    pieces = [moved(wardrobe, 200), moved(mirror, -220), moved(f'<g transform="translate(0,50)">{rack}</g>', 0), moved(stage, 0),
               moved('<rect x="1650" y="560" width="120" height="150" rx="12" fill="#b388eb" stroke="#4a2a1a" stroke-width="5"/>', 0),
               moved('<rect x="120" y="520" width="130" height="190" rx="12" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>', 0)]
     save_room(2, "#ffd1e6", "#ffb8d9", "#f3d7c0", "#e2bfa4", pattern, planks("#c89c7d"), pieces)
