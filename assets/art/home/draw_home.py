@@ -249,9 +249,12 @@ def kitchen():
              'q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0 q30,20 60,0" fill="none" stroke="#fff" stroke-width="5"/>'
              '<rect x="640" y="680" width="26" height="120" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>'
              '<rect x="1254" y="680" width="26" height="120" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>')
-    pieces = [moved(window(780, 40, 360, 160, "#8fd3ff", "#d8f1ff", cloud_shape(860, 70, 0.7)), 0), moved(counter, 220),
+    # The jar shelf hangs over the counter, leaving the middle of the wall to the room's title.
+    shelf = f'<g transform="translate(-560,130) scale(1)">{shelf}</g>'
+    pieces = [moved(window(780, 200, 360, 130, "#8fd3ff", "#d8f1ff", cloud_shape(860, 215, 0.7)), 0),
+              moved(counter + shelf, 220),
               moved('<rect x="1620" y="380" width="160" height="330" rx="14" fill="#f7b267" stroke="#4a2a1a" stroke-width="5"/>', 0),
-              moved(fridge, -200), moved(shelf, 0), moved(table, 0)]
+              moved(fridge, -200), moved(table, 0)]
     save_room(3, "#fff4d6", "#ffe9b8", "#f2f2f2", "#dcdcdc", wall_tiles, floor, pieces)
 
 
@@ -275,7 +278,7 @@ def bathroom():
              '<path d="M200,420 H360 M200,440 H360" stroke="#fff" stroke-width="8"/>')
     mirror = ('<rect x="1580" y="160" width="200" height="260" rx="100" fill="#d8f1ff" stroke="#4a2a1a" stroke-width="6"/>'
               '<path d="M1630,240 l40,-40 M1630,290 l70,-70" stroke="#fff" stroke-width="12" stroke-linecap="round"/>')
-    pieces = [moved(window(810, 80, 300, 220, "#8fd3ff", "#d8f1ff", cloud_shape(850, 120, 0.6), frame="#ffffff"), 0),
+    pieces = [moved(window(810, 200, 300, 150, "#8fd3ff", "#d8f1ff", cloud_shape(850, 225, 0.6), frame="#ffffff"), 0),
               moved(towel, 0), moved(mirror, 0), moved(tub, 0), moved(tap, 0), moved(duck, 170),
               moved('<ellipse cx="1200" cy="930" rx="200" ry="50" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -150)]
     save_room(4, "#dff3ff", "#c9eaff", "#9fd6f2", "#86c3e2", wall_tiles, floor, pieces)
