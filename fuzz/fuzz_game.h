@@ -21,6 +21,17 @@ int TimeStamps(const uint8_t* data, size_t size);
 int HeadlessScript(const uint8_t* data, size_t size);
 int PetHomeInput(const uint8_t* data, size_t size);
 
+// Makes `entry` the libFuzzer entry point of the fuzzer binary built from this file
+// (only there: the test build links every target's entry together).
+#ifdef PURRLO_FUZZER
+#define PURRLO_FUZZ_TARGET(entry)                                                   \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {       \
+        return purrlo::fuzz::entry(data, size);                                     \
+    }
+#else
+#define PURRLO_FUZZ_TARGET(entry)
+#endif
+
 // A fresh engine with a store in memory, the fixed clock of the headless runs, no
 // trace, and the log kept quiet (the game logs a lot about bad input, by design).
 class FuzzGame {

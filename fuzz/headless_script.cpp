@@ -41,8 +41,4 @@ int HeadlessScript(const uint8_t* data, size_t size) {
 
 }  // namespace purrlo::fuzz
 
-#ifdef PURRLO_FUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return purrlo::fuzz::HeadlessScript(data, size);
-}
-#endif
+PURRLO_FUZZ_TARGET(HeadlessScript)

@@ -38,8 +38,4 @@ int LanguageFiles(const uint8_t* data, size_t size) {
 
 }  // namespace purrlo::fuzz
 
-#ifdef PURRLO_FUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return purrlo::fuzz::LanguageFiles(data, size);
-}
-#endif
+PURRLO_FUZZ_TARGET(LanguageFiles)

@@ -34,8 +34,4 @@ int PetHomeInput(const uint8_t* data, size_t size) {
 
 }  // namespace purrlo::fuzz
 
-#ifdef PURRLO_FUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return purrlo::fuzz::PetHomeInput(data, size);
-}
-#endif
+PURRLO_FUZZ_TARGET(PetHomeInput)

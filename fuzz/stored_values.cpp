@@ -71,8 +71,4 @@ int StoredValues(const uint8_t* data, size_t size) {
 
 }  // namespace purrlo::fuzz
 
-#ifdef PURRLO_FUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return purrlo::fuzz::StoredValues(data, size);
-}
-#endif
+PURRLO_FUZZ_TARGET(StoredValues)

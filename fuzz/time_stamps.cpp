@@ -26,8 +26,4 @@ int TimeStamps(const uint8_t* data, size_t size) {
 
 }  // namespace purrlo::fuzz
 
-#ifdef PURRLO_FUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return purrlo::fuzz::TimeStamps(data, size);
-}
-#endif
+PURRLO_FUZZ_TARGET(TimeStamps)

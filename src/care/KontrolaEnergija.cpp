@@ -6,6 +6,7 @@
 #include "care/podsetnik.h"
 #include "game/shared_flags.h"
 #include "platform/engine.h"
+#include "platform/float_text.h"
 #include "platform/flags.h"
 #include "platform/input.h"
 #include "platform/services.h"
@@ -72,9 +73,7 @@ void KontrolaEnergija::PrikaziTekst(int p, float level) {
 }
 
 void KontrolaEnergija::PrikaziTekstDecimalno(int p, float level) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, level);
-    if (auto* t = prikazi[p].tekst.get()) t->text = std::string(buf, r.ptr) + "%";
+    if (auto* t = prikazi[p].tekst.get()) t->text = ShortestFloatText(level) + "%";
 }
 
 void KontrolaEnergija::PrikaziTraku(int p, float level) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <system_error>
 #include <thread>
 
 namespace purrlo {
@@ -77,8 +79,20 @@ public:
     void Add(const ClipRef& clip) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (noThread_) return;  // each clip is made when first played
             queue_.push_back(clip);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            if (!thread_.joinable()) {
+                try {
+                    thread_ = std::thread([this] { Run(); });
+                } catch (const std::system_error& e) {
+                    // No thread to be had (the browser build has none): nothing is lost,
+                    // the clips are synthesised when first played instead.
+                    noThread_ = true;
+                    queue_.clear();
+                    std::fprintf(stderr, "purrlo: sounds are made when first played (no background thread: %s)\n", e.what());
+                    return;
+                }
+            }
         }
         wake_.notify_one();
     }
@@ -109,7 +123,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::weak_ptr<AudioClip>> queue_;
     std::thread thread_;
-    bool stop_ = false;
+    bool stop_ = false, noThread_ = false;
 };
 
 }  // namespace

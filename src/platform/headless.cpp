@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/animation.h"
+#include "platform/float_text.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/capture.h"
@@ -46,8 +47,10 @@ bool ParseFloat(const std::string& s, float& v) {
     const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;
-    auto r = std::from_chars(b, e, v);
-    return b != e && r.ec == std::errc() && r.ptr == e && std::isfinite(v);
+    auto r = ParseFloatText(std::string_view(b, static_cast<size_t>(e - b)));
+    if (b == e || !r) return false;
+    v = *r;
+    return true;
 }
 
 // The text after the first `skip` words of the line.

@@ -1,4 +1,5 @@
 #include "platform/language_file.h"
+#include "platform/float_text.h"
 
 #include <pugixml.hpp>
 
@@ -70,10 +71,7 @@ std::optional<float> ParseScale(std::string_view text) {
         else if (!(c == '-' && i == 0)) return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    return ParseFloatText(text, FloatSyntax::Fixed);
 }
 
 }  // namespace purrlo

@@ -1,6 +1,5 @@
 #include "platform/resources.h"
 
-#include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/engine.h"
+#include "platform/sdl/sdl_internal.h"
 
 namespace purrlo {
 
@@ -190,8 +190,8 @@ Sprite Resources::LoadSprite(const std::string& path, float pixelsPerUnit) {
 
 namespace {
 // The size of a well-formed SVG whose root gives width and height in plain pixels
-// ("120" or "120px"), read without building librsvg's whole document (loading a scene
-// reads many); anything else is left to librsvg.
+// ("120" or "120px"), read without building the SVG room's whole document (loading a
+// scene reads many); anything else is left to it.
 bool PlainSvgSize(const std::string& text, double& w, double& h) {
     pugi::xml_document doc;
     if (!doc.load_buffer(text.data(), text.size())) return false;
@@ -221,29 +221,18 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
         Missing("sprite", path);
         return nullptr;
     }
-    gdouble w = 0, hgt = 0;
+    double w = 0, hgt = 0;
     if (!PlainSvgSize(*data, w, hgt)) {
-        GError* err = nullptr;
-        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &err);
-        if (!h) {
+        float fw = 0, fh = 0;
+        std::string error;
+        if (!sdl::SvgSize(*data, fw, fh, error)) {
             LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" is not a usable SVG: " +
-                                                   (err ? err->message : std::string("unknown error")));
-            if (err) g_error_free(err);
+                                                   (error.empty() ? std::string("unknown error") : error));
             sprites[key] = nullptr;
             return nullptr;
         }
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
-            // No absolute size (only a viewBox): use the viewBox as pixels.
-            gboolean hasW, hasH, hasViewBox;
-            RsvgLength lw, lh;
-            RsvgRectangle vb;
-            rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
-            if (hasViewBox) {
-                w = vb.width;
-                hgt = vb.height;
-            }
-        }
-        g_object_unref(h);
+        w = fw;
+        hgt = fh;
     }
     if (!(w > 0) || !(hgt > 0)) {
         LogResourceProblem("svg:" + *full, "sprite \"" + path + "\" has no size");

@@ -10,7 +10,7 @@
 // Sequences are started and stopped by name on their owning script
 // (Script::StartSequence / StopSequence) and die with it. Waits count scaled game
 // time, so time scale 0 holds them; WaitRealtime counts unscaled time.
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <exception>
 #include <functional>
 #include <utility>
@@ -24,13 +24,13 @@ public:
         bool realtime = false;     // wait counts unscaled time
         bool nextFrame = false;    // resume at the next step whatever the time
         std::function<bool()> until;  // resume once this returns true
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}

@@ -1,4 +1,5 @@
 #include "platform/trace.h"
+#include "platform/float_text.h"
 
 #include "platform/utf8_safe.h"
 
@@ -32,9 +33,7 @@ void Trace::Emit(const std::string& kind, const std::string& fields) {
 std::string FormatFloatForTrace(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
-    std::string s(buf, res.ptr);
+    std::string s = ShortestFloatText(f);
     if (s.find_first_of(".e") == std::string::npos) s += ".0";
     return s;
 }

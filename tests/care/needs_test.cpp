@@ -78,7 +78,7 @@ TEST(CatchUp, EachNeedTurnsAtItsOwnEdge) {
             if (e.rfind("store EnergijaSpavacaSoba ", 0) == 0 && first.empty()) first = e;
         if (first.empty()) EXPECT_EQ(h.storeInt("EnergijaSpavacaSoba"), c.sleep);  // unchanged, so not written
         else EXPECT_EQ(first, "store EnergijaSpavacaSoba " + std::to_string(c.sleep));
-        if (std::string(c.asleep) == "ne") EXPECT_EQ(M::SpavaJojSe, c.sleepy);
+        if (std::string(c.asleep) == "ne") { EXPECT_EQ(M::SpavaJojSe, c.sleepy); }
         EXPECT_EQ(M::TraziDaSeKupa, c.wantsBath);
         EXPECT_EQ(h.active("Muve"), c.flies);
     }

@@ -159,7 +159,7 @@ TEST(MusicRoom, TitlesComeFromTheLanguageShapedForArabicAndNeverStayEmpty) {
         EXPECT_FALSE(t.empty());
         if (c.expect) EXPECT_EQ(t, c.expect);
         else EXPECT_NE(t, "Purring Song");
-        if (std::string(c.jezik) == "Arapski") EXPECT_EQ(h.Script<TextRenderer>("ImePesme").font, "arabic");
+        if (std::string(c.jezik) == "Arapski") { EXPECT_EQ(h.Script<TextRenderer>("ImePesme").font, "arabic"); }
     }
 }
 

@@ -276,8 +276,8 @@ TEST_F(RenderTest, SpritesAreRasterisedAtTheSizeAndTurnTheyAreDrawnOnceSteady) {
         bool settledAlready = Copies(*drawer).oneToOne == 1;
         for (int i = 0; i < 3; ++i) drawer->DrawFrame(*engine);
         EXPECT_EQ(Copies(*drawer).oneToOne, 1) << "settled";
-        if (c.scale > 0) EXPECT_NEAR(sr.sprite->textureScale, c.scale, 0.01f);
-        if (c.angle == 10 || c.ortho != 1) EXPECT_FALSE(settledAlready) << "a changing sprite is scaled until it settles";
+        if (c.scale > 0) { EXPECT_NEAR(sr.sprite->textureScale, c.scale, 0.01f); }
+        if (c.angle == 10 || c.ortho != 1) { EXPECT_FALSE(settledAlready) << "a changing sprite is scaled until it settles"; }
     }
     // Screenshots draw what a settled frame would, at once.
     sr.gameObject().localEulerAngles = {0, 0, 0};

@@ -101,8 +101,9 @@ TEST(SoundQuality, EveryLoopJoinsItsStartWithoutAJump) {
         // No step in loudness either: the last and first 30 ms sound alike.
         const size_t win = kSampleRate * 3 / 100;
         double end = Rms(v, v.size() - win, win), start = Rms(v, 0, win), whole = Rms(v, 0, v.size());
-        if (std::max(end, start) > 0.1 * whole)  // a loop that breathes out to silence may start from it
+        if (std::max(end, start) > 0.1 * whole) {  // a loop that breathes out to silence may start from it
             EXPECT_NEAR(20 * std::log10((end + 1e-6) / (start + 1e-6)), 0, 4) << s.name;
+        }
     }
     EXPECT_GE(loops, 5);  // purr, flies, tap water, shower, snore at least
 }

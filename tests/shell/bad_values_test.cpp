@@ -112,8 +112,9 @@ TEST(BadStoredValues, EverySceneStartsAndNeverWritesThemBack) {
             // The needs show as levels from 0 to 100 whatever was stored.
             for (const char* need : {"EnergijaKuhinja", "EnergijaKupatilo", "EnergijaSpavacaSoba"}) {
                 auto v = game.Store().Get(need);
-                if (v && v->index() == 0 && !SameStoreValue(*v, bad.forInt))
+                if (v && v->index() == 0 && !SameStoreValue(*v, bad.forInt)) {
                     EXPECT_TRUE(std::get<int>(*v) >= 0 && std::get<int>(*v) <= 100) << need << " " << FormatStoreValue(*v);
+                }
             }
         }
     }

@@ -164,10 +164,11 @@ TEST(CrashLoop, EveryKillLeavesAnIntactStoreWithEveryCommittedWrite) {
                                                             << ", the trace wrote " << *values.rbegin();
         }
         // The first-launch set is all there or not there at all.
-        if (store->HasKey("PrviPut"))
+        if (store->HasKey("PrviPut")) {
             for (const char* k : {"jezik", "EnergijaKuhinja", "StaroVremeKuhinja", "EnergijaKupatilo",
                                   "StaroVremeKupatilo", "naocare", "OstavljenDaSpava"})
                 EXPECT_TRUE(store->HasKey(k)) << k;
+        }
         if (::testing::Test::HasFailure()) return;
     }
 }

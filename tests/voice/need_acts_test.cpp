@@ -120,7 +120,6 @@ TEST(NeedActs, QuietWindowsCountTowardsTheSuggestions) {
         ASSERT_TRUE(h.WaitForWindow());
         h.listener().pomSmaranje = c.before;
         CatFlags::hocedaIgraMiniIgrice = c.miniGames;
-        const float shown = h.now();
         const size_t from = h.game.TraceSize();
         h.Run("wait 3.6");
         EXPECT_EQ(h.listener().pomSmaranje, c.before + 1);
@@ -130,8 +129,9 @@ TEST(NeedActs, QuietWindowsCountTowardsTheSuggestions) {
         }
         EXPECT_EQ(h.TimesOf("param MackaAnimacija 5", from).size(), c.anim == 5 ? 1u : 0u);
         EXPECT_EQ(h.TimesOf("sound ZvuciSve 29 play", from).size(), c.anim == 5 ? 1u : 0u);
-        if (c.message && std::string(c.message) == "OblaciczaKlavir")
+        if (c.message && std::string(c.message) == "OblaciczaKlavir") {
             EXPECT_TRUE(h.game.Store().HasKey("klavirUputstvo"));
+        }
         // The suggestions wait 2 s; the rest end with the window.
         const bool waits = c.message || c.anim == 5;
         EXPECT_EQ(h.listening(), waits);

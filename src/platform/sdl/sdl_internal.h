@@ -52,8 +52,9 @@ std::string FlattenShapeOpacity(const std::string& svg);
 // ARGB8888 pixels. False when the data is not a drawable SVG.
 bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,
                   std::string& error);
-// Intrinsic size of an SVG document in pixels; false when it cannot be read.
-bool SvgSize(const std::string& svg, float& width, float& height);
+// Intrinsic size of an SVG document in pixels (its viewBox when it has no absolute
+// size; 0 when neither); false, with the reason, when it is not a readable SVG.
+bool SvgSize(const std::string& svg, float& width, float& height, std::string& error);
 
 // Text rendered white (tinted at draw time) into one texture per block of lines.
 struct TextImage {

@@ -183,11 +183,25 @@ bool SvgImage::Render(const SvgTransform& m, int width, int height, const PixelS
     return ok;
 }
 
-bool SvgSize(const std::string& svg, float& width, float& height) {
-    SvgImage image(svg);
-    width = image.width();
-    height = image.height();
-    return image.ok();
+bool SvgSize(const std::string& svg, float& width, float& height, std::string& error) {
+    RsvgHandle* h = Open(svg, error);
+    if (!h) return false;
+    gdouble w = 0, hh = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh)) {
+        // No absolute size (only a viewBox): use the viewBox as pixels.
+        gboolean hasW, hasH, hasViewBox;
+        RsvgLength lw, lh;
+        RsvgRectangle vb;
+        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasViewBox, &vb);
+        if (hasViewBox) {
+            w = vb.width;
+            hh = vb.height;
+        }
+    }
+    g_object_unref(h);
+    width = static_cast<float>(w);
+    height = static_cast<float>(hh);
+    return true;
 }
 
 bool RasterizeSvg(const std::string& svg, float scale, int& width, int& height, std::vector<uint32_t>& pixels,

@@ -178,7 +178,7 @@ TEST(CatVsDog, SpeedStepsColourStepsAndTheBackgroundSwapAtForty) {
             g.game.Frames(1);
             EXPECT_NEAR(g.Obj("Levo")->localPosition.x - x0, 4.35f / 60, 1e-4);
         }
-        if (k.broj == 10) EXPECT_NEAR(k.brzinaTrkaca(), 4.45f, 1e-4);
+        if (k.broj == 10) { EXPECT_NEAR(k.brzinaTrkaca(), 4.45f, 1e-4); }
         if (k.broj % 5 == 0) {
             ++colourChanges;
             EXPECT_EQ(k.BojaPoRedu, colourChanges % 8);

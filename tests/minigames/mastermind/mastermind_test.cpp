@@ -191,7 +191,7 @@ TEST(MasterMind, AnswerPegsOfALine) {
         EXPECT_NEAR(m.Obj("DugmeOK")->localPosition.y, 1 * 1.98f - 1.3f, 1e-4) << "moved to the next line";
         // Black pegs fill the first answer slots of line 1.
         for (auto& p : m.Obj("Tackice")->children())
-            if (p->name == "CrnaTackica(Clone)") EXPECT_NEAR(p->localPosition.y, -6.6f + 0.75f, 1e-4);
+            if (p->name == "CrnaTackica(Clone)") { EXPECT_NEAR(p->localPosition.y, -6.6f + 0.75f, 1e-4); }
         EXPECT_TRUE(m.game.TraceContains("pogodjenih i mesta i znaka : " + std::to_string(c.crni) +
                                          "    a pogodjenih samo znaka : " + std::to_string(c.beli)));
     }

@@ -347,7 +347,7 @@ TEST(TicTacToe, TheScreensSpeakThePlayersLanguage) {
         EXPECT_EQ(easy->font, c.font) << c.jezik;
         EXPECT_EQ(red->text, easy->text) << "the statistics use the same words";
         EXPECT_NE(easy->text, "Easy") << c.jezik;
-        if (*c.lako) EXPECT_EQ(easy->text, c.lako);
+        if (*c.lako) { EXPECT_EQ(easy->text, c.lako); }
         EXPECT_EQ(g.Text(g.Obj("2PL")->FindChild("Tekst")), g.Text(g.Obj("RedDvaIgraca")->FindChild("Naziv")));
     }
 }

@@ -1,0 +1,263 @@
+// The browser build's main loop: the page's canvas fills the viewport at the device
+// pixel ratio and follows resizes and rotation; the browser calls one frame per
+// animation frame (emscripten_set_main_loop), the mouse and touches are fingers, a
+// hidden page pauses the game, and the store's file goes to IndexedDB after each commit.
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/web/web_services.h"
+
+// The saved files go to IndexedDB (web/shell.js mounts and loads them before main).
+EM_JS(void, purrlo_sync_store, (), { if (Module.purrloSyncStore) Module.purrloSyncStore(); });
+EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
+
+namespace purrlo {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+class WebLoop {
+public:
+    explicit WebLoop(Engine& engine) : engine_(engine) {}
+
+    int Start() {
+        if (!engine_.log().sink)
+            engine_.log().sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "purrlo: cannot start the canvas: %s\n", SDL_GetError());
+            return 1;
+        }
+        double cssW = 0, cssH = 0;
+        emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+        window_ = SDL_CreateWindow("Purrlo", 0, 0, std::max(1, static_cast<int>(cssW)), std::max(1, static_cast<int>(cssH)),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (!renderer_) {
+            std::fprintf(stderr, "purrlo: no renderer: %s\n", SDL_GetError());
+            return 1;
+        }
+        drawer_ = sdl::MakeDrawer(window_, renderer_, false);
+        FitCanvas(false);
+        audio_ = OpenAudioOutput(false);
+        engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
+        emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
+        return 0;
+    }
+
+    // The page was hidden or shown again (web/shell.js). A hidden page gets no frames,
+    // so the pause (and what it saves) happens here, and the store goes out at once.
+    void PageHidden(bool hidden) {
+        if (hidden == paused_) return;
+        paused_ = hidden;
+        engine_.ApplicationPause(hidden);
+        SyncStoreWhenChanged();
+    }
+
+private:
+    void Frame() {
+        engine_.input().BeginFrame();
+        FitCanvas(true);
+        PollEvents();
+        engine_.Frame(1.f / 60.f);
+        if (engine_.quitRequested) {
+            engine_.ApplicationQuit();
+            SyncStoreWhenChanged();
+            emscripten_cancel_main_loop();
+            return;
+        }
+        drawer_->DrawFrame(engine_);
+        SyncStoreWhenChanged();
+        if (!firstFrameSaid_) {
+            firstFrameSaid_ = true;
+            purrlo_first_frame();
+        }
+    }
+
+    // The canvas's CSS box (the viewport, by the page's style) times the device pixel ratio.
+    void FitCanvas(bool notify) {
+        double cssW = 0, cssH = 0;
+        emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+        int w = std::max(1, static_cast<int>(cssW)), h = std::max(1, static_cast<int>(cssH));
+        double ratio = emscripten_get_device_pixel_ratio();
+        if (w == cssW_ && h == cssH_ && ratio == ratio_) return;
+        cssW_ = w;
+        cssH_ = h;
+        ratio_ = ratio;
+        SDL_SetWindowSize(window_, w, h);
+        int pw = std::max(1, static_cast<int>(w * ratio)), ph = std::max(1, static_cast<int>(h * ratio));
+        emscripten_set_canvas_element_size("#canvas", pw, ph);
+        emscripten_set_element_css_size("#canvas", w, h);
+        ScreenInfo& s = engine_.screen();
+        bool changed = s.width != pw || s.height != ph;
+        s.width = pw;
+        s.height = ph;
+        s.dpiScale = static_cast<float>(ratio);
+        pixelScale_ = static_cast<float>(ratio);
+        drawer_->Resize(pw, ph);
+        if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
+    }
+
+    // The store's file changed (a commit): hand it to IndexedDB now, not at some later save.
+    void SyncStoreWhenChanged() {
+        struct stat st {};
+        if (stat(StorePath().c_str(), &st) != 0) return;
+        long long stamp = static_cast<long long>(st.st_mtime) * 1000003 + st.st_size;
+        if (stamp == storeStamp_) return;
+        storeStamp_ = stamp;
+        purrlo_sync_store();
+    }
+
+    static std::string StorePath() {
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "") + "/.local/share/purrlo/settings.db";
+    }
+
+    Vec2 Point(float x, float y) const { return {x * pixelScale_, y * pixelScale_}; }
+    Vec2 TouchPoint(float x, float y) const {
+        return {x * static_cast<float>(engine_.screen().width), y * static_cast<float>(engine_.screen().height)};
+    }
+
+    int FingerFor(SDL_FingerID id, bool create) {
+        if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
+        if (!create) return -1;
+        for (int n = 0;; ++n) {
+            bool used = n == 0 && mouseDown_;
+            for (auto& [k, v] : fingers_) used = used || v == n;
+            if (!used) return fingers_[id] = n;
+        }
+    }
+
+    void Key(const SDL_Event& e, bool down) {
+        SDL_Keycode k = e.key.keysym.sym;
+        if (down && (k == SDLK_ESCAPE || k == SDLK_AC_BACK)) engine_.input().Back();
+        std::string name = Lower(SDL_GetKeyName(k));
+        if (name.empty()) return;
+        if (down) engine_.input().KeyDown(name);
+        else engine_.input().KeyUp(name);
+        if (name == "left" || name == "right" || name == "up" || name == "down") {
+            arrows_[name] = down;
+            float x = (arrows_["right"] ? 1.f : 0.f) - (arrows_["left"] ? 1.f : 0.f);
+            engine_.input().SetAxis("Horizontal", x);
+            engine_.input().SetAxis("Vertical", (arrows_["up"] ? 1.f : 0.f) - (arrows_["down"] ? 1.f : 0.f));
+            engine_.input().SetTilt(x);
+        }
+    }
+
+    void PollEvents() {
+        Input& in = engine_.input();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown_ = true;
+                    in.PointerDown(0, Point(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) in.PointerMove(0, Point(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                    mouseDown_ = false;
+                    in.PointerUp(0, Point(e.button.x, e.button.y));
+                    break;
+                case SDL_FINGERDOWN: in.PointerDown(FingerFor(e.tfinger.fingerId, true), TouchPoint(e.tfinger.x, e.tfinger.y)); break;
+                case SDL_FINGERMOTION:
+                    if (int f = FingerFor(e.tfinger.fingerId, false); f >= 0) in.PointerMove(f, TouchPoint(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    if (int f = FingerFor(e.tfinger.fingerId, false); f >= 0) in.PointerUp(f, TouchPoint(e.tfinger.x, e.tfinger.y));
+                    fingers_.erase(e.tfinger.fingerId);
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat) Key(e, true);
+                    break;
+                case SDL_KEYUP: Key(e, false); break;
+                default: break;
+            }
+        }
+    }
+
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Drawer> drawer_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::map<SDL_FingerID, int> fingers_;
+    std::map<std::string, bool> arrows_;
+    int cssW_ = 0, cssH_ = 0;
+    double ratio_ = 0;
+    float pixelScale_ = 1;
+    long long storeStamp_ = -1;
+    bool paused_ = false, mouseDown_ = false, firstFrameSaid_ = false;
+};
+
+Engine* gEngine = nullptr;
+WebLoop* gLoop = nullptr;
+
+// Where an object shows on the canvas in CSS pixels, by the highest camera that sees it.
+bool CssPointOf(const GameObject& obj, float& x, float& y) {
+    const Camera* pick = nullptr;
+    for (Camera* c : gEngine->cameras())
+        if (obj.layer >= 0 && obj.layer < 32 && (c->cullingMask & (1u << obj.layer))) pick = c;
+    if (!pick) return false;
+    Vec3 s = pick->WorldToScreenPoint(obj.position());
+    float ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+    x = s.x / ratio;
+    y = s.y / ratio;
+    return true;
+}
+
+}  // namespace
+}  // namespace purrlo
+
+using purrlo::gEngine;
+using purrlo::gLoop;
+using purrlo::GameObject;
+using purrlo::CssPointOf;
+
+// For the page's own checks (the browser smoke test): is an object of this name active,
+// and where does it show.
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
+    GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
+    return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
+    if (gLoop) gLoop->PageHidden(hidden != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_object_point(const char* name, float* xy) {
+    GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
+    return o && CssPointOf(*o, xy[0], xy[1]) ? 1 : 0;
+}
+
+namespace purrlo {
+
+// The loop outlives main: set_main_loop leaves main without unwinding its frame, so the
+// engine there lives on while the browser calls the frames.
+int RunWindow(Engine& engine, const WindowOptions&) {
+    gEngine = &engine;
+    gLoop = new WebLoop(engine);
+    return gLoop->Start();
+}
+
+}  // namespace purrlo

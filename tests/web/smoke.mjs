@@ -1,0 +1,131 @@
+// The browser version in Debian's headless Chromium, as a phone (393x852 CSS pixels at
+// pixel ratio 3, touch): it loads, shows the loader and then the pet home, a tap on the
+// kitchen button opens the kitchen, the canvas stays inside the viewport, and the
+// progress is still there after a reload. Prints the download size, the time to the
+// first frame and the frame rate on the pet home against their budgets.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import puppeteer from "puppeteer-core";
+import { serve } from "./serve.mjs";
+
+const root = path.resolve(process.argv[2] || "build-web");
+const shotPath = process.argv[3] || path.join(root, "smoke-kitchen.png");
+const failures = [];
+const check = (ok, what) => { console.log(`${ok ? "ok  " : "FAIL"} ${what}`); if (!ok) failures.push(what); };
+
+let gzipped = 0;
+for (const f of ["index.html", "index.js", "index.wasm", "index.data"])
+  gzipped += zlib.gzipSync(fs.readFileSync(path.join(root, f)), { level: 9 }).length;
+// Budgets are printed, not asserted: timings on a shared CI machine are no verdict.
+const budget = (within, line) => console.log(`budget: ${line} ${within ? "(within budget)" : "(OVER BUDGET)"}`);
+budget(gzipped <= 3e6, `download ${(gzipped / 1e6).toFixed(2)} MB gzipped, at most 3 MB`);
+
+const server = await serve(root);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const args = ["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "purrlo-chromium-"));
+const logs = [];
+const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+                                         headless: true, args, userDataDir: profile });
+try {
+  const page = await browser.newPage();
+  page.on("console", (m) => logs.push(m.text()));
+  page.on("pageerror", (e) => logs.push("page error: " + e.message));
+  await page.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                       userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+  await page.goto(url);
+  const loaderShown = await page.evaluate(() => !!document.getElementById("loading") ||
+                                                  typeof Module.purrloFirstFrameMs === "number");
+  check(loaderShown, "the page shows its loading line until the first frame");
+  await page.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => Module.purrloFirstFrameMs);
+  const svgMs = await page.evaluate(() => Module.purrloSvgMs);
+  const t = await page.evaluate(() => Module.purrloTimes);
+  budget(firstFrame <= 1000, `first frame ${firstFrame.toFixed(0)} ms after the page's start, at most 1000 ms ` +
+         `(files unpacked at ${t.packed.toFixed(0)} ms, SVGs decoded in ${svgMs.toFixed(0)} ms, main at ${t.main.toFixed(0)} ms)`);
+
+  const active = (name) => page.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
+  const pointOf = (name) => page.evaluate((n) => {
+    const p = Module._malloc(8);
+    const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
+    const xy = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
+    Module._free(p);
+    return xy;
+  }, name);
+  const waitActive = async (name, seconds) => {
+    for (let i = 0; i < seconds * 10; ++i) { if (await active(name)) return true; await new Promise((r) => setTimeout(r, 100)); }
+    return false;
+  };
+  // The first launch asks about the microphone (the hub's dialog, then the browser's
+  // prompt, which Chromium answers itself here); then the loader runs to the pet home.
+  const tapObject = async (name) => {
+    const xy = await pointOf(name);
+    if (xy) await page.touchscreen.tap(xy[0], xy[1]);
+    return !!xy;
+  };
+  const toPetHome = async (seconds) => {
+    let sawDialog = false;
+    for (let i = 0; i < seconds * 10; ++i) {
+      if (await active("DugmeKuhinja")) return { home: true, sawDialog };
+      if (await active("OKDugme")) { sawDialog = true; await tapObject("OKDugme"); }
+      else if (await active("ContinueButton")) await tapObject("ContinueButton");
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return { home: false, sawDialog };
+  };
+  const first = await toPetHome(30);
+  check(first.home, "the loader gives way to the pet home");
+
+  const fps = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0; const start = performance.now();
+    const tick = () => { ++frames; if (performance.now() - start < 2000) requestAnimationFrame(tick); else resolve(frames / ((performance.now() - start) / 1000)); };
+    requestAnimationFrame(tick);
+  }));
+  budget(fps >= 57, `${fps.toFixed(1)} frames a second on the pet home at 1179x2556 pixels, 60 wanted`);
+
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    const c = document.getElementById("canvas");
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, w: innerWidth, h: innerHeight,
+             scrollW: document.documentElement.scrollWidth, pw: c.width, ph: c.height };
+  });
+  check(box.left >= 0 && box.top >= 0 && box.right <= box.w && box.bottom <= box.h && box.scrollW <= box.w,
+        `the canvas is inside the viewport, no sideways scroll (${JSON.stringify(box)})`);
+  check(box.pw === 393 * 3 && box.ph === 852 * 3, "the canvas has the device's pixels");
+
+  check(await tapObject("DugmeKuhinja"), "the kitchen button shows on the screen");
+  check(await waitActive("DugmeKuhinjaIznad", 5), "a tap on the kitchen button opens the kitchen");
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.screenshot({ path: shotPath });
+  console.log(`screenshot: ${shotPath}`);
+
+  // The game saved while it ran (launch counters, the room); a reload must find it.
+  const saves = await page.evaluate(() => Module.purrloSaves || 0);
+  const before = await page.evaluate(() => {
+    const f = "/home/web_user/.local/share/purrlo/settings.db";
+    try { return Module.FS.stat(f).size; } catch (e) { return 0; }
+  });
+  check(saves > 0 && before > 0, `the store was written to IndexedDB while playing (${saves} saves, ${before} bytes)`);
+  await page.reload();
+  await page.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+  const after = await page.evaluate(() => {
+    try { return Module.FS.stat("/home/web_user/.local/share/purrlo/settings.db").size; } catch (e) { return 0; }
+  });
+  check(after >= before && after > 0, `the saved game is back after a reload (${after} bytes)`);
+  const second = await toPetHome(30);
+  check(second.home && first.sawDialog && !second.sawDialog,
+        "after the reload the pet home comes without the first launch's microphone question");
+  if (failures.length) console.log(logs.slice(-40).join("\n"));
+} catch (e) {
+  failures.push(String(e));
+  console.log("FAIL " + e.message + "\n" + logs.slice(-40).join("\n"));
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+if (failures.length) { console.log(`web smoke test: ${failures.length} failed`); process.exit(1); }
+console.log("web smoke test: all passed");

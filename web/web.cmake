@@ -1,0 +1,68 @@
+# The browser version, built with emscripten against the prefix of scripts/web/deps.sh.
+# The SDL drawer, text, audio and microphone work as they are on SDL's browser port;
+# the window loop and the SVG rasteriser are replaced by the browser's (src/platform/web/).
+set(WEB_PREFIX "$ENV{PURRLO_WEB_PREFIX}" CACHE PATH "wasm library prefix (scripts/web/env.sh)")
+set(WEB_LIBS SDL2_ttf SDL2_image SDL2 harfbuzz freetype box2d pugixml fribidi kissfft-float sqlite3)
+# Bad sound files are reported by an exception inside the synthesiser.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl/sdl_window|sdl/svg_raster|video_encoder)[.]cpp$")
+add_library(purrlo_platform STATIC ${PLATFORM_SOURCES})
+target_include_directories(purrlo_platform PUBLIC src)
+target_include_directories(purrlo_platform SYSTEM PUBLIC ${WEB_PREFIX}/include ${WEB_PREFIX}/include/SDL2
+                           ${WEB_PREFIX}/include/harfbuzz ${WEB_PREFIX}/include/freetype2 ${WEB_PREFIX}/include/fribidi
+                           ${WEB_PREFIX}/include/kissfft)
+target_compile_definitions(purrlo_platform PUBLIC PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" FRIBIDI_LIB_STATIC kiss_fft_scalar=float)
+target_link_directories(purrlo_platform PUBLIC ${WEB_PREFIX}/lib)
+target_link_libraries(purrlo_platform PUBLIC ${WEB_LIBS})
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  src/game/*.cpp src/shell/*.cpp src/home/*.cpp src/care/*.cpp src/voice/*.cpp src/l10n/*.cpp
+  src/menus/*.cpp src/minigames/*.cpp)
+add_library(purrlo_game OBJECT ${GAME_SOURCES})
+target_link_libraries(purrlo_game PUBLIC purrlo_platform)
+
+set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    # SDL's browser port calls these without asking for them.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
+set(FONT_DIR /usr/share/fonts/truetype/noto)
+set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
+foreach(font NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
+  list(APPEND WEB_FILES "SHELL:--preload-file ${FONT_DIR}/${font}.ttf@/usr/share/fonts/${font}.ttf")
+endforeach()
+
+# The page's scripts find the packed assets where the program looks for them.
+file(WRITE ${CMAKE_BINARY_DIR}/assets_path.js "Module.purrloAssets = \"${CMAKE_SOURCE_DIR}/assets\";\n")
+# The page: index.html, index.js, index.wasm and index.data (the assets and fonts).
+add_executable(purrlo src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
+set_target_properties(purrlo PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+target_link_libraries(purrlo PRIVATE purrlo_game purrlo_platform)
+target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
+target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
+                    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
+                    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_BINARY_DIR}/assets_path.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
+set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js)
+
+# The same program for node, on the real file system: headless runs for the trace check.
+add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
+target_link_libraries(purrlo_node PRIVATE purrlo_game purrlo_platform)
+target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
+target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+
+# The test areas under node (tests that start a child process skip themselves there).
+if(PURRLO_WEB_TESTS)
+  file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
+  # tests/web holds the browser back end's own tests.
+  foreach(area platform game shell home care voice l10n menus minigames web)
+    file(GLOB_RECURSE AREA_TESTS CONFIGURE_DEPENDS tests/${area}/*.cpp)
+    if(AREA_TESTS)
+      add_executable(test_${area} ${AREA_TESTS} ${TEST_SUPPORT} $<TARGET_OBJECTS:purrlo_game>)
+      target_include_directories(test_${area} PRIVATE tests fuzz)
+      target_link_libraries(test_${area} PRIVATE purrlo_game purrlo_platform gtest gtest_main)
+      target_compile_definitions(test_${area} PRIVATE PURRLO_BINARY="" PURRLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      target_link_options(test_${area} PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    endif()
+  endforeach()
+endif()
