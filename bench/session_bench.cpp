@@ -28,8 +28,8 @@ namespace {
 
 using namespace purrlo;
 
-enum State { kSettled, kListening, kRecording, kTalking, kStates };
-constexpr std::array<const char*, kStates> kStateNames = {"settled", "listening", "recording", "talking"};
+enum State { kSettled, kFlies, kListening, kRecording, kTalking, kStates };
+constexpr std::array<const char*, kStates> kStateNames = {"settled", "flies", "listening", "recording", "talking"};
 
 // Two seconds of voiced, wobbling noise, then three of quiet, repeated: enough for
 // every window to hear a phrase, and a second of silence to end it.
@@ -52,17 +52,22 @@ struct Session {
     MicControlC* mic = nullptr;
     slusanjeIsmaranje* listener = nullptr;
 
-    Session() {
+    GameObject* flies = nullptr;
+
+    // `speech`: the microphone hears speech-like noise; else silence, so that every
+    // window ends unheard and the cat asks for its bath (the flies come).
+    explicit Session(bool speech) {
         e = bench::MakeHomeEngine(1, 720, 1280, 70);
         // A dirty cat: the bathroom need low enough for the flies.
         e->store().SetInt("EnergijaKupatilo", 30);
         mikrofon::PodesiSlusanje(e->store(), true);
-        Microphone::Instance().SetDevice(std::make_unique<ScriptedCaptureDevice>(SpeechLikeNoise(120)));
+        Microphone::Instance().SetDevice(std::make_unique<ScriptedCaptureDevice>(speech ? SpeechLikeNoise(120) : std::vector<float>{}));
         e->LoadSceneNow(1);
         for (int i = 0; i < 120; ++i) Step();
         GameObject* o = e->world().FindIncludingInactive("SlushanjeObjekat");
         mic = o ? o->Get<MicControlC>() : nullptr;
         listener = o ? o->Get<slusanjeIsmaranje>() : nullptr;
+        flies = e->world().FindIncludingInactive("Muve");
     }
     ~Session() { Microphone::Instance().SetDevice(nullptr); }
 
@@ -76,7 +81,8 @@ struct Session {
     }
 
     State Now() const {
-        if (!mic || !listener || !listener->gameObject().activeInHierarchy()) return kSettled;
+        if (!mic || !listener || !listener->gameObject().activeInHierarchy())
+            return flies && flies->activeInHierarchy() ? kFlies : kSettled;
         if (listener->Prica) return kTalking;
         if (mic->snima) return kRecording;
         return kListening;
@@ -96,7 +102,7 @@ struct Session {
 void BM_HomeSessionLogicByState(benchmark::State& state) {
     std::array<std::vector<double>, kStates> times;
     for (auto _ : state) {
-        Session s;
+        Session s(state.range(1) != 0);
         s.coldCaches = state.range(0) != 0;
         if (!s.mic) { state.SkipWithError("no listening object in the pet home"); return; }
         for (int i = 0; i < 60 * 90; ++i) {
@@ -123,7 +129,11 @@ void BM_HomeSessionLogicByState(benchmark::State& state) {
     }
     state.SetLabel("budget 0.05 ms a frame in every state");
 }
-// 0: frames back to back (warm caches); 1: with a drawing's worth of memory between.
-BENCHMARK(BM_HomeSessionLogicByState)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
+// First: 0 frames back to back (warm caches), 1 with a drawing's worth of memory
+// between them. Second: 1 the microphone hears speech, 0 silence.
+BENCHMARK(BM_HomeSessionLogicByState)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgsProduct({{0, 1}, {1, 0}});
 
 }  // namespace
