@@ -1,6 +1,7 @@
 #include "platform/capture.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -66,10 +67,14 @@ void Microphone::Pump() {
     MixerLock lock;
     auto& data = clip_->samples;
     const int64_t n = static_cast<int64_t>(data.size());
-    for (float v : scratch_) {
+    // The write position wraps by hand: a division per sample cost more than the copy.
+    // (A clip emptied under a capture has no room: nothing is written.)
+    size_t at = n > 0 ? static_cast<size_t>(written_ % n) : 0;
+    for (float v : n > 0 ? std::span<const float>(scratch_) : std::span<const float>()) {
         if (!loop_ && written_ >= n) break;
-        data[static_cast<size_t>(written_ % n)] = std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
+        data[at] = std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
         ++written_;
+        if (++at == data.size()) at = 0;
     }
     // A full one-shot capture ends by itself, as the device would.
     if (!loop_ && written_ >= n && device_) {

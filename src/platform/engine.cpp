@@ -64,7 +64,13 @@ struct Engine::Lists {
     // beats hashing. Two addresses for one type only cost an extra entry.
     struct TypeKind { const std::type_info* type; Kind kind; };
     std::vector<TypeKind> kinds;
+    // Kept on the component too: the frame walk then reads a byte instead of
+    // scanning the list for each of a scene's thousands of components.
     Kind KindOf(Component* c) {
+        if (c->frameKind_ == 0xFF) c->frameKind_ = FindKind(c);
+        return static_cast<Kind>(c->frameKind_);
+    }
+    Kind FindKind(Component* c) {
         const std::type_info* t = &typeid(*c);
         for (const TypeKind& tk : kinds)
             if (tk.type == t) return tk.kind;

@@ -59,7 +59,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Engine;
     GameObject* owner_ = nullptr;
+    unsigned char frameKind_ = 0xFF;  // the frame loop's kind of this type, once known
 };
 
 template <class Derived, class Base = Component>
