@@ -23,6 +23,16 @@ Vec3 SviranjeSoba::Razmera(int sirina, int visina) {
     return {s, std::min(s, kVisinaNajvise), 1};
 }
 
+void SviranjeSoba::Prilagodi() {
+    GameObject* h = HolderPiano.get();
+    sirina_ = engine().screen().width;
+    visina_ = engine().screen().height;
+    h->localScale = Razmera(sirina_, visina_);
+    // The keyboard stretches across a wide screen; its close button stays round.
+    if (GameObject* z = h->FindChild("CloseSviranjeDuggme"))
+        z->localScale = {h->localScale.y / h->localScale.x, 1, 1};
+}
+
 void SviranjeSoba::Awake() {
     // Objects the pet home builds after its rooms.
     World& w = engine().world();
@@ -32,11 +42,7 @@ void SviranjeSoba::Awake() {
 }
 
 void SviranjeSoba::Start() {
-    if (auto* h = HolderPiano.get()) {
-        sirina_ = engine().screen().width;
-        visina_ = engine().screen().height;
-        h->localScale = Razmera(sirina_, visina_);
-    }
+    if (HolderPiano.get()) Prilagodi();
     Isprazni();
 }
 
@@ -93,11 +99,7 @@ std::string SviranjeSoba::Pogodak(Vec2 tacka) const { return HitAt(HudCamera.get
 
 void SviranjeSoba::Update() {
     if (auto* a = KucheAnim.get()) a->SetInteger("MackaAnimacija", anim);
-    if (auto* h = HolderPiano.get(); h && (engine().screen().width != sirina_ || engine().screen().height != visina_)) {
-        sirina_ = engine().screen().width;
-        visina_ = engine().screen().height;
-        h->localScale = Razmera(sirina_, visina_);
-    }
+    if (HolderPiano.get() && (engine().screen().width != sirina_ || engine().screen().height != visina_)) Prilagodi();
 
     const auto& dodiri = input().touches();
     for (size_t i = 0; i < dodiri.size(); ++i) {

@@ -56,6 +56,7 @@ public:
     static Vec3 Razmera(int sirina, int visina);
 
 private:
+    void Prilagodi();  // the keyboard's scale for the current screen
     void Isprazni();
     void Slike();
     std::string Pogodak(Vec2 tacka) const;
