@@ -5,7 +5,6 @@
 #include "care/care_delovi.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
-#include "game/shared_flags.h"
 #include "game/touch.h"
 #include "home/KontrolaMacke.h"
 #include "home/glavniEkran.h"
@@ -22,11 +21,7 @@
 namespace purrlo {
 
 namespace {
-using M = CatFlags;
 using namespace care;
-}  // namespace
-
-namespace {
 
 GameObject& Iskre(GameObject& roditelj, const char* ime, Vec3 pos, Vec2 kutija, Color boja) {
     GameObject& ef = kit::Child(roditelj, {ime, pos, kLayerDefault});
@@ -43,11 +38,8 @@ GameObject& Iskre(GameObject& roditelj, const char* ime, Vec3 pos, Vec2 kutija, 
 
 GameObject* BuildDressUp(Engine& e) {
     World& w = e.world();
-    GameObject& koren = w.Create("DressUpSoba");
-    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(
-        poz, {.art = "art/home/bg_room2", .size = {19.2f, 10.8f}, .fallback = {0.96f, 0.75f, 0.84f, 1}, .order = -100});
-    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    auto [koren, kon] = NapraviSobu(
+        w, {.name = "DressUpSoba", .background = "art/home/bg_room2", .fallback = {0.96f, 0.75f, 0.84f, 1}});
     kit::Button(
         kon,
         {.name = "NaocareDuggme", .position = {-2.88f, 4.3f, 0}, .art = "art/care/" + std::string("NaocareDuggme")});

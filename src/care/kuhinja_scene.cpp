@@ -5,7 +5,6 @@
 #include "care/care_delovi.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
-#include "game/shared_flags.h"
 #include "home/tutorial/tutorijal.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -17,11 +16,7 @@
 namespace purrlo {
 
 namespace {
-using M = CatFlags;
 using namespace care;
-}  // namespace
-
-namespace {
 
 constexpr const char* kReci[] = {"PrviSlot", "DrugiSlot", "TreciSlot"};
 // Child k of every plate (child 1 is the unused place). The chili is child 7.
@@ -32,12 +27,8 @@ constexpr const char* kSlike[hrana::kBrojDece] = {
 GameObject* BuildKuhinja(Engine& e) {
     World& w = e.world();
     UgradiTutorijal();
-    GameObject& koren = w.Create("KuhinjaSoba");
-    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(
-        poz, {.art = "art/home/bg_room3", .size = {19.2f, 10.8f}, .fallback = {0.8f, 0.93f, 0.82f, 1}, .order = -100});
-
-    kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    GameObject& koren = NapraviSobu(
+        w, {.name = "KuhinjaSoba", .background = "art/home/bg_room3", .fallback = {0.8f, 0.93f, 0.82f, 1}}).koren;
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     auto& ku = st.Add<kuhinja>();
     kit::AddTitle(st, {.name = "NaslovSobe3", .text = "Kitchen"});

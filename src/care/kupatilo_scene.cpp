@@ -4,7 +4,6 @@
 #include "care/care_delovi.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
-#include "game/shared_flags.h"
 #include "game/touch.h"
 #include "home/KontrolaMacke.h"
 #include "platform/audio.h"
@@ -18,11 +17,7 @@
 namespace purrlo {
 
 namespace {
-using M = CatFlags;
 using namespace care;
-}  // namespace
-
-namespace {
 
 std::shared_ptr<AnimationClip> Puls(const char* ime, const std::string& put) {
     auto c = std::make_shared<AnimationClip>();
@@ -70,11 +65,8 @@ GameObject& Oznaka(GameObject& roditelj, const std::string& ime, Vec3 pos, const
 
 GameObject* BuildKupatilo(Engine& e) {
     World& w = e.world();
-    GameObject& koren = w.Create("KupatiloSoba");
-    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(
-        poz, {.art = "art/home/bg_room4", .size = {19.2f, 10.8f}, .fallback = {0.72f, 0.9f, 0.98f, 1}, .order = -100});
-    kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    GameObject& koren = NapraviSobu(
+        w, {.name = "KupatiloSoba", .background = "art/home/bg_room4", .fallback = {0.72f, 0.9f, 0.98f, 1}}).koren;
     GameObject& st = kit::Child(koren, {"Stanje", {}, kLayerUI});
     kit::AddTitle(st, {.name = "NaslovSobe4", .text = "Bathroom"});
 

@@ -5,7 +5,6 @@
 #include "care/care_delovi.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
-#include "game/shared_flags.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/scene_parts.h"
@@ -15,20 +14,12 @@
 namespace purrlo {
 
 namespace {
-using M = CatFlags;
 using namespace care;
-}  // namespace
-
-namespace {
-
 
 GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
-    GameObject& koren = w.Create("SpavacaSoba");
-    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(
-        poz, {.art = "art/home/bg_room1", .size = {19.2f, 10.8f}, .fallback = {0.62f, 0.68f, 0.9f, 1}, .order = -100});
-    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    auto [koren, kon] = NapraviSobu(
+        w, {.name = "SpavacaSoba", .background = "art/home/bg_room1", .fallback = {0.62f, 0.68f, 0.9f, 1}});
     kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
     GameObject& potion = kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
     GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI});
@@ -60,11 +51,8 @@ const char* kPokloni[3][3] = {{"art/home/toy_mouse", "art/home/yarn_ball", "art/
 
 GameObject* BuildSobaZaIgru(Engine& e) {
     World& w = e.world();
-    GameObject& koren = w.Create("SobaZaIgru");
-    GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(
-        poz, {.art = "art/home/bg_room0", .size = {19.2f, 10.8f}, .fallback = {0.99f, 0.86f, 0.62f, 1}, .order = -100});
-    GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
+    auto [koren, kon] = NapraviSobu(
+        w, {.name = "SobaZaIgru", .background = "art/home/bg_room0", .fallback = {0.99f, 0.86f, 0.62f, 1}});
     kit::Button(kon, {.name = "PoljubacDugme", .position = {0, 4.3f, 0}});
     kit::Button(kon, {.name = "PoklonDugme", .position = {0, 3.0f, 0}});
     kit::Button(kon, {.name = "IgraDugme", .position = {0, 1.7f, 0}});

@@ -16,7 +16,7 @@
 namespace purrlo::testing {
 namespace {
 
-enum class Kind { Int, Float, String, Presence };
+enum class Kind { Int, String, Presence };
 
 struct Key {
     const char* name;
@@ -75,8 +75,7 @@ const int kScenes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 void Plant(Store& s, const BadValue& bad) {
     for (const Key& k : kKeys) {
         switch (k.kind) {
-            case Kind::Int:
-            case Kind::Float: s.Set(k.name, bad.forInt); break;
+            case Kind::Int: s.Set(k.name, bad.forInt); break;
             case Kind::String:
             case Kind::Presence: s.Set(k.name, bad.forString); break;
         }
@@ -102,7 +101,7 @@ TEST(BadStoredValues, EverySceneStartsAndNeverWritesThemBack) {
             game.Load(scene);
             ASSERT_TRUE(game.Run("wait 1\npress 360 640\nrelease 360 640\nwait 0.5\npress 360 1100\nrelease 360 1100\nwait 0.5\nkey back\nwait 1"));
             for (const Key& k : kKeys) {
-                const StoreValue& planted = (k.kind == Kind::Int || k.kind == Kind::Float) ? bad.forInt : bad.forString;
+                const StoreValue& planted = k.kind == Kind::Int ? bad.forInt : bad.forString;
                 EXPECT_FALSE(WroteBack(game, from, k.name, planted)) << k.name;
             }
             for (const auto& e : game.Events(from)) {

@@ -208,15 +208,20 @@ TEST(CrashLoop, AKillWhilePausedKeepsWhatThePauseSaved) {
 
     const std::string trace = ReadAll(out);
     ASSERT_NE(trace.find("print scene 1"), std::string::npos) << trace.substr(0, 2000);
-    std::map<std::string, std::string> atPause;  // written after the last frame
-    const std::string pauseTime = trace.substr(trace.rfind('\n', trace.find(" print scene")) + 1,
-                                               trace.find(" print scene") - trace.rfind('\n', trace.find(" print scene")) - 1);
+    // The pause ran between frames, so its writes carry the time of the answer after it.
+    std::vector<std::string> traced;
     std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(pauseTime + " store ", 0) == 0) {
-            std::string rest = line.substr(pauseTime.size() + 7);
-            atPause[rest.substr(0, rest.find(' '))] = rest.substr(rest.find(' ') + 1);
-        }
+    for (std::string line; std::getline(in, line);) traced.push_back(line);
+    std::string pauseTime;
+    for (const auto& line : traced)
+        if (line.find(" print scene ") != std::string::npos) pauseTime = line.substr(0, line.find(' '));
+    std::map<std::string, std::string> atPause;
+    const std::string prefix = pauseTime + " store ";
+    for (const auto& line : traced) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::string rest = line.substr(prefix.size());
+        atPause[rest.substr(0, rest.find(' '))] = rest.substr(rest.find(' ') + 1);
+    }
     ASSERT_TRUE(atPause.count("StaroVremeKuhinja")) << trace.substr(trace.size() > 3000 ? trace.size() - 3000 : 0);
     auto store = OpenSqliteStore(data + "/settings.db", nullptr);
     for (const auto& [key, value] : atPause) {

@@ -5,38 +5,15 @@ Backgrounds are 1920x1080 (16:9); the centre column x 656..1264 (9:16 of the
 height) holds everything that matters, so a portrait screen loses only walls.
 The floor line (where the cat stands) is at y = 700 in every room.
 """
-import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = "#4a2a1a"
+sys.path.insert(0, os.path.dirname(HERE))
+from svg_helpers import OUT, svg, saver, st, star  # noqa: E402
+
 W, HGT, FLOOR = 1920, 1080, 700
-
-
-def svg(w, h, body, defs=""):
-    d = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
-
-
-def save(rel, text):
-    path = os.path.join(HERE, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
-
-def st(color=OUT, w=5):
-    return f'stroke="{color}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"'
-
-
-def star(cx, cy, r1, r2, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r1 if i % 2 == 0 else r2
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
+save = saver(HERE)
 
 
 # Letters and digits as strokes, so that no drawing depends on the fonts installed.

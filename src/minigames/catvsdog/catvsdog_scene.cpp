@@ -9,7 +9,6 @@
 #include "minigames/common/ekrani.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
-#include "home/helpers/ZalepiGore.h"
 #include "platform/bodies.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -49,12 +48,7 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
                             .order = veliki ? 20 : 22, .flipX = !levi});
     mini::KlipPriPrikazu(sprajt, "anim/catvsdog/", "trk");
     GameObject& telo = kit::Child(skakac, {veliki ? "VelikiTelo" : "MaliTelo", sprajt.localPosition});
-    auto& rb = telo.Add<Rigidbody>();  // carried along; the body lets it meet the others
-    rb.gravityScale = 0;
-    rb.freezeRotation = true;
-    auto& c = telo.Add<BoxCollider>();
-    c.size = veliki ? Vec2{1.3f, 1.3f} : Vec2{0.6f, 0.6f};
-    c.isTrigger = true;
+    mini::TeloOkidac<BoxCollider>(telo).size = veliki ? Vec2{1.3f, 1.3f} : Vec2{0.6f, 0.6f};  // carried along
     if (!veliki) {
         GameObject& efekat = kit::Child(lik, {"Efekat", sprajt.localPosition});
         kit::AddSprite(efekat, {.art = "art/catvsdog/pow", .size = {1.6f, 1.6f}, .order = 30});
@@ -153,11 +147,7 @@ void BuildCatVsDog(Engine& e) {
     k.GlavnaKamera = &cam;
 
     GameObject& hud = mini::NapraviHud(w, hc);
-    GameObject& vrh = kit::Child(hud, {"GoreSredina"});
-    vrh.Add<ZalepiGore>().kamera = &hc;
-    Slika(vrh, "BrojkaPodloga", "art/flappy/score_badge", {0, -0.95f, 0.5f}, {2.2f, 1.5f}, 40);
-    k.Brojka = &Tekst(vrh, "Brojka", {.text = "0", .size = 1.2f, .color = Color::White(), .order = 41, .bold = true},
-                      {0, -0.95f, 0});
+    k.Brojka = &mini::BrojGore(hud, hc, {.ime = "Brojka", .y = -0.95f, .podloga = {2.2f, 1.5f}, .velicina = 1.2f});
     Klipovi(k.Brojka->gameObject(), "anim/catvsdog/", {"puls"});
     PostaviSloj(hud, kLayerUI);
     k.HUD = &hud;

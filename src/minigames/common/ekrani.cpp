@@ -124,6 +124,14 @@ TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextD
     return kit::AddText(kit::Child(parent, {ime, pos}), d);
 }
 
+TextRenderer& BrojGore(GameObject& hud, Camera& hudCamera, const BrojGoreDef& d) {
+    GameObject& vrh = kit::Child(hud, {"GoreSredina"});
+    vrh.Add<ZalepiGore>().kamera = &hudCamera;
+    Slika(vrh, d.ime + "Podloga", "art/flappy/score_badge", {0, d.y, 0.5f}, d.podloga, 40);
+    return Tekst(vrh, d.ime, {.text = "0", .size = d.velicina, .color = Color::White(), .order = 41, .bold = true},
+                 {0, d.y, 0});
+}
+
 }  // namespace mini
 
 void PostaviSloj(GameObject& o, int layer) {

@@ -15,6 +15,7 @@
 #include "platform/camera.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/bodies.h"
 #include "platform/render.h"
 
 namespace purrlo {
@@ -87,6 +88,26 @@ Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_li
 void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
+// The score at the top middle of the HUD camera's view ("GoreSredina"): the white count
+// `ime` on its badge `ime` + "Podloga".
+struct BrojGoreDef {
+    std::string ime;
+    float y = -0.9f;         // below the top edge
+    Vec2 podloga{2.2f, 1.5f};  // the badge's size
+    float velicina = 1.2f;   // the count's text size
+};
+TextRenderer& BrojGore(GameObject& hud, Camera& hudCamera, const BrojGoreDef& d);
+// A body moved by its clip or its carrier, never by the physics: no gravity, no spin,
+// and a trigger collider `C` so that it still meets the others.
+template <class C>
+C& TeloOkidac(GameObject& o) {
+    auto& rb = o.Add<Rigidbody>();
+    rb.gravityScale = 0;
+    rb.freezeRotation = true;
+    auto& c = o.Add<C>();
+    c.isTrigger = true;
+    return c;
+}
 }  // namespace mini
 
 }  // namespace purrlo

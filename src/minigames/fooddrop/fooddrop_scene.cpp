@@ -43,12 +43,7 @@ void Bazen(GameObject& bazen, const char* const* art, int vrsta, int koliko, con
         GameObject& v = bazen.AddChild(ime + std::to_string(i));
         v.localPosition = {0, 9, 0};
         kit::AddSprite(v, {.art = art[i % vrsta], .size = {0.95f, 0.85f}, .order = 10 + i % 3});
-        auto& rb = v.Add<Rigidbody>();  // moved by its fall clip; the body only lets it touch triggers
-        rb.gravityScale = 0;
-        rb.freezeRotation = true;
-        auto& c = v.Add<CircleCollider>();
-        c.radius = 0.36f;
-        c.isTrigger = true;
+        mini::TeloOkidac<CircleCollider>(v).radius = 0.36f;  // moved by its fall clip
         Klipovi(v, "anim/fooddrop/", {"VockaNaDole0", "VockaNaDole1", "VockaNaDole2", "VockaNaDole3", "VockaNaDole4"});
         v.Add<VockaAktivirana>();
         v.SetActive(false);
@@ -63,10 +58,7 @@ struct Hud {
 
 Hud NapraviHud(World& w, Camera& hc) {
     GameObject& hud = mini::NapraviHud(w, hc);
-    GameObject& sredina = hud.AddChild("GoreSredina");
-    sredina.Add<ZalepiGore>().kamera = &hc;
-    Slika(sredina, "PoeniPodloga", "art/flappy/score_badge", {0, -0.85f, 0.5f}, {2.0f, 1.3f}, 40);
-    auto& poeni = Tekst(sredina, "Poeni", {.text = "0", .size = 1.0f, .color = Color::White(), .order = 41, .bold = true}, {0, -0.85f, 0});
+    auto& poeni = mini::BrojGore(hud, hc, {.ime = "Poeni", .y = -0.85f, .podloga = {2.0f, 1.3f}, .velicina = 1.0f});
     GameObject& desno = hud.AddChild("GoreDesno");
     desno.Add<DesnoNew>().kamera = &hc;
     desno.Add<ZalepiGore>().kamera = &hc;

@@ -1,5 +1,6 @@
 #include "minigames/jumping/GenerishiPomociIMonstere.h"
 
+#include "minigames/jumping/PoVisini.h"
 #include "platform/random.h"
 
 namespace purrlo::jumping {
@@ -9,16 +10,6 @@ namespace {
 template <class Pool>
 void Stavi(const Ref<Pool>& pool, Vec3 p, float iznad) {
     if (Pool* b = pool.get()) b->NamestiNaPoziciji({p.x, p.y + iznad, p.z});
-}
-
-struct Prag {
-    float ispod;
-    int n;
-};
-int PoVisini(float y, std::initializer_list<Prag> pragovi, int inace) {
-    for (const Prag& g : pragovi)
-        if (y < g.ispod) return g.n;
-    return inace;
 }
 
 }  // namespace

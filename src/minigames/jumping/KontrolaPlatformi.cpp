@@ -1,5 +1,6 @@
 #include "minigames/jumping/KontrolaPlatformi.h"
 
+#include "minigames/jumping/PoVisini.h"
 #include "minigames/jumping/Pudla.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -16,16 +17,6 @@ constexpr float kPocetak = -5, kRedovi = 0.8f;
 using V = Vrsta;
 // A column-placed point of a shape.
 constexpr Tacka C(V v, int kolona, float y, int pomoc = 0) { return Tacka{v, 0, y, pomoc, kolona}; }
-
-struct Prag {
-    float ispod;
-    int n;
-};
-int PoVisini(float y, std::initializer_list<Prag> pragovi, int inace) {
-    for (const Prag& g : pragovi)
-        if (y < g.ispod) return g.n;
-    return inace;
-}
 
 }  // namespace
 
