@@ -1,7 +1,8 @@
 // The page side of the browser version, run before the game's main:
 // - the saved files live in IndexedDB: mounted and loaded before main, written back
 //   after each commit (the game asks through purrloSyncStore) and when the page hides;
-// - every SVG of the game is decoded into an Image first, so drawing one never waits.
+// - every SVG of the game is decoded into an Image in the background, those a frame
+//   waits for first (the frame is held back meanwhile), so drawing one never decodes.
 (function () {
   const dataDir = "/home/web_user/.local/share/purrlo";
   let syncing = false, again = false;
@@ -49,41 +50,80 @@
     return out;
   }
 
-  // The packed files appear (all in one go) once index.data has arrived.
-  function decodeSvgs() {
-    addRunDependency("purrlo-svg");
-    (function whenPacked() {
-      if (FS.analyzePath(Module.purrloAssets).exists) {
-        Module.purrloTimes.packed = performance.now();
-        decodeAll();
-      }
-      else setTimeout(whenPacked, 5);
-    })();
+  // The SVGs, keyed by their text (what the game hands over), decoded in the background:
+  // a few each animation frame, so the game's own frames keep their pace (a stream of
+  // decodes leaves the page no time to draw), and those a frame is waiting for at once.
+  // The game starts straight away; a frame that needs an image not yet decoded is held
+  // back until it is.
+  const svgs = { images: new Map(), queued: new Map(), decoding: new Set(), order: [], urgent: [] };
+  Module.purrloSvg = svgs;
+  const kWaitedForAtOnce = 8, kBackgroundAtOnce = 2, kBackgroundPerFrame = 2;
+
+  // True while `text` is on its way (it is moved to the front); false when it never will be.
+  svgs.want = function (text) {
+    if (!svgs.queued.has(text)) return false;
+    if (!svgs.decoding.has(text)) { svgs.urgent.push(text); decodeWaitedFor(); }
+    return true;
+  };
+
+  function next(list) {
+    while (list.length) {
+      const text = list.shift();
+      if (svgs.queued.has(text) && !svgs.decoding.has(text)) return text;
+    }
+    return null;
   }
 
-  function decodeAll() {
-    const images = new Map();
-    Module.purrloSvgImages = images;
-    const started = performance.now();
-    const jobs = svgFiles(Module.purrloAssets, []).map(function (path) {
+  function decodeWaitedFor() {
+    let text;
+    while (svgs.decoding.size < kWaitedForAtOnce && (text = next(svgs.urgent)) !== null) decode(text);
+  }
+
+  function decodeInBackground() {
+    let text;
+    for (let n = 0; n < kBackgroundPerFrame && svgs.decoding.size < kBackgroundAtOnce; ++n) {
+      if ((text = next(svgs.order)) === null) break;
+      decode(text);
+    }
+    if (svgs.order.length) requestAnimationFrame(decodeInBackground);
+  }
+
+  function decode(text) {
+    const path = svgs.queued.get(text);
+    svgs.decoding.add(text);
+    const url = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+    const image = new Image();
+    image.src = url;
+    image.decode().then(function () { svgs.images.set(text, image); },
+                        function () { console.warn("purrlo: the browser cannot draw " + path); })
+      .finally(function () {
+        URL.revokeObjectURL(url);
+        svgs.decoding.delete(text);
+        svgs.queued.delete(text);
+        if (!svgs.queued.size) Module.purrloSvgMs = performance.now() - svgs.started;
+        decodeWaitedFor();
+      });
+  }
+
+  // The packed files are all there once the runtime is up (just before main).
+  function queueSvgs() {
+    svgs.started = performance.now();
+    for (const path of svgFiles(Module.purrloAssets, [])) {
       const text = FS.readFile(path, { encoding: "utf8" });
-      const url = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
-      const image = new Image();
-      image.src = url;
-      return image.decode().then(function () { images.set(text, image); },
-                                 function () { console.warn("purrlo: the browser cannot draw " + path); })
-        .finally(function () { URL.revokeObjectURL(url); });
-    });
-    Promise.all(jobs).then(function () {
-      Module.purrloSvgMs = performance.now() - started;
-      removeRunDependency("purrlo-svg");
-    });
+      if (svgs.queued.has(text)) continue;
+      svgs.queued.set(text, path);
+      svgs.order.push(text);
+    }
+    requestAnimationFrame(decodeInBackground);
   }
 
   Module.purrloTimes = {};
-  Module.onRuntimeInitialized = function () { Module.purrloTimes.main = performance.now(); };
+  Module.onRuntimeInitialized = function () {
+    Module.purrloTimes.main = performance.now();
+    if (typeof document !== "undefined") queueSvgs();
+  };
   Module.preRun = Module.preRun || [];
-  if (typeof document !== "undefined") Module.preRun.push(mountStore, decodeSvgs);
+  if (typeof document !== "undefined") Module.preRun.push(mountStore);
   Module.purrloFirstFrame = function () {
     Module.purrloFirstFrameMs = performance.now();
     if (Module.onFirstFrame) Module.onFirstFrame();

@@ -24,6 +24,10 @@ public:
     // The next frame is drawn even if unchanged (the window was uncovered or resized).
     virtual void Invalidate() {}
     virtual uint64_t framesSkipped() const { return 0; }
+    // The last DrawFrame left the screen as it was because some art was not ready yet
+    // (the browser build decodes its SVGs in the background); the caller holds the game
+    // still and draws again.
+    virtual bool waitingForArt() const { return false; }
     // A line or two drawn over the top-left corner of every frame ("" = none).
     virtual void SetOverlay(const std::string& /*text*/) {}
 };

@@ -42,10 +42,12 @@ try {
   check(loaderShown, "the page shows its loading line until the first frame");
   await page.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
   const firstFrame = await page.evaluate(() => Module.purrloFirstFrameMs);
-  const svgMs = await page.evaluate(() => Module.purrloSvgMs);
   const t = await page.evaluate(() => Module.purrloTimes);
   budget(firstFrame <= 1000, `first frame ${firstFrame.toFixed(0)} ms after the page's start, at most 1000 ms ` +
-         `(files unpacked at ${t.packed.toFixed(0)} ms, SVGs decoded in ${svgMs.toFixed(0)} ms, main at ${t.main.toFixed(0)} ms)`);
+         `(main at ${t.main.toFixed(0)} ms)`);
+  await page.waitForFunction(() => typeof Module.purrloSvgMs === "number", { timeout: 30000 });
+  const svg = await page.evaluate(() => ({ ms: Module.purrloSvgMs, n: Module.purrloSvg.images.size }));
+  check(svg.n > 100, `every SVG decoded in the background (${svg.n} in ${svg.ms.toFixed(0)} ms after main)`);
 
   const active = (name) => page.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
   const pointOf = (name) => page.evaluate((n) => {
@@ -78,6 +80,8 @@ try {
   };
   const first = await toPetHome(30);
   check(first.home, "the loader gives way to the pet home");
+  const held = await page.evaluate(() => Module._purrlo_frames_held());
+  console.log(`frames held back for art still decoding, up to the pet home: ${held}`);
 
   const fps = await page.evaluate(() => new Promise((resolve) => {
     let frames = 0; const start = performance.now();

@@ -1,5 +1,6 @@
 // The browser build's SVG room without a browser (under node): sizes are read from the
 // document itself, and an SVG the page has not decoded is refused, never drawn empty.
+#include <emscripten.h>
 #include <gtest/gtest.h>
 
 #include "platform/sdl/sdl_internal.h"
@@ -51,6 +52,26 @@ TEST(WebSvg, AnUndecodedImageIsRefusedWithTheReason) {
     EXPECT_FALSE(sizeless.ok());
     EXPECT_EQ(sizeless.error(), "the SVG has no size");
     EXPECT_EQ(FlattenShapeOpacity("<svg opacity='0.5'/>"), "<svg opacity='0.5'/>") << "the page's images are keyed by the text";
+}
+
+// The page decodes in the background: an image on its way is waited for (the frame that
+// needs it is held back), one the page will never have is refused for good.
+TEST(WebSvg, AnImageStillDecodingIsWaitedForNotRefused) {
+    const std::string svg = R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)";
+    EM_ASM({
+        const onItsWay = UTF8ToString($0);
+        const svgs = {};
+        svgs.images = new Map();
+        svgs.want = function(text) { return text === onItsWay; };
+        Module.purrloSvg = svgs;
+    }, svg.c_str());
+    SvgImage waiting(svg);
+    EXPECT_FALSE(waiting.ok());
+    EXPECT_TRUE(waiting.waiting()) << waiting.error();
+    SvgImage unknown(R"(<svg width="4" height="4"/>)");
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_FALSE(unknown.waiting());
+    EM_ASM({ delete Module.purrloSvg; });
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ public:
 
     void DrawFrame(Engine& engine) override {
         Build(engine);
+        if (waitingForArt_) {
+            hashValid_ = false;
+            return;
+        }
         uint64_t hash = list_.Hash() ^ (text_.made() * 0x9E3779B97F4A7C15ull);
         // A recording that wants this frame gets it drawn, changed or not.
         const bool wanted = engine.frameSink && engine.frameSink->WantsFrame(engine.time().realtimeSinceStartup());
@@ -156,6 +160,7 @@ public:
     void SetSkipUnchanged(bool skip) override { skipUnchanged_ = skip; }
     void Invalidate() override { hashValid_ = false; }
     uint64_t framesSkipped() const override { return skipped_; }
+    bool waitingForArt() const override { return waitingForArt_; }
     void SetOverlay(const std::string& text) override { overlay_ = text; }
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -182,6 +187,7 @@ private:
         ++frame_;
         budget_ = kRasterBudget;
         contentChanged_ = false;
+        waitingForArt_ = false;
         SDL_GetRendererOutputSize(renderer_, &screenW_, &screenH_);
         list_.Clear();
         Clear({0, 0, 0, 255});
@@ -357,6 +363,10 @@ private:
         if (std::getenv("PURRLO_RASTER_LOG"))
             std::fprintf(stderr, "raster %s %dx%d %.2f ms\n", sp.path.c_str(), part.w, part.h,
                          (SDL_GetPerformanceCounter() - t0) * 1000.0 / SDL_GetPerformanceFrequency());
+        if (!r && error.empty()) {
+            waitingForArt_ = true;
+            return nullptr;
+        }
         if (!r) {
             Fail(sp, rs, error);
             return nullptr;
@@ -762,6 +772,7 @@ private:
     bool exact_ = false;
     bool contentChanged_ = false;
     bool skipUnchanged_ = false;
+    bool waitingForArt_ = false;
     bool hashValid_ = false;
     uint64_t lastHash_ = 0;
     uint64_t skipped_ = 0;

@@ -32,6 +32,8 @@ public:
     SvgImage(const SvgImage&) = delete;
     SvgImage& operator=(const SvgImage&) = delete;
     bool ok() const { return handle_ != nullptr; }
+    // Not drawable yet, but soon: the browser build is still decoding it (ask again).
+    bool waiting() const { return waiting_; }
     const std::string& error() const { return error_; }
     float width() const { return width_; }  // intrinsic size in pixels
     float height() const { return height_; }
@@ -42,6 +44,7 @@ private:
     void* handle_ = nullptr;
     std::string error_;
     float width_ = 0, height_ = 0;
+    bool waiting_ = false;
 };
 
 // The SVG text with the `opacity` of lone unstroked shapes moved to their fill

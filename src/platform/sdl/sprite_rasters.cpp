@@ -84,7 +84,7 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
     if (flattened_.empty()) flattened_ = FlattenShapeOpacity(svg);
     SvgImage image(flattened_, true);
     if (!image.ok()) {
-        error = image.error();
+        error = image.waiting() ? "" : image.error();
         return nullptr;
     }
     // The document's own size may differ from the size the sprite was measured at.
@@ -100,6 +100,7 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
     }, error);
     if (!ok || !texture) {
         if (ok) error = SDL_GetError();
+        if (error.empty()) error = "the picture could not be made";  // empty would mean "not ready yet"
         return nullptr;
     }
     Raster r;

@@ -68,7 +68,8 @@ public:
     // The unturned, uncut picture of the largest scale (for drawing scaled or turned).
     Raster* Upright(uint64_t frame);
     // Rasterises `svg` through `map` + (fx, fy) into the `part` of a fullW x fullH
-    // picture; null (and `error`) when it cannot.
+    // picture; null (and `error`) when it cannot, null with an empty `error` while the
+    // art is not ready yet (the browser still decoding it).
     Raster* Make(SDL_Renderer* renderer, const std::string& svg, const Linear& map, float fx, float fy, int fullW,
                  int fullH, const SDL_Rect& part, uint64_t frame, std::string& error);
     bool Same(const Linear& a, const Linear& b) const;

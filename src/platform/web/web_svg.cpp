@@ -1,7 +1,8 @@
 // SVG art drawn by the browser: the page decodes every SVG of the game into an Image
-// before the game starts (web/shell.js); an SvgImage here is that decoded image, drawn
-// on an OffscreenCanvas through the wanted placement, its pixels handed back. No SVG
-// is decoded in a frame.
+// in the background (web/shell.js); an SvgImage here is that decoded image, drawn on an
+// OffscreenCanvas through the wanted placement, its pixels handed back. One the page is
+// still decoding is `waiting` (and goes to the front of the page's queue): the frame
+// that needs it is held back until it is ready. No SVG is decoded in a frame.
 #include <emscripten.h>
 #include <pugixml.hpp>
 
@@ -11,16 +12,18 @@
 
 #include "platform/sdl/sdl_internal.h"
 
-// The number of the page's decoded image of this SVG text, or 0 when it has none.
+// The number of the page's decoded image of this SVG text; -1 while the page is still
+// decoding it; 0 when it has none (not a file of the game, or not drawable).
 EM_JS(int, purrlo_svg_find, (const char* svg, int length), {
-    const images = Module.purrloSvgImages;
-    if (!images) return 0;
-    const image = images.get(UTF8ToString(svg, length));
-    if (!image) return 0;
-    Module.purrloSvgById = Module.purrloSvgById || [null];
+    const svgs = Module.purrloSvg;
+    if (!svgs) return 0;
+    const text = UTF8ToString(svg, length);
+    const image = svgs.images.get(text);
+    if (!image) return svgs.want(text) ? -1 : 0;
+    svgs.byId = svgs.byId || [null];
     if (!image.purrloId) {
-        image.purrloId = Module.purrloSvgById.length;
-        Module.purrloSvgById.push(image);
+        image.purrloId = svgs.byId.length;
+        svgs.byId.push(image);
     }
     return image.purrloId;
 });
@@ -28,7 +31,7 @@ EM_JS(int, purrlo_svg_find, (const char* svg, int length), {
 // Draws image `id`, its w x h pixels placed by the matrix m (six numbers), into a
 // width x height canvas; its straight-alpha RGBA bytes go to `rgba`.
 EM_JS(void, purrlo_svg_draw, (int id, double w, double h, const double* m, int width, int height, unsigned char* rgba), {
-    const image = Module.purrloSvgById[id];
+    const image = Module.purrloSvg.byId[id];
     const canvas = new OffscreenCanvas(width, height);
     const ctx = canvas.getContext("2d", { willReadFrequently: true });
     const k = m >> 3;
@@ -92,8 +95,9 @@ SvgImage::SvgImage(const std::string& svg, bool) {
         return;
     }
     int id = purrlo_svg_find(svg.data(), static_cast<int>(svg.size()));
-    if (id == 0) {
-        error_ = "the browser has not decoded this SVG";
+    waiting_ = id < 0;
+    if (id <= 0) {
+        error_ = waiting_ ? "the browser is still decoding this SVG" : "the browser has not decoded this SVG";
         return;
     }
     handle_ = reinterpret_cast<void*>(static_cast<intptr_t>(id));

@@ -56,7 +56,6 @@ public:
         }
         drawer_ = sdl::MakeDrawer(window_, renderer_, false);
         FitCanvas(false);
-        audio_ = OpenAudioOutput(false);
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
         emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
         return 0;
@@ -71,12 +70,18 @@ public:
         SyncStoreWhenChanged();
     }
 
+    int framesHeld() const { return framesHeld_; }
+
 private:
+    // A frame whose art the page was still decoding was not shown: the game stands still
+    // (its time, its input) and the same frame is drawn again until it can be.
     void Frame() {
-        engine_.input().BeginFrame();
         FitCanvas(true);
-        PollEvents();
-        engine_.Frame(1.f / 60.f);
+        if (!drawer_->waitingForArt()) {
+            engine_.input().BeginFrame();
+            PollEvents();
+            engine_.Frame(1.f / 60.f);
+        }
         if (engine_.quitRequested) {
             engine_.ApplicationQuit();
             SyncStoreWhenChanged();
@@ -84,10 +89,15 @@ private:
             return;
         }
         drawer_->DrawFrame(engine_);
+        if (drawer_->waitingForArt()) ++framesHeld_;
         SyncStoreWhenChanged();
-        if (!firstFrameSaid_) {
+        if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
+        } else if (firstFrameSaid_ && !audio_) {
+            // Opened after the first picture, which it would hold back (the page's audio
+            // starts on the first touch in any case).
+            audio_ = OpenAudioOutput(false);
         }
     }
 
@@ -207,6 +217,7 @@ private:
     double ratio_ = 0;
     float pixelScale_ = 1;
     long long storeStamp_ = -1;
+    int framesHeld_ = 0;
     bool paused_ = false, mouseDown_ = false, firstFrameSaid_ = false;
 };
 
@@ -244,6 +255,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
 extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
     if (gLoop) gLoop->PageHidden(hidden != 0);
 }
+
+// How many frames waited for art the page was still decoding.
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_frames_held() { return gLoop ? gLoop->framesHeld() : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_object_point(const char* name, float* xy) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
