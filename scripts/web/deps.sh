@@ -24,26 +24,26 @@ logs="$PURRLO_WEB_CACHE/logs"
 mkdir -p "$src" "$logs" "$PURRLO_WEB_PREFIX"
 P="$PURRLO_WEB_PREFIX"
 
-# Source packages: a deb-src twin of each deb entry the machine already has.
+# Source packages: a deb-src twin of each deb entry the machine already has (written
+# aside first, so the new file is not read while it is being written).
 enable_sources() {
   local list=/etc/apt/sources.list.d/purrlo-web-src.sources
   [ -f "$list" ] && return
-  local found=0
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    grep -q '^Types:.*deb-src' "$f" && found=1
-  done
-  [ $found = 1 ] || {
+  if ! grep -qs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
+    local tmp
+    tmp="$(mktemp)"
     for f in /etc/apt/sources.list.d/*.sources; do
       [ -f "$f" ] || continue
       sed -n '/^Types:/,/^$/p' "$f" | sed 's/^Types:.*/Types: deb-src/'
       echo
-    done >"$list"
+    done >"$tmp"
     if [ -f /etc/apt/sources.list ]; then
       grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >/etc/apt/sources.list.d/purrlo-web-src.list || true
     fi
-  }
-  touch "$list"
+    mv "$tmp" "$list" && chmod 644 "$list"
+  else
+    touch "$list"
+  fi
   apt-get update -qq
 }
 
@@ -152,7 +152,7 @@ done
 npm_dir="$PURRLO_WEB_CACHE/npm"
 if [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
   mkdir -p "$npm_dir"
-  (cd "$npm_dir" && npm install --no-audit --no-fund --silent puppeteer-core@26 >"$logs/npm.log" 2>&1) || {
+  (cd "$npm_dir" && npm install --no-audit --no-fund --silent puppeteer-core@26.3.0 >"$logs/npm.log" 2>&1) || {
     tail -20 "$logs/npm.log"
     echo "web deps: puppeteer-core could not be installed" >&2
     exit 1

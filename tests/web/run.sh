@@ -27,12 +27,21 @@ for pattern in "${!skip[@]}"; do
 done
 t=$SECONDS
 failed=0
-export XDG_DATA_HOME="$PWD/build-web/test-data"
+export XDG_DATA_HOME="$PWD/build-web/test-data" WEB_FILTER="-${filter#:}"
+# The areas run side by side, one per core; each leaves its log and its status.
+run_area() {
+  cd build-web
+  node --no-experimental-fetch "test_$1.js" --gtest_brief=1 "--gtest_filter=$WEB_FILTER" >"test_$1.log" 2>&1
+  echo $? >"test_$1.status"
+}
+export -f run_area
+areas=()
 for area in platform game shell home care voice l10n menus minigames web; do
-  bin="build-web/test_$area.js"
-  [ -f "$bin" ] || continue
-  if (cd build-web && node --no-experimental-fetch "test_$area.js" --gtest_brief=1 "--gtest_filter=-${filter#:}" \
-        >"test_$area.log" 2>&1); then
+  [ -f "build-web/test_$area.js" ] && areas+=("$area") && rm -f "build-web/test_$area.status"
+done
+printf '%s\n' "${areas[@]}" | xargs -P "$jobs" -I{} bash -c 'run_area "$1"' _ {}
+for area in "${areas[@]}"; do
+  if [ "$(cat "build-web/test_$area.status" 2>/dev/null)" = 0 ]; then
     echo "web: $area under node passed"
   else
     echo "web: $area under node FAILED (build-web/test_$area.log):"
