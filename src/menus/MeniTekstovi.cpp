@@ -7,7 +7,6 @@
 namespace purrlo::menus {
 
 namespace {
-constexpr float kArapskiVeci = 1.3f;
 
 // A group's file in the language, or in English when the language has none; `jezik`
 // is the one read, which decides the font.
@@ -46,12 +45,7 @@ void MeniTekstovi::PromeniJezik() {
         if (m.meni) t->scale = 1;  // the menus' file has no scale of its own
         if (!u.fajl.ucitan() || !PostaviUnos(u.fajl, m.broj, -1, t, !m.meni, log)) continue;
         // The file shown decides the font: an English fallback stays in Latin letters.
-        // Noto Sans Arabic draws its letters small for its line height: a little larger
-        // reads like the Latin texts beside it (the box still limits the width).
-        if (u.jezik == kArapski) {
-            t->text = ShapeArabic(t->text);
-            t->scale *= kArapskiVeci;
-        }
+        if (u.jezik == kArapski) t->text = ShapeArabic(t->text);
         PostaviFontZaJezik(*t, fontovi, u.jezik);
     }
     const bool zdesna = lok.jezik == kArapski;

@@ -1,6 +1,9 @@
 // Text with SDL_ttf (HarfBuzz inside): one font per family, Noto Sans for the characters
 // a family's font lacks (Cyrillic, Greek or Vietnamese in a Thai or Arabic text), lines
 // composed into one white image that the drawer tints.
+// Every family is set at the point size that gives Noto Sans the asked line height: the
+// Noto fonts share one design size, so Arabic, Thai and Latin letters come out alike,
+// though the Arabic and Thai line boxes are taller (room for marks and deep descenders).
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -60,7 +63,7 @@ struct FontKey {
 struct Fonts {
     std::mutex mutex;
     std::map<FontKey, TTF_Font*> open;
-    std::map<std::string, float> heightPerPt;  // line height in px per point
+    std::map<bool, float> heightPerPt;  // Noto Sans line height in px per point, by boldness
     std::map<std::string, bool> warned;
 };
 
@@ -87,10 +90,6 @@ TTF_Font* OpenFont(const std::string& family, bool bold, int pt) {
     FontKey key{it->second, pt};
     auto& open = F().open;
     if (auto f = open.find(key); f != open.end()) return f->second;
-    if (open.size() > 96) {  // sizes change with zoom and shrink-to-fit: keep the cache bounded
-        for (auto& [k, font] : open) TTF_CloseFont(font);
-        open.clear();
-    }
     TTF_Font* font = TTF_OpenFont(it->second.c_str(), pt);
     if (!font) return nullptr;
     if (family == "thai") TTF_SetFontScriptName(font, "Thai");
@@ -98,14 +97,25 @@ TTF_Font* OpenFont(const std::string& family, bool bold, int pt) {
     return font;
 }
 
-float HeightPerPt(const std::string& family, bool bold) {
-    std::string k = FileName(family, bold);
+// Sizes change with zoom and shrink-to-fit: the cache is emptied once it grows large,
+// only between lines, so no font a line is drawn with is closed under it.
+void TrimFontCache() {
+    auto& open = F().open;
+    if (open.size() <= 96) return;
+    for (auto& [k, font] : open) TTF_CloseFont(font);
+    open.clear();
+}
+
+// The point size of every family at a line height of `linePx` (see the top of the file).
+int PointSize(int linePx, bool bold) {
+    std::lock_guard<std::mutex> lock(F().mutex);
     auto& h = F().heightPerPt;
-    if (auto it = h.find(k); it != h.end()) return it->second;
-    TTF_Font* f = OpenFont(family, bold, 100);
-    float v = f ? static_cast<float>(TTF_FontHeight(f)) / 100.f : 1.36f;
-    h[k] = v;
-    return v;
+    auto it = h.find(bold);
+    if (it == h.end()) {
+        TTF_Font* f = OpenFont("latin", bold, 100);
+        it = h.emplace(bold, f ? static_cast<float>(TTF_FontHeight(f)) / 100.f : 1.36f).first;
+    }
+    return std::max(1, static_cast<int>(std::lround(linePx / it->second)));
 }
 
 // Decodes one code point; invalid bytes come back as U+FFFD, one byte each.
@@ -218,12 +228,11 @@ namespace {
 SDL_Surface* RenderLine(const std::string& line, const std::string& family, bool bold, int pt, int& ascentOut) {
     auto runs = FontRuns(line, family, bold);
     std::lock_guard<std::mutex> lock(F().mutex);
+    TrimFontCache();
     TTF_Font* own = OpenFont(family, bold, pt);
-    // Borrowed fonts are sized to the same line height as the family's own.
+    // Borrowed fonts share the point size, so their letters match the family's own.
     auto fontOf = [&](const std::string& fam) {
-        if (fam == family) return own;
-        int p = std::max(1, static_cast<int>(std::lround(pt * HeightPerPt(family, bold) / HeightPerPt(fam, bold))));
-        TTF_Font* f = OpenFont(fam, bold, p);
+        TTF_Font* f = fam == family ? own : OpenFont(fam, bold, pt);
         return f ? f : own;
     };
     if (!own) own = OpenFont("latin", bold, pt);
@@ -264,9 +273,33 @@ SDL_Surface* RenderLine(const std::string& line, const std::string& family, bool
     return out;
 }
 
+// The first and last rows of `s` (ARGB8888) with any ink; false when it has none.
+bool InkRows(const SDL_Surface* s, int& first, int& last) {
+    first = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        if (std::any_of(row, row + s->w, [](uint32_t p) { return (p >> 24) != 0; })) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    }
+    return first >= 0;
+}
+
+// Copies `src` into `dst` at (x, y), keeping the stronger ink where they overlap: a tall
+// Arabic line box reaches into its neighbours' rows without wiping their descenders.
+void MergeInk(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+    for (int sy = std::max(0, -y); sy < src->h && y + sy < dst->h; ++sy) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + sy) * dst->pitch);
+        for (int sx = std::max(0, -x); sx < src->w && x + sx < dst->w; ++sx)
+            if ((from[sx] >> 24) >= (to[x + sx] >> 24)) to[x + sx] = from[sx];
+    }
+}
+
 SDL_Surface* RenderBlock(const std::string& text, const std::string& family, bool bold, int linePx, int align,
                          int& lineWidthMax) {
-    int pt = std::max(1, static_cast<int>(std::lround(linePx / HeightPerPt(family, bold))));
+    int pt = PointSize(linePx, bold);
     std::vector<SDL_Surface*> lines;
     size_t start = 0;
     while (true) {
@@ -282,20 +315,26 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
     for (auto* l : lines)
         if (l) width = std::max(width, l->w);
     lineWidthMax = width;
-    int height = linePx * static_cast<int>(lines.size());
+    // Each line's box is centred on its row; ink reaching past the block's rows (Arabic
+    // descenders and marks, stacked Vietnamese accents) gets an equal margin above and
+    // below, so nothing is cut and the drawer, which centres the image, keeps the rows.
+    const int rows = linePx * static_cast<int>(lines.size());
+    auto top = [&](size_t k) { return static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2; };
+    int margin = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        int first = 0, last = 0;
+        if (lines[k] && InkRows(lines[k], first, last))
+            margin = std::max({margin, -(top(k) + first), top(k) + last + 1 - rows});
+    }
     SDL_Surface* out = nullptr;
-    if (width > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width > 0)
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(rows + 2 * margin, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) SDL_FillRect(out, nullptr, 0);
     for (size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k]) continue;
-        if (out) {
-            SDL_SetSurfaceBlendMode(lines[k], SDL_BLENDMODE_NONE);
-            // Lines are aligned within the block here; the drawer anchors the block.
-            int x = align < 0 ? 0 : align > 0 ? width - lines[k]->w : (width - lines[k]->w) / 2;
-            SDL_Rect dst{x, static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2,
-                         lines[k]->w, lines[k]->h};
-            SDL_BlitSurface(lines[k], nullptr, out, &dst);
-        }
+        // Lines are aligned within the block here; the drawer anchors the block.
+        int x = align < 0 ? 0 : align > 0 ? width - lines[k]->w : (width - lines[k]->w) / 2;
+        if (out) MergeInk(lines[k], out, x, top(k) + margin);
         SDL_FreeSurface(lines[k]);
     }
     return out;
@@ -374,7 +413,7 @@ std::vector<std::string> WrapParagraph(const std::string& para, const std::strin
 // `linePx`; empty when it does not fit at that size.
 std::optional<std::string> Wrap(const std::string& text, const std::string& family, bool bold, int linePx,
                                 int maxPx, int maxLines) {
-    int pt = std::max(1, static_cast<int>(std::lround(linePx / HeightPerPt(family, bold))));
+    int pt = PointSize(linePx, bold);
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
