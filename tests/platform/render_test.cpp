@@ -468,6 +468,56 @@ TEST_F(RenderTest, TextAnchorsAndShrinksToMaxWidth) {
     EXPECT_GT(Ink(150, 102, 200, 130, {255, 255, 255}), 5);
 }
 
+// Arabic and Thai letters are as large as Latin ones at the same line height (their fonts'
+// taller line boxes must not shrink them), and ink reaching past the block's rows (a deep
+// Arabic descender, overlapped by the next line's box) is kept.
+TEST_F(RenderTest, EveryScriptsLettersMatchLatinInSizeAndKeepTheirDescenders) {
+    cam->background = {1, 1, 1, 1};
+    auto& tr = engine->world().Create("label").Add<TextRenderer>();
+    tr.color = {0, 0, 0, 1};
+    // Rows [first, last] holding ink, over the whole width.
+    auto inkRows = [&](const std::string& text, const char* family, float line) {
+        tr.text = text;
+        tr.font = family;
+        tr.characterSize = line;
+        Shoot();
+        int first = -1, last = -1;
+        for (int y = 0; y < 200; ++y)
+            if (Ink(0, y, 200, y + 1, {255, 255, 255}) > 0) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        return std::pair<int, int>{first, last};
+    };
+    auto height = [&](const std::string& text, const char* family) {
+        auto [first, last] = inkRows(text, family, 0.4f);
+        return last - first + 1;
+    };
+    struct Case {
+        const char* family;
+        std::string text, latin;  // letters of the same height in the two scripts
+    };
+    const Case cases[] = {
+        {"arabic", ShapeArabic("ا ط ا ط"), "l H l H"},  // alef and taa against the ascenders
+        {"thai", "น ม ก น", "n m x n"},                 // Thai letters against the x-height
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        float ratio = static_cast<float>(height(c.text, c.family)) / height(c.latin, "latin");
+        EXPECT_GT(ratio, 0.85f);
+        EXPECT_LT(ratio, 1.18f);
+    }
+    // A 60 px line centred at y = 100: the deep descender of jeem reaches below its row.
+    const std::string deep = ShapeArabic("جيج");
+    EXPECT_GT(inkRows(deep, "arabic", 0.6f).second, 130);
+    // Under a second line, whose taller box overlaps it, the descender stays whole.
+    inkRows(deep + "\n" + ShapeArabic("ــــ"), "arabic", 0.3f);
+    const int underTatweel = Ink(0, 85, 200, 114, {255, 255, 255});
+    inkRows(deep + "\n", "arabic", 0.3f);
+    EXPECT_GT(Ink(0, 85, 200, 114, {255, 255, 255}), 10);
+    EXPECT_NEAR(underTatweel, Ink(0, 85, 200, 114, {255, 255, 255}), 2);
+}
+
 TEST_F(RenderTest, CamerasDrawByDepthEachWithItsLayersAndProjection) {
     // An overlay camera (drawn later, not clearing) sees only layer 5.
     GameObject& c2 = engine->world().Create("UI Camera");
