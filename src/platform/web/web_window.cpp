@@ -49,6 +49,8 @@ public:
             return 1;
         }
         drawer_ = sdl::MakeDrawer(window_, renderer_, false);
+        // A canvas nobody drew on keeps showing its last picture.
+        drawer_->SetSkipUnchanged(true);
         FitCanvas(false);
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
         emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
@@ -65,11 +67,20 @@ public:
     }
 
     int framesHeld() const { return framesHeld_; }
+    double framesSkipped() const { return static_cast<double>(drawer_->framesSkipped()); }
+    // The game's own milliseconds a frame (logic and the drawing calls) since the last ask.
+    double TakeWorkMs() {
+        double ms = workFrames_ ? workMs_ / workFrames_ : 0;
+        workMs_ = 0;
+        workFrames_ = 0;
+        return ms;
+    }
 
 private:
     // A frame whose art the page was still decoding was not shown: the game stands still
     // (its time, its input) and the same frame is drawn again until it can be.
     void Frame() {
+        const double started = emscripten_get_now();
         FitCanvas(true);
         if (!drawer_->waitingForArt()) {
             engine_.input().BeginFrame();
@@ -85,6 +96,8 @@ private:
         }
         drawer_->DrawFrame(engine_);
         if (drawer_->waitingForArt()) ++framesHeld_;
+        workMs_ += emscripten_get_now() - started;
+        ++workFrames_;
         SyncStoreWhenChanged();
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
@@ -144,7 +157,8 @@ private:
     int cssW_ = 0, cssH_ = 0;
     double ratio_ = 0;
     long long storeStamp_ = -1;
-    int framesHeld_ = 0;
+    int framesHeld_ = 0, workFrames_ = 0;
+    double workMs_ = 0;
     bool paused_ = false, firstFrameSaid_ = false;
 };
 
@@ -185,6 +199,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
 
 // How many frames waited for art the page was still decoding.
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_frames_held() { return gLoop ? gLoop->framesHeld() : 0; }
+
+// How many frames looked exactly like the one before and were not drawn again.
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_frames_skipped() { return gLoop ? gLoop->framesSkipped() : 0; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_take_work_ms() { return gLoop ? gLoop->TakeWorkMs() : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_object_point(const char* name, float* xy) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
