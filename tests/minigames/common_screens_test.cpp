@@ -10,6 +10,7 @@
 #include "minigames/flappy_game.h"
 #include "platform/engine.h"
 #include "shell/Komunikacija.h"
+#include "support/screen_box.h"
 
 namespace purrlo::testing {
 namespace {
@@ -190,6 +191,41 @@ TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
         EXPECT_EQ(score > best, c.scoreOnRight);
         EXPECT_EQ(f.Obj("ScoreNatpis")->localPosition.x, score) << "each label over its number";
     }
+}
+
+// The game-over card of every game that uses it, upright and wide, in the languages
+// with long texts and in Arabic (mirrored): the trophy stands clear of the dashed
+// border and of the best label's box, however long the label.
+TEST(CommonScreens, TheTrophyStaysInsideTheCardsBorderInEveryGame) {
+    constexpr float kRub = 36.5f / 560;  // the dashed border's inner edge, as a share of the card drawing
+    constexpr float kMargina = 0.03f;    // at least this share of the card's width inside it
+    struct Screen2 { int w, h; };
+    for (int igra : {2, 3, 4, 5, 6})
+        for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}})
+            for (const char* jezik : {"Nemacki", "Francuski", "Arapski", "Tajlandski"}) {
+                SCOPED_TRACE(std::to_string(igra) + " " + std::to_string(sc.w) + "x" + std::to_string(sc.h) + " " + jezik);
+                GameOptions o;
+                o.memoryStore = true;
+                o.width = sc.w;
+                o.height = sc.h;
+                HeadlessGame game(o);
+                game.Store().SetString("jezik", jezik);
+                game.Load(igra);
+                game.Frames(1);
+                GameObject* kraj = game.engine().world().FindIncludingInactive("KrajEkran");
+                ASSERT_NE(kraj, nullptr);
+                kraj->SetActive(true);
+                game.Frames(2);
+                const Camera* cam = kraj->Get<VelicinaPanela>()->kamera.get();
+                ASSERT_NE(cam, nullptr);
+                const ScreenBox karta = BoxOf(*cam, *kraj->FindChild("Panel"));
+                const ScreenBox unutra = karta.Shrunk(karta.w() * kRub, karta.h() * kRub);
+                const ScreenBox pehar = BoxOf(*cam, *kraj->FindChild("Pehar"));
+                EXPECT_TRUE(pehar.Inside(unutra, karta.w() * kMargina)) << pehar << " in " << unutra;
+                GameObject* natpis = kraj->FindChild("HighScoreNatpis");
+                const auto* t = natpis->Get<TextRenderer>();
+                EXPECT_FALSE(pehar.Overlaps(BoxOfSize(*cam, *natpis, {t->maxWidth, t->characterSize})));
+            }
 }
 
 TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {
