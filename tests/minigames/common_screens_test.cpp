@@ -8,6 +8,7 @@
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy_game.h"
+#include "minigames/mastermind/Tutorial.h"
 #include "platform/engine.h"
 #include "shell/Komunikacija.h"
 #include "support/screen_box.h"
@@ -197,8 +198,7 @@ TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
 // with long texts and in Arabic (mirrored): the trophy stands clear of the dashed
 // border and of the best label's box, however long the label.
 TEST(CommonScreens, TheTrophyStaysInsideTheCardsBorderInEveryGame) {
-    constexpr float kRub = 36.5f / 560;  // the dashed border's inner edge, as a share of the card drawing
-    constexpr float kMargina = 0.03f;    // at least this share of the card's width inside it
+    constexpr float kMargina = 0.03f;  // at least this share of the card's width inside its border
     struct Screen2 { int w, h; };
     for (int igra : {2, 3, 4, 5, 6})
         for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}})
@@ -219,13 +219,49 @@ TEST(CommonScreens, TheTrophyStaysInsideTheCardsBorderInEveryGame) {
                 const Camera* cam = kraj->Get<VelicinaPanela>()->kamera.get();
                 ASSERT_NE(cam, nullptr);
                 const ScreenBox karta = BoxOf(*cam, *kraj->FindChild("Panel"));
-                const ScreenBox unutra = karta.Shrunk(karta.w() * kRub, karta.h() * kRub);
+                const ScreenBox unutra = InsideCard(karta);
                 const ScreenBox pehar = BoxOf(*cam, *kraj->FindChild("Pehar"));
                 EXPECT_TRUE(pehar.Inside(unutra, karta.w() * kMargina)) << pehar << " in " << unutra;
-                GameObject* natpis = kraj->FindChild("HighScoreNatpis");
-                const auto* t = natpis->Get<TextRenderer>();
-                EXPECT_FALSE(pehar.Overlaps(BoxOfSize(*cam, *natpis, {t->maxWidth, t->characterSize})));
+                EXPECT_FALSE(pehar.Overlaps(TextBoxOf(*cam, *kraj->FindChild("HighScoreNatpis"))));
             }
+}
+
+// The instruction cards drawn with the same card art (Cat vs. Dog's pages, MasterMind's
+// how-to-play) keep their texts, at the widest they may grow, and their buttons inside
+// the dashed border, upright and wide.
+TEST(CommonScreens, InstructionCardsKeepTheirContentInsideTheDashedBorder) {
+    struct Karta { int igra; const char* koren; const char* strana; std::vector<const char*> sadrzaj; };
+    const Karta karte[] = {
+        {4, "ObjasnjenjeWatch", "Sredina", {"Uputstvo1", "Uputstvo2"}},
+        {4, "ObjasnjenjeWatch", "LevoStrana", {"Uputstvo3"}},
+        {7, "Tutorijal", "Tutorijal", {"Red0", "Red1", "Red2", "DugmeBack", "DugmeForw"}},
+    };
+    struct Screen2 { int w, h; };
+    for (const Karta& k : karte)
+        for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}}) {
+            SCOPED_TRACE(std::string(k.strana) + " " + std::to_string(sc.w) + "x" + std::to_string(sc.h));
+            GameOptions o;
+            o.memoryStore = true;
+            o.width = sc.w;
+            o.height = sc.h;
+            HeadlessGame game(o);
+            game.Load(k.igra);
+            game.Frames(2);
+            World& w = game.engine().world();
+            GameObject* koren = w.FindIncludingInactive(k.koren);
+            ASSERT_NE(koren, nullptr);
+            const Camera* cam = k.igra == 7 ? koren->Get<mastermind::Tutorial>()->kamera.get()
+                                            : koren->Get<VelicinaPanela>()->kamera.get();
+            ASSERT_NE(cam, nullptr);
+            GameObject* strana = k.igra == 7 ? koren : koren->FindChild(k.strana);
+            const ScreenBox unutra = InsideCard(BoxOf(*cam, *strana->FindChild("Panel")));
+            for (const char* ime : k.sadrzaj) {
+                GameObject* d = w.FindIncludingInactive(ime);
+                ASSERT_NE(d, nullptr) << ime;
+                const ScreenBox b = d->Get<TextRenderer>() ? TextBoxOf(*cam, *d) : BoxOf(*cam, *d);
+                EXPECT_TRUE(b.Inside(unutra)) << ime << " " << b << " in " << unutra;
+            }
+        }
 }
 
 TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {

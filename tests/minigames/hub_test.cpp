@@ -87,9 +87,7 @@ TEST(MiniGamesHub, CardTextsKeepClearOfThePictureAndThePlayArrow) {
         const ScreenBox c = BoxOf(cam, *k);
         const ScreenBox izmedju{c.x0 + c.w() * 222 / 640, c.y0, c.x0 + c.w() * 574 / 640, c.y1};
         for (const char* ime : {"Naslov", "Opis"}) {
-            GameObject* t = k->FindChild(ime);
-            const auto* r = t->Get<TextRenderer>();
-            const ScreenBox b = BoxOfSize(cam, *t, {r->maxWidth, r->characterSize * r->maxLines});
+            const ScreenBox b = TextBoxOf(cam, *k->FindChild(ime));
             EXPECT_TRUE(b.x0 > izmedju.x0 && b.x1 < izmedju.x1) << ime << " " << b << " between " << izmedju;
         }
     }

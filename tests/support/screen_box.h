@@ -45,6 +45,20 @@ inline ScreenBox BoxOf(const Camera& cam, const GameObject& o) {
     return {};
 }
 
+// The inside of a card drawn with the games' panel art: within its dashed border,
+// whose inner edge lies 36.5 of the drawing's 560 units in from each side.
+inline ScreenBox InsideCard(const ScreenBox& card) {
+    constexpr float kRub = 36.5f / 560;
+    return card.Shrunk(card.w() * kRub, card.h() * kRub);
+}
+
+// The box a text may fill: its width limit across, its lines' height up.
+inline ScreenBox TextBoxOf(const Camera& cam, const GameObject& o) {
+    const auto* t = o.Get<TextRenderer>();
+    if (!t) return {};
+    return BoxOfSize(cam, o, {t->maxWidth, t->characterSize * static_cast<float>(std::max(1, t->maxLines))});
+}
+
 // The whole screen of `w` x `h` pixels.
 inline ScreenBox Screen(int w, int h) { return {0, 0, static_cast<float>(w), static_cast<float>(h)}; }
 
