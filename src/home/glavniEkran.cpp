@@ -1,5 +1,7 @@
 #include "home/glavniEkran.h"
 
+#include <algorithm>
+
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "game/numbers.h"
@@ -176,7 +178,14 @@ void glavniEkran::PodesiDugmice() {
     };
     for (size_t i = 0; i < DugmiciDole.size(); ++i) postaviX(DugmiciDole[i].get(), c + i * s);
     for (size_t i = 0; i < DugmiciDoleIznad.size(); ++i) postaviX(DugmiciDoleIznad[i].get(), c + i * s);
-    for (size_t i = 0; i < TrakePotreba.size(); ++i) postaviX(TrakePotreba[i].get(), c + i * s);
+    // A needs display reaches about 0.7 either side of its place; on a screen taller
+    // than 9:16 its column is narrower, and the displays shrink to stay apart and on
+    // the screen.
+    const float potrebe = std::min(1.f, s / 1.42f);
+    for (size_t i = 0; i < TrakePotreba.size(); ++i) {
+        postaviX(TrakePotreba[i].get(), c + i * s);
+        if (auto* t = TrakePotreba[i].get()) t->localScale = {potrebe, potrebe, 1};
+    }
     for (auto& r : DugmiciLevo) postaviX(r.get(), c);
     for (auto& r : DugmiciDesno) postaviX(r.get(), c + 4 * s);
     postaviX(Na(DugmiciLevo, 10), L + s + 0.5f);

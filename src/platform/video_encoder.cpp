@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -50,6 +51,7 @@ struct VideoEncoder::Impl {
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
     SwsContext* sws = nullptr;
+    SwsContext* swsResized = nullptr;  // for pictures of another size (the window changed)
     AVFrame* yuv = nullptr;
     AVFrame* sound = nullptr;
     AVPacket* packet = nullptr;
@@ -75,6 +77,7 @@ struct VideoEncoder::Impl {
 
     void Close() {
         if (sws) sws_freeContext(sws), sws = nullptr;
+        if (swsResized) sws_freeContext(swsResized), swsResized = nullptr;
         av_frame_free(&yuv);
         av_frame_free(&sound);
         av_packet_free(&packet);
@@ -183,9 +186,34 @@ struct VideoEncoder::Impl {
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        sws_scale(sws, src, stride, 0, p.height, yuv->data, yuv->linesize);
+        if (p.width == s.width && p.height == s.height) {
+            sws_scale(sws, src, stride, 0, p.height, yuv->data, yuv->linesize);
+        } else if (!Letterboxed(p, src, stride)) {
+            return Fail("a picture of another size could not be scaled"), false;
+        }
         yuv->pts = p.pts;
         return Encode(video, videoStream, yuv);
+    }
+
+    // A picture of another size than the video's (the window was resized or turned):
+    // scaled to fit, centred, with black bars; the video keeps its size.
+    bool Letterboxed(const Picture& p, const uint8_t* const src[1], const int stride[1]) {
+        const double k = std::min(static_cast<double>(width) / p.width, static_cast<double>(height) / p.height);
+        const int w = std::max(2, static_cast<int>(p.width * k) & ~1), h = std::max(2, static_cast<int>(p.height * k) & ~1);
+        const int x = ((width - w) / 2) & ~1, y = ((height - h) / 2) & ~1;
+        swsResized = sws_getCachedContext(swsResized, p.width, p.height, AV_PIX_FMT_BGRA, w, h, AV_PIX_FMT_YUV420P,
+                                          SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!swsResized) return false;
+        const uint8_t black[3] = {16, 128, 128};
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? height : (height + 1) / 2;
+            std::memset(yuv->data[plane], black[plane], static_cast<size_t>(yuv->linesize[plane]) * rows);
+        }
+        uint8_t* dst[3] = {yuv->data[0] + static_cast<ptrdiff_t>(y) * yuv->linesize[0] + x,
+                           yuv->data[1] + static_cast<ptrdiff_t>(y / 2) * yuv->linesize[1] + x / 2,
+                           yuv->data[2] + static_cast<ptrdiff_t>(y / 2) * yuv->linesize[2] + x / 2};
+        sws_scale(swsResized, src, stride, 0, p.height, dst, yuv->linesize);
+        return true;
     }
 
     bool EncodeSound(bool flush) {
@@ -282,10 +310,10 @@ VideoEncoder::~VideoEncoder() {
 }
 
 bool VideoEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) {
+    if (!impl_) return false;
     Impl& d = *impl_;
     const int pitch = width * 4;
-    // A window that changed size mid-video keeps its last picture until it comes back.
-    if (width != d.s.width || height != d.s.height || argb.size() < static_cast<size_t>(pitch) * height) return false;
+    if (width <= 0 || height <= 0 || argb.size() < static_cast<size_t>(pitch) * height) return false;
     Picture p;
     {
         std::lock_guard<std::mutex> lock(d.m);
@@ -314,7 +342,7 @@ bool VideoEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, 
 }
 
 void VideoEncoder::PushAudio(const float* samples, int count) {
-    if (count <= 0) return;
+    if (count <= 0 || !impl_) return;
     {
         std::lock_guard<std::mutex> lock(impl_->m);
         impl_->samples.insert(impl_->samples.end(), samples, samples + count);
@@ -323,6 +351,7 @@ void VideoEncoder::PushAudio(const float* samples, int count) {
 }
 
 bool VideoEncoder::Finish(const std::string& title, std::string& error) {
+    if (!impl_) return error = "the video was finished already", false;
     Impl& d = *impl_;
     d.StopWorker();
     bool ok = d.failed.empty();
@@ -345,21 +374,25 @@ bool VideoEncoder::Finish(const std::string& title, std::string& error) {
         error = d.failed;
         d.Remove();
     }
+    finished_ = {d.failed, d.dropped, d.encoded};
     impl_.reset();
     return ok;
 }
 
 std::string VideoEncoder::failure() const {
+    if (!impl_) return finished_.failure;
     std::lock_guard<std::mutex> lock(impl_->m);
     return impl_->failed;
 }
 
 int64_t VideoEncoder::droppedFrames() const {
+    if (!impl_) return finished_.dropped;
     std::lock_guard<std::mutex> lock(impl_->m);
     return impl_->dropped;
 }
 
 int64_t VideoEncoder::encodedFrames() const {
+    if (!impl_) return finished_.encoded;
     std::lock_guard<std::mutex> lock(impl_->m);
     return impl_->encoded;
 }

@@ -15,7 +15,8 @@ class VideoEncoder {
 public:
     struct Settings {
         std::string path;        // where the finished file goes
-        int width = 0, height = 0;  // of the game's frames (odd sizes lose a pixel)
+        int width = 0, height = 0;  // of the game's frames (odd sizes lose a pixel); a
+                                    // picture of another size is fitted between black bars
         int fps = 30;
         int sampleRate = 44100;  // mono sound
         int maxQueuedFrames = 6;  // pictures waiting for the worker before new ones are dropped
@@ -41,7 +42,8 @@ public:
     // the file is then removed.
     bool Finish(const std::string& title, std::string& error);
 
-    // A failure seen by the worker so far ("" while all is well).
+    // A failure seen by the worker so far ("" while all is well); after Finish, the
+    // figures stay as they ended (pictures and sound pushed then are ignored).
     std::string failure() const;
     int64_t droppedFrames() const;
     int64_t encodedFrames() const;
@@ -51,6 +53,10 @@ public:
 private:
     explicit VideoEncoder(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
+    struct Ended {
+        std::string failure;
+        int64_t dropped = 0, encoded = 0;
+    } finished_;
 };
 
 }  // namespace purrlo

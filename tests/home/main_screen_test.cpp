@@ -46,6 +46,25 @@ TEST_P(LayoutTest, BottomBarHasFiveEqualSlotsOverTheRightSpan) {
         EXPECT_LE(p.x, W);
         EXPECT_GT(p.y, H * 0.85f);
     }
+    // The needs displays along the top: each from its icon's left edge to its bar's right
+    // edge, on the screen and apart from its neighbours (a tall phone shrinks them).
+    float previousRight = -1;
+    for (const char* need : {"sleep", "play", "dress", "food", "clean"}) {
+        GameObject* d = h.game.Find(std::string("Potreba_") + need);
+        ASSERT_NE(d, nullptr) << need;
+        auto edge = [&](const char* part, float side) {
+            GameObject* o = d->FindChild(part);
+            auto* r = o ? o->Get<SpriteRenderer>() : nullptr;
+            if (!r) return NAN;
+            float x = o->localPosition.x + side * r->size.x / 2;
+            return hud->WorldToScreenPoint(d->position() + Vec3{x * d->localScale.x, 0, 0}).x;
+        };
+        float left = edge("Zadovoljna", -1), right = edge("Okvir", 1);
+        EXPECT_GE(left, 0) << need;
+        EXPECT_LE(right, W) << need;
+        EXPECT_GT(left, previousRight) << need << " overlaps the display before it";
+        previousRight = right;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest,

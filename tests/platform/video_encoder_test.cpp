@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,39 @@ TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
     EXPECT_EQ(kept + enc->droppedFrames(), 60);
     ASSERT_TRUE(enc->Finish("t", error)) << error;
     EXPECT_TRUE(fs::exists(s.path));
+}
+
+// The window turned mid-video: its pictures are scaled into the video's size between
+// black bars, so the video goes on moving (and keeps its size).
+TEST(VideoEncoder, PicturesOfAnotherSizeAreFittedBetweenBlackBars) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    VideoEncoder::Settings s = Sized(f, "turned.mp4", 160, 240);
+    std::string error;
+    auto enc = VideoEncoder::Open(s, error);
+    ASSERT_TRUE(enc) << error;
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 20; ++i) {
+        const bool turned = i >= 10;
+        const int w = turned ? 240 : 160, h = turned ? 160 : 240;
+        px.assign(static_cast<size_t>(w) * h * 4, 200);
+        while (!enc->PushFrame(px, w, h, i) && enc->failure().empty()) usleep(1000);
+    }
+    ASSERT_TRUE(enc->Finish("t", error)) << error;
+    EXPECT_EQ(enc->encodedFrames(), 20);
+    std::string probe = Shell("ffprobe -v error -count_frames -show_entries stream=width,height,nb_read_frames -select_streams v "
+                              "-of default=nw=1 '" + s.path + "'");
+    EXPECT_NE(probe.find("width=160"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("height=240"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("nb_read_frames=20"), std::string::npos) << probe;
+    // The last picture, as grey levels: a black bar at the top, the light picture in the middle.
+    const fs::path grey = f.dir / "last.grey";
+    Shell("ffmpeg -v error -sseof -0.1 -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt gray '" + grey.string() + "'");
+    std::ifstream in(grey, std::ios::binary);
+    std::string last((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(last.size(), 160u * 240u);
+    EXPECT_LT(static_cast<unsigned char>(last[2 * 160 + 80]), 40);
+    EXPECT_GT(static_cast<unsigned char>(last[120 * 160 + 80]), 150);
 }
 
 // A full disk (here: a file-size limit) ends the video with a failure and leaves

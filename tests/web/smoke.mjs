@@ -83,12 +83,21 @@ try {
   const held = await page.evaluate(() => Module._purrlo_frames_held());
   console.log(`frames held back for art still decoding, up to the pet home: ${held}`);
 
-  const fps = await page.evaluate(() => new Promise((resolve) => {
+  const run = await page.evaluate(() => new Promise((resolve) => {
+    Module._purrlo_take_work_ms();
+    const skipped = Module._purrlo_frames_skipped();
     let frames = 0; const start = performance.now();
-    const tick = () => { ++frames; if (performance.now() - start < 2000) requestAnimationFrame(tick); else resolve(frames / ((performance.now() - start) / 1000)); };
+    const tick = () => {
+      ++frames;
+      if (performance.now() - start < 2000) { requestAnimationFrame(tick); return; }
+      resolve({ fps: frames / ((performance.now() - start) / 1000), frames,
+                unchanged: Module._purrlo_frames_skipped() - skipped, workMs: Module._purrlo_take_work_ms() });
+    };
     requestAnimationFrame(tick);
   }));
-  budget(fps >= 57, `${fps.toFixed(1)} frames a second on the pet home at 1179x2556 pixels, 60 wanted`);
+  budget(run.fps >= 57, `${run.fps.toFixed(1)} frames a second on the pet home at 1179x2556 pixels, 60 wanted ` +
+         `(${run.unchanged} of ${run.frames} frames unchanged and not drawn again; the game's own work ` +
+         `${run.workMs.toFixed(1)} ms a frame, the rest is the browser's, here drawing WebGL in software)`);
 
   const box = await page.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();

@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace purrlo {
@@ -40,14 +41,9 @@ double SecondsSinceExec() {
     return uptime - std::atof(field.c_str()) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine) : engine_(engine) {}
+    WindowLoop(Engine& engine) : engine_(engine), input_(engine) {}
 
     int Run(const WindowOptions& options) {
         if (!engine_.log().sink)
@@ -223,7 +219,7 @@ public:
         auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
         const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
         if (!name) return false;
-        std::string n = Lower(reinterpret_cast<const char*>(name));
+        std::string n = sdl::Lower(reinterpret_cast<const char*>(name));
         return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
                n.find("swrast") != std::string::npos || n.find("software") != std::string::npos;
     }
@@ -272,23 +268,9 @@ private:
         s.height = std::max(oh, 1);
         pixelScale_ = ww > 0 ? static_cast<float>(ow) / ww : 1.f;
         s.dpiScale = pixelScale_;
+        input_.SetPixelScale(pixelScale_);
         drawer_->Resize(s.width, s.height);
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
-    }
-
-    Vec2 MousePoint(int x, int y) const { return {x * pixelScale_, y * pixelScale_}; }
-    Vec2 TouchPoint(float x, float y) const {
-        return {x * static_cast<float>(engine_.screen().width), y * static_cast<float>(engine_.screen().height)};
-    }
-
-    int FingerFor(SDL_FingerID id, bool create) {
-        if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
-        if (!create) return -1;
-        for (int n = 0;; ++n) {
-            bool used = (n == 0 && mouseDown_);
-            for (auto& [k, v] : fingers_) used = used || v == n;
-            if (!used) return fingers_[id] = n;
-        }
     }
 
     void SetPaused(bool paused) {
@@ -297,23 +279,7 @@ private:
         engine_.ApplicationPause(paused);
     }
 
-    static bool IsSteeringKey(const std::string& k) {
-        return k == "left" || k == "right" || k == "up" || k == "down" || k == "a" || k == "d";
-    }
-
-    void Arrow(const std::string& key, bool down) {
-        arrows_[key] = down;
-        float x = (arrows_["right"] ? 1.f : 0.f) - (arrows_["left"] ? 1.f : 0.f);
-        float y = (arrows_["up"] ? 1.f : 0.f) - (arrows_["down"] ? 1.f : 0.f);
-        engine_.input().SetAxis("Horizontal", x);
-        engine_.input().SetAxis("Vertical", y);
-        // A and D steer like the left and right arrows.
-        float tilt = Clamp(x + (arrows_["d"] ? 1.f : 0.f) - (arrows_["a"] ? 1.f : 0.f), -1, 1);
-        if (!sensor_) engine_.input().SetTilt(tilt);
-    }
-
     bool PollEvents() {
-        Input& in = engine_.input();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -333,60 +299,21 @@ private:
                         default: break;
                     }
                     break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                    mouseDown_ = true;
-                    in.PointerDown(0, MousePoint(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                    in.PointerMove(0, MousePoint(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-                    mouseDown_ = false;
-                    in.PointerUp(0, MousePoint(e.button.x, e.button.y));
-                    break;
-                case SDL_FINGERDOWN: in.PointerDown(FingerFor(e.tfinger.fingerId, true), TouchPoint(e.tfinger.x, e.tfinger.y)); break;
-                case SDL_FINGERMOTION: {
-                    int f = FingerFor(e.tfinger.fingerId, false);
-                    if (f >= 0) in.PointerMove(f, TouchPoint(e.tfinger.x, e.tfinger.y));
-                    break;
-                }
-                case SDL_FINGERUP: {
-                    int f = FingerFor(e.tfinger.fingerId, false);
-                    if (f >= 0) in.PointerUp(f, TouchPoint(e.tfinger.x, e.tfinger.y));
-                    fingers_.erase(e.tfinger.fingerId);
-                    break;
-                }
-                case SDL_KEYDOWN: {
-                    if (e.key.repeat) break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
                     SDL_Keycode k = e.key.keysym.sym;
-                    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) in.Back();
-                    if (k == SDLK_F3) {
+                    if (k != SDLK_F3 && k != SDLK_F11) {
+                        input_.Handle(e);
+                    } else if (e.type == SDL_KEYDOWN && !e.key.repeat && k == SDLK_F3) {
                         showFps_ = !showFps_;
                         statSince_ = 0;  // shown (or gone) at once
-                        break;
-                    }
-                    if (k == SDLK_F11) {
+                    } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                         fullscreen_ = !fullscreen_;
                         SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                        break;
                     }
-                    std::string name = Lower(SDL_GetKeyName(k));
-                    if (name.empty()) break;
-                    in.KeyDown(name);
-                    if (IsSteeringKey(name)) Arrow(name, true);
                     break;
                 }
-                case SDL_KEYUP: {
-                    std::string name = Lower(SDL_GetKeyName(e.key.keysym.sym));
-                    if (name.empty() || e.key.keysym.sym == SDLK_F11 || e.key.keysym.sym == SDLK_F3) break;
-                    in.KeyUp(name);
-                    if (IsSteeringKey(name)) Arrow(name, false);
-                    break;
-                }
-                default: break;
+                default: input_.Handle(e); break;
             }
         }
         return true;
@@ -396,6 +323,7 @@ private:
         for (int i = 0; i < SDL_NumSensors(); ++i)
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
                 sensor_ = SDL_SensorOpen(i);
+                input_.SetKeysTilt(!sensor_);
                 if (sensor_) return;
             }
     }
@@ -416,10 +344,9 @@ private:
     std::unique_ptr<Drawer> drawer_;
     std::unique_ptr<AudioOutput> audio_;
     SDL_Sensor* sensor_ = nullptr;
-    std::map<SDL_FingerID, int> fingers_;
-    std::map<std::string, bool> arrows_;
+    sdl::EventInput input_;
     float pixelScale_ = 1;
-    bool vsync_ = false, paused_ = false, mouseDown_ = false, fullscreen_ = false, showFps_ = false;
+    bool vsync_ = false, paused_ = false, fullscreen_ = false, showFps_ = false;
     std::string stateFile_, rendererName_;
     double statSince_ = 0, statLogic_ = 0, statDraw_ = 0;
     int statFrames_ = 0, statDrawn_ = 0;

@@ -8,13 +8,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <map>
 
 #include "platform/backend.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/web/web_services.h"
 
@@ -26,14 +25,9 @@ namespace purrlo {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 class WebLoop {
 public:
-    explicit WebLoop(Engine& engine) : engine_(engine) {}
+    explicit WebLoop(Engine& engine) : engine_(engine), input_(engine) {}
 
     int Start() {
         if (!engine_.log().sink)
@@ -55,6 +49,8 @@ public:
             return 1;
         }
         drawer_ = sdl::MakeDrawer(window_, renderer_, false);
+        // A canvas nobody drew on keeps showing its last picture.
+        drawer_->SetSkipUnchanged(true);
         FitCanvas(false);
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
         emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
@@ -71,15 +67,25 @@ public:
     }
 
     int framesHeld() const { return framesHeld_; }
+    double framesSkipped() const { return static_cast<double>(drawer_->framesSkipped()); }
+    // The game's own milliseconds a frame (logic and the drawing calls) since the last ask.
+    double TakeWorkMs() {
+        double ms = workFrames_ ? workMs_ / workFrames_ : 0;
+        workMs_ = 0;
+        workFrames_ = 0;
+        return ms;
+    }
 
 private:
     // A frame whose art the page was still decoding was not shown: the game stands still
     // (its time, its input) and the same frame is drawn again until it can be.
     void Frame() {
+        const double started = emscripten_get_now();
         FitCanvas(true);
         if (!drawer_->waitingForArt()) {
             engine_.input().BeginFrame();
-            PollEvents();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) input_.Handle(e);
             engine_.Frame(1.f / 60.f);
         }
         if (engine_.quitRequested) {
@@ -90,6 +96,8 @@ private:
         }
         drawer_->DrawFrame(engine_);
         if (drawer_->waitingForArt()) ++framesHeld_;
+        workMs_ += emscripten_get_now() - started;
+        ++workFrames_;
         SyncStoreWhenChanged();
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
@@ -120,7 +128,7 @@ private:
         s.width = pw;
         s.height = ph;
         s.dpiScale = static_cast<float>(ratio);
-        pixelScale_ = static_cast<float>(ratio);
+        input_.SetPixelScale(static_cast<float>(ratio));
         drawer_->Resize(pw, ph);
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
     }
@@ -140,85 +148,18 @@ private:
         return std::string(home ? home : "") + "/.local/share/purrlo/settings.db";
     }
 
-    Vec2 Point(float x, float y) const { return {x * pixelScale_, y * pixelScale_}; }
-    Vec2 TouchPoint(float x, float y) const {
-        return {x * static_cast<float>(engine_.screen().width), y * static_cast<float>(engine_.screen().height)};
-    }
-
-    int FingerFor(SDL_FingerID id, bool create) {
-        if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
-        if (!create) return -1;
-        for (int n = 0;; ++n) {
-            bool used = n == 0 && mouseDown_;
-            for (auto& [k, v] : fingers_) used = used || v == n;
-            if (!used) return fingers_[id] = n;
-        }
-    }
-
-    void Key(const SDL_Event& e, bool down) {
-        SDL_Keycode k = e.key.keysym.sym;
-        if (down && (k == SDLK_ESCAPE || k == SDLK_AC_BACK)) engine_.input().Back();
-        std::string name = Lower(SDL_GetKeyName(k));
-        if (name.empty()) return;
-        if (down) engine_.input().KeyDown(name);
-        else engine_.input().KeyUp(name);
-        if (name == "left" || name == "right" || name == "up" || name == "down") {
-            arrows_[name] = down;
-            float x = (arrows_["right"] ? 1.f : 0.f) - (arrows_["left"] ? 1.f : 0.f);
-            engine_.input().SetAxis("Horizontal", x);
-            engine_.input().SetAxis("Vertical", (arrows_["up"] ? 1.f : 0.f) - (arrows_["down"] ? 1.f : 0.f));
-            engine_.input().SetTilt(x);
-        }
-    }
-
-    void PollEvents() {
-        Input& in = engine_.input();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                    mouseDown_ = true;
-                    in.PointerDown(0, Point(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) in.PointerMove(0, Point(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-                    mouseDown_ = false;
-                    in.PointerUp(0, Point(e.button.x, e.button.y));
-                    break;
-                case SDL_FINGERDOWN: in.PointerDown(FingerFor(e.tfinger.fingerId, true), TouchPoint(e.tfinger.x, e.tfinger.y)); break;
-                case SDL_FINGERMOTION:
-                    if (int f = FingerFor(e.tfinger.fingerId, false); f >= 0) in.PointerMove(f, TouchPoint(e.tfinger.x, e.tfinger.y));
-                    break;
-                case SDL_FINGERUP:
-                    if (int f = FingerFor(e.tfinger.fingerId, false); f >= 0) in.PointerUp(f, TouchPoint(e.tfinger.x, e.tfinger.y));
-                    fingers_.erase(e.tfinger.fingerId);
-                    break;
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat) Key(e, true);
-                    break;
-                case SDL_KEYUP: Key(e, false); break;
-                default: break;
-            }
-        }
-    }
-
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Drawer> drawer_;
     std::unique_ptr<AudioOutput> audio_;
-    std::map<SDL_FingerID, int> fingers_;
-    std::map<std::string, bool> arrows_;
+    sdl::EventInput input_;
     int cssW_ = 0, cssH_ = 0;
     double ratio_ = 0;
-    float pixelScale_ = 1;
     long long storeStamp_ = -1;
-    int framesHeld_ = 0;
-    bool paused_ = false, mouseDown_ = false, firstFrameSaid_ = false;
+    int framesHeld_ = 0, workFrames_ = 0;
+    double workMs_ = 0;
+    bool paused_ = false, firstFrameSaid_ = false;
 };
 
 Engine* gEngine = nullptr;
@@ -258,6 +199,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
 
 // How many frames waited for art the page was still decoding.
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_frames_held() { return gLoop ? gLoop->framesHeld() : 0; }
+
+// How many frames looked exactly like the one before and were not drawn again.
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_frames_skipped() { return gLoop ? gLoop->framesSkipped() : 0; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_take_work_ms() { return gLoop ? gLoop->TakeWorkMs() : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_object_point(const char* name, float* xy) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
