@@ -189,8 +189,22 @@ void glavniEkran::PodesiDugmice() {
     for (auto& r : DugmiciLevo) postaviX(r.get(), c);
     for (auto& r : DugmiciDesno) postaviX(r.get(), c + 4 * s);
     postaviX(Na(DugmiciLevo, 10), L + s + 0.5f);
-    postaviX(Na(DugmiciDesno, 4), c + 4 * s - 1);
+    kolonaLevo_ = c;
+    kolonaDesno_ = c + 4 * s;
+    kolone_ = true;
+    PostaviDugmeVidea();
     OsveziStanjeSnimalo();
+}
+
+// The recorded-videos button stands a step left of the right column on the floor, clear
+// of the cat's cheek; the piano's keyboard covers the floor, so there it moves up.
+void glavniEkran::PostaviDugmeVidea() {
+    GameObject* o = Na(DugmiciDesno, 4);
+    if (!o || !kolone_) return;
+    const bool klavir = trenutnaSoba == soba::Klavir;
+    o->localPosition.y = klavir ? kDugmeVideaKlavirY : kDugmeVideaY;
+    const Vec3 p = o->position();
+    o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_ - 1, p.y, p.z});
 }
 
 // ---------------------------------------------------------------- rooms
@@ -208,6 +222,7 @@ void glavniEkran::UkljuciSobu(int n) {
         if (auto* k = poklonKutija.get(); k && k->activeSelf()) k->SetActive(false);
     Lampica(0);
     trenutnaSoba = n;
+    PostaviDugmeVidea();
     // The end of the tour highlights all five room buttons until the player switches
     // rooms; the needs model's first catch-up, in the same frame, shows room 0 again.
     const bool sviIstaknuti = sviIstaknuti_ && n == soba::Igra;

@@ -99,6 +99,9 @@ public:
     ObjectRef ikonicaKamera;
     bool kamcorde = false;
     bool aktivantutorijal = false;
+    // Heights of the recorded-videos button: on the floor, and in the piano room, whose
+    // keyboard covers the floor, one row under the back button in the left column.
+    static constexpr float kDugmeVideaY = -3.9f, kDugmeVideaKlavirY = 3.0f;
 
     static void Messages(MessageTable& t);
     void Awake() override;
@@ -151,6 +154,7 @@ private:
     void UgasiCarols();
     bool Voljna() const;
     void SnimanjeKamerom();
+    void PostaviDugmeVidea();
     std::string NazivKlipa();  // the title a stopped gameplay video gets
     Sequence SakrijSplash();
     Sequence SpavanjeEfekat();
@@ -163,6 +167,8 @@ private:
     Sequence TreptanjeKamere();
 
     int sirina_ = 0, visina_ = 0;
+    float kolonaLevo_ = 0, kolonaDesno_ = 0;  // x of the left and right columns, once laid out
+    bool kolone_ = false;
     bool sviIstaknuti_ = false;  // the tour just ended: every room button highlighted
     std::string poslednjiKlik_;
 };

@@ -2,7 +2,9 @@
 // the cat's short pose pulse, the particles, the keyboard's scale, and leaving.
 #include "care/care_home.h"
 #include "care/piano/SviranjeSoba.h"
+#include "game/shared_flags.h"
 #include "platform/input.h"
+#include "support/screen_box.h"
 
 namespace purrlo::testing {
 namespace {
@@ -160,7 +162,7 @@ TEST(Piano, ThePianosCloseButtonLeavesTheRoomLikeItsBackButton) {
 
 TEST(Piano, TheKeyboardScalesWithTheScreensShape) {
     struct Case { int w, h; float x, y; };
-    for (const Case& c : {Case{9, 16, 1, 1}, Case{3, 4, 0.75f / 0.5625f, 0.75f / 0.5625f}, Case{720, 1280, 1, 1},
+    for (const Case& c : {Case{9, 16, 1, 1}, Case{3, 4, 0.75f / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{720, 1280, 1, 1},
                           Case{1280, 720, 1280.f / 720 / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{0, 0, 1, 1}}) {
         Vec3 s = SviranjeSoba::Razmera(c.w, c.h);
         EXPECT_NEAR(s.x, c.x, 1e-4f) << c.w << "x" << c.h;
@@ -173,7 +175,60 @@ TEST(Piano, TheKeyboardScalesWithTheScreensShape) {
     Piano h(o);
     h.Enter();
     EXPECT_NEAR(h.room().HolderPiano->localScale.x, 1.3333f, 1e-3f);
-    EXPECT_NEAR(h.room().HolderPiano->localScale.y, 1.3333f, 1e-3f);
+    EXPECT_NEAR(h.room().HolderPiano->localScale.y, SviranjeSoba::kVisinaNajvise, 1e-3f);
+}
+
+// The right column stays in the piano room: every button of it that shows (the
+// gameplay-video pair and the voice recording's included) stands on the screen, clear
+// of the keyboard's case and keys, on tall, square and wide screens and after a turn;
+// leaving the room puts the recorded-videos button back on the floor.
+TEST(Piano, TheButtonsThatStayShownStandClearOfTheKeyboard) {
+    struct Screen2 { int w, h; };
+    const char* kDugmad[] = {"DugmeSettings", "MoreGamesDugme", "PlayMusicDugme", "DugmmeSnimanje", "DugmeKlavirSoba",
+                             "DugmeSnimaj",   "DugmmePlay",     "DugmeBackSviranje"};
+    for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}, Screen2{960, 1280}, Screen2{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
+        GameOptions o = PetHome::MemoryOptions();
+        o.videoRecorder = true;
+        o.width = sc.w;
+        o.height = sc.h;
+        Piano h(o);
+        h.Open();
+        HubFlags::snimaloSpreman = true;
+        h.main().OsveziStanjeSnimalo();
+        const Vec2 naPodu = h.ScreenOf("DugmmePlay");
+        h.Tap("DugmeKlavirSoba");
+        h.game.Wait(0.6f);
+        ASSERT_TRUE(M::klavirSoba);
+        const Camera& cam = *h.main().HudCamera.get();
+        auto check = [&](int w, int hgt) {
+            const ScreenBox kuciste = BoxOf(cam, *AnyObject(h, "Kuciste"));
+            for (const char* ime : kDugmad) {
+                SCOPED_TRACE(ime);
+                GameObject* d = AnyObject(h, ime);
+                ASSERT_TRUE(d && d->activeInHierarchy());
+                const ScreenBox b = BoxOf(cam, *d);
+                EXPECT_TRUE(b.Inside(Screen(w, hgt))) << b;
+                EXPECT_FALSE(b.Overlaps(kuciste)) << b << " case " << kuciste;
+                for (int n = 1; n <= 13; ++n)
+                    EXPECT_FALSE(b.Overlaps(BoxOf(cam, *AnyObject(h, "Nota" + std::to_string(n))))) << n;
+            }
+        };
+        check(sc.w, sc.h);
+        h.game.engine().screen() = {sc.h, sc.w};  // the device turns
+        h.game.Frames(2);
+        check(sc.h, sc.w);
+        h.game.engine().screen() = {sc.w, sc.h};
+        h.game.Frames(2);
+        h.Tap("DugmmePlay");
+        EXPECT_TRUE(h.game.TraceContains("service video ShowRecordedVideos"));
+        h.Tap("DugmeBackSviranje");
+        h.game.Wait(0.6f);
+        const Vec2 nazad = h.ScreenOf("DugmmePlay");
+        EXPECT_NEAR(nazad.x, naPodu.x, 1);
+        EXPECT_NEAR(nazad.y, naPodu.y, 1);
+        HubFlags::snimaloSpreman = false;
+    }
 }
 
 }  // namespace

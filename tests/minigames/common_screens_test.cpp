@@ -8,8 +8,10 @@
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy_game.h"
+#include "minigames/mastermind/Tutorial.h"
 #include "platform/engine.h"
 #include "shell/Komunikacija.h"
+#include "support/screen_box.h"
 
 namespace purrlo::testing {
 namespace {
@@ -190,6 +192,76 @@ TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
         EXPECT_EQ(score > best, c.scoreOnRight);
         EXPECT_EQ(f.Obj("ScoreNatpis")->localPosition.x, score) << "each label over its number";
     }
+}
+
+// The game-over card of every game that uses it, upright and wide, in the languages
+// with long texts and in Arabic (mirrored): the trophy stands clear of the dashed
+// border and of the best label's box, however long the label.
+TEST(CommonScreens, TheTrophyStaysInsideTheCardsBorderInEveryGame) {
+    constexpr float kMargina = 0.03f;  // at least this share of the card's width inside its border
+    struct Screen2 { int w, h; };
+    for (int igra : {2, 3, 4, 5, 6})
+        for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}})
+            for (const char* jezik : {"Nemacki", "Francuski", "Arapski", "Tajlandski"}) {
+                SCOPED_TRACE(std::to_string(igra) + " " + std::to_string(sc.w) + "x" + std::to_string(sc.h) + " " + jezik);
+                GameOptions o;
+                o.memoryStore = true;
+                o.width = sc.w;
+                o.height = sc.h;
+                HeadlessGame game(o);
+                game.Store().SetString("jezik", jezik);
+                game.Load(igra);
+                game.Frames(1);
+                GameObject* kraj = game.engine().world().FindIncludingInactive("KrajEkran");
+                ASSERT_NE(kraj, nullptr);
+                kraj->SetActive(true);
+                game.Frames(2);
+                const Camera* cam = kraj->Get<VelicinaPanela>()->kamera.get();
+                ASSERT_NE(cam, nullptr);
+                const ScreenBox karta = BoxOf(*cam, *kraj->FindChild("Panel"));
+                const ScreenBox unutra = InsideCard(karta);
+                const ScreenBox pehar = BoxOf(*cam, *kraj->FindChild("Pehar"));
+                EXPECT_TRUE(pehar.Inside(unutra, karta.w() * kMargina)) << pehar << " in " << unutra;
+                EXPECT_FALSE(pehar.Overlaps(TextBoxOf(*cam, *kraj->FindChild("HighScoreNatpis"))));
+            }
+}
+
+// The instruction cards drawn with the same card art (Cat vs. Dog's pages, MasterMind's
+// how-to-play) keep their texts, at the widest they may grow, and their buttons inside
+// the dashed border, upright and wide.
+TEST(CommonScreens, InstructionCardsKeepTheirContentInsideTheDashedBorder) {
+    struct Karta { int igra; const char* koren; const char* strana; std::vector<const char*> sadrzaj; };
+    const Karta karte[] = {
+        {4, "ObjasnjenjeWatch", "Sredina", {"Uputstvo1", "Uputstvo2"}},
+        {4, "ObjasnjenjeWatch", "LevoStrana", {"Uputstvo3"}},
+        {7, "Tutorijal", "Tutorijal", {"Red0", "Red1", "Red2", "DugmeBack", "DugmeForw"}},
+    };
+    struct Screen2 { int w, h; };
+    for (const Karta& k : karte)
+        for (const Screen2 sc : {Screen2{720, 1280}, Screen2{1280, 720}}) {
+            SCOPED_TRACE(std::string(k.strana) + " " + std::to_string(sc.w) + "x" + std::to_string(sc.h));
+            GameOptions o;
+            o.memoryStore = true;
+            o.width = sc.w;
+            o.height = sc.h;
+            HeadlessGame game(o);
+            game.Load(k.igra);
+            game.Frames(2);
+            World& w = game.engine().world();
+            GameObject* koren = w.FindIncludingInactive(k.koren);
+            ASSERT_NE(koren, nullptr);
+            const Camera* cam = k.igra == 7 ? koren->Get<mastermind::Tutorial>()->kamera.get()
+                                            : koren->Get<VelicinaPanela>()->kamera.get();
+            ASSERT_NE(cam, nullptr);
+            GameObject* strana = k.igra == 7 ? koren : koren->FindChild(k.strana);
+            const ScreenBox unutra = InsideCard(BoxOf(*cam, *strana->FindChild("Panel")));
+            for (const char* ime : k.sadrzaj) {
+                GameObject* d = w.FindIncludingInactive(ime);
+                ASSERT_NE(d, nullptr) << ime;
+                const ScreenBox b = d->Get<TextRenderer>() ? TextBoxOf(*cam, *d) : BoxOf(*cam, *d);
+                EXPECT_TRUE(b.Inside(unutra)) << ime << " " << b << " in " << unutra;
+            }
+        }
 }
 
 TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {

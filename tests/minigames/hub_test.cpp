@@ -7,6 +7,7 @@
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/flappy/Kontrola.h"
 #include "shell/Komunikacija.h"
+#include "support/screen_box.h"
 
 namespace purrlo::testing {
 using flappy::Kontrola;
@@ -71,6 +72,24 @@ TEST(MiniGamesHub, EachGameButtonLoadsItsSceneWithItsEvent) {
         EXPECT_NE(std::find(ev.begin(), ev.end(), std::string("msg Komunikacija FlurryDogadjaj \"") + c.event + "\""),
                   ev.end());
         EXPECT_NE(std::find(ev.begin(), ev.end(), "sound ZvuciSve 0 play"), ev.end());
+    }
+}
+
+// Every card's title and description, at the longest they may grow, keep between the
+// card's picture and its play arrow (drawn on the card, x 222-618 of 640).
+TEST(MiniGamesHub, CardTextsKeepClearOfThePictureAndThePlayArrow) {
+    Hub h;
+    h.Show();
+    const Camera& cam = *h.hub().HudCamera.get();
+    for (const char* karta : {"1Igra", "2Igra", "3Igra", "4Igra", "5Igra", "MasterMind", "IksOks"}) {
+        SCOPED_TRACE(karta);
+        GameObject* k = h.game.engine().world().FindIncludingInactive(karta);
+        const ScreenBox c = BoxOf(cam, *k);
+        const ScreenBox izmedju{c.x0 + c.w() * 222 / 640, c.y0, c.x0 + c.w() * 574 / 640, c.y1};
+        for (const char* ime : {"Naslov", "Opis"}) {
+            const ScreenBox b = TextBoxOf(cam, *k->FindChild(ime));
+            EXPECT_TRUE(b.x0 > izmedju.x0 && b.x1 < izmedju.x1) << ime << " " << b << " between " << izmedju;
+        }
     }
 }
 

@@ -40,7 +40,9 @@ public:
     std::string rez;
 
     static constexpr float kPuls = 0.461f;     // the cat moves this long after a note
-    static constexpr float kVisinaNajvise = 1.35f;  // the keyboard never grows taller than this
+    // The keyboard never grows taller than on an upright phone: the right column's
+    // buttons stand above it on every screen, a wide or a square one alike.
+    static constexpr float kVisinaNajvise = 1.f;
 
     void Awake() override;
     void Start() override;
@@ -52,7 +54,7 @@ public:
     // The key number of an object name: "Nota" followed by a number of a key, else 0.
     int BrojNote(const std::string& ime) const;
     // The keyboard's scale for a screen: (width / height) / 0.5625 across; the height
-    // grows as much but no taller than kVisinaNajvise, so a wide screen keeps its room.
+    // grows as much but no taller than kVisinaNajvise.
     static Vec3 Razmera(int sirina, int visina);
 
 private:

@@ -38,6 +38,10 @@ constexpr Karta kKarte[] = {
     {"IksOks", "art/hub/card_tictactoe", "Tic Tac Toe", "Beat the bot or a friend", false},
 };
 
+// A card's texts: from just right of its picture (x -0.93) to just left of its play
+// arrow (x 2.42), on a card 6.1 wide.
+constexpr float kTekstX = 0.75f, kTekstSirina = 3.1f;
+
 struct Aplikacija {
     const char* dugme;
     const char* slika;
@@ -70,12 +74,13 @@ GameObject* BuildHub(Engine& e) {
         GameObject& karta = kit::Child(kolona, {k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0}});
         auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = {6.1f, 2.0f}, .order = kRed + 10});
         auto& dodir = kit::AddTouchBox(karta, {6.1f, 2.0f});
-        GameObject& naslov = kit::Child(karta, {"Naslov", {0.9f, 0.26f, -0.05f}});
+        // The texts keep between the card's picture and its play arrow.
+        GameObject& naslov = kit::Child(karta, {"Naslov", {kTekstX, 0.26f, -0.05f}});
         kit::AddText(naslov, {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12,
-                              .maxWidth = 3.6f, .bold = true, .entry = tekst::PrvaIgra + i});
-        GameObject& opis = kit::Child(karta, {"Opis", {0.9f, -0.36f, -0.05f}});
+                              .maxWidth = kTekstSirina, .bold = true, .entry = tekst::PrvaIgra + i});
+        GameObject& opis = kit::Child(karta, {"Opis", {kTekstX, -0.36f, -0.05f}});
         kit::AddText(opis, {.text = k.opis, .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 12,
-                            .maxWidth = 3.6f, .maxLines = 2, .entry = tekst::PrviOpis + i});
+                            .maxWidth = kTekstSirina, .maxLines = 2, .entry = tekst::PrviOpis + i});
         if (k.zakljucana) {
             GameObject& katanac = kit::Child(karta, {"Katanac", {2.55f, 0.6f, -0.1f}});
             kit::AddSprite(katanac, {.art = "art/hub/lock", .size = {0.5f, 0.57f}, .order = kRed + 13});

@@ -161,7 +161,8 @@ void BuildCatVsDog(Engine& e) {
     // The instruction pages.
     GameObject& obj = w.Create("ObjasnjenjeWatch");
     auto& ow = obj.Add<ObjasnjenjeWatch>();
-    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.6f, .bold = true};
+    // Instructions keep inside the page card's dashed border (5.4 wide on a 6.2 card).
+    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true};
     GameObject& sredina = Strana(obj, "Sredina", 0);
     Tekst(sredina, "Naslov", {.text = "Cat vs. Dog", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
                               .maxWidth = 5, .bold = true}, {0, 3.65f, 0});

@@ -171,13 +171,14 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     // The title keeps inside the dashed inner border, however long its language makes it.
     out.krajNaslov = &PanelTekst(kraj, "Naslov", "Game Over", {0, 2.85f, 0}, 0.8f, {0.78f, 0.27f, 0.16f, 1}, 62);
     // Score first, then best, in reading order: right to left in Arabic. The best label
-    // leaves room for its trophy.
+    // leaves room for its trophy, which keeps as far inside the dashed border as the
+    // score label does.
     const float x = engine.store().GetString("jezik") == kArapski ? -1.f : 1.f;
     out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.9f);
     out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
-    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.2f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
+    out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.0f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
     out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
-    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.25f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
+    Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.05f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "Quit", "art/flappy/icon_home", {1.6f, -1.05f, 0}, 1.45f, 63);
     Dugme(kraj, "LeaderBoardSve", "art/flappy/icon_trophy", {0, -1.25f, 0}, 1.05f, 63);

@@ -127,12 +127,13 @@ void NapraviEkrane(Engine& e, Pudla& p) {
 
     GameObject& hud = mini::NapraviHud(w, hc);
     hud.Add<HudSkripta>().HudCamera = &hc;
+    // The white labels sit under the badges' pale highlight, where they read.
     Slika(hud, "PoeniPodloga", Art("hud_badge"), {0, gore - 0.85f, 0.5f}, {2.4f, 1.3f}, 40);
-    auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.48f, 0}, 0.28f, kBelo, 2.1f);
-    auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.0f, 0}, 0.62f, kBelo, 2.1f);
+    auto& poeniNatpis = HudTekst(hud, "PoeniNatpis", "Points", {0, gore - 0.6f, 0}, 0.28f, kBelo, 2.1f);
+    auto& poeni = HudTekst(hud, "PoeniText", "0", {0, gore - 1.05f, 0}, 0.62f, kBelo, 2.1f);
     Slika(hud, "VisinaPodloga", Art("hud_badge_small"), {pola - 1.05f, gore - 0.8f, 0.5f}, {1.8f, 1.05f}, 40);
-    auto& visinaNatpis = HudTekst(hud, "VisinaNatpis", "Height", {pola - 1.05f, gore - 0.5f, 0}, 0.24f, kBelo, 1.6f);
-    auto& visina = HudTekst(hud, "VisinaText", "0.00", {pola - 1.05f, gore - 0.92f, 0}, 0.4f, kBelo, 1.6f);
+    auto& visinaNatpis = HudTekst(hud, "VisinaNatpis", "Height", {pola - 1.05f, gore - 0.62f, 0}, 0.24f, kBelo, 1.6f);
+    auto& visina = HudTekst(hud, "VisinaText", "0.00", {pola - 1.05f, gore - 0.98f, 0}, 0.4f, kBelo, 1.6f);
     PostaviSloj(hud, kLayerUI);
     p.HUD = &hud;
     p.PoeniText = &poeni;

@@ -98,12 +98,13 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
         kG.Slika(p, "Slika", slike[s], {0, 2.1f, 0}, {5.0f, 2.9f}, 10);
         for (int r = 0; r < 3; ++r)
             t.prvi[8 + 3 * s + r] =
-                &mini::Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.6f);
+                &mini::Natpis(p, "Red" + std::to_string(r), "", {0, -0.1f - 1.2f * r, 0}, 0.36f, kTamno, 12, 5.2f);
         *strane[s] = &p;
         p.SetActive(s == 0);
     }
-    tu.DugmeBack = &Pilula(tut, "DugmeBack", {-1.45f, -4.25f, 0}, {2.5f, 0.9f}, 12, t.prvi[7], "Back");
-    tu.DugmeForw = &Pilula(tut, "DugmeForw", {1.45f, -4.25f, 0}, {2.5f, 0.9f}, 12, t.prvi[6], "Next");
+    // The texts and the two buttons keep inside the card's dashed border.
+    tu.DugmeBack = &Pilula(tut, "DugmeBack", {-1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[7], "Back");
+    tu.DugmeForw = &Pilula(tut, "DugmeForw", {1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[6], "Next");
     tut.SetActive(false);
     return tut;
 }
