@@ -196,7 +196,10 @@ TEST(Piano, TheButtonsThatStayShownStandClearOfTheKeyboard) {
         h.Open();
         HubFlags::snimaloSpreman = true;
         h.main().OsveziStanjeSnimalo();
-        const Vec2 naPodu = h.ScreenOf("DugmmePlay");
+        // A build that writes no video files (the browser's) shows no video buttons.
+        auto* video = h.game.engine().services().video.get();
+        const bool videos = video && video->IsRecordingSupported();
+        const Vec2 naPodu = videos ? h.ScreenOf("DugmmePlay") : Vec2{};
         h.Tap("DugmeKlavirSoba");
         h.game.Wait(0.6f);
         ASSERT_TRUE(M::klavirSoba);
@@ -204,6 +207,7 @@ TEST(Piano, TheButtonsThatStayShownStandClearOfTheKeyboard) {
         auto check = [&](int w, int hgt) {
             const ScreenBox kuciste = BoxOf(cam, *AnyObject(h, "Kuciste"));
             for (const char* ime : kDugmad) {
+                if (!videos && (std::string(ime) == "DugmmeSnimanje" || std::string(ime) == "DugmmePlay")) continue;
                 SCOPED_TRACE(ime);
                 GameObject* d = AnyObject(h, ime);
                 ASSERT_TRUE(d && d->activeInHierarchy());
@@ -220,6 +224,10 @@ TEST(Piano, TheButtonsThatStayShownStandClearOfTheKeyboard) {
         check(sc.h, sc.w);
         h.game.engine().screen() = {sc.w, sc.h};
         h.game.Frames(2);
+        if (!videos) {
+            HubFlags::snimaloSpreman = false;
+            continue;
+        }
         h.Tap("DugmmePlay");
         EXPECT_TRUE(h.game.TraceContains("service video ShowRecordedVideos"));
         h.Tap("DugmeBackSviranje");
