@@ -289,7 +289,7 @@ void NapraviDesnuKolonu(Glavna& g) {
     // The recorded-videos button stands a step left of the column, low on the floor: at the
     // record button's height it would sit on the cat's cheek on a tall screen.
     static const D kDesno[] = {{"DugmeSettings", 4.3f}, {"MoreGamesDugme", 3.0f}, {"DugmmeSnimanje", 0.4f},
-                               {"PlayMusicDugme", 1.7f}, {"DugmmePlay", glavniEkran::kDugmeVideaY},   {"DugmeKlavirSoba", -0.9f}};
+                               {"PlayMusicDugme", 1.7f}, {"DugmmePlay", glavniEkran::kDugmeVideaY},   {"DugmeKlavirSoba", glavniEkran::kDugmeKlavirY}};
     for (const D& d : kDesno) {
         GameObject& o = kit::Button(*g.hud, {.name = d.ime, .position = {0, d.y, 0}});
         g.ge.DugmiciDesno.push_back(&o);

@@ -192,19 +192,24 @@ void glavniEkran::PodesiDugmice() {
     kolonaLevo_ = c;
     kolonaDesno_ = c + 4 * s;
     kolone_ = true;
-    PostaviDugmeVidea();
+    PostaviDugmiceSobe();
     OsveziStanjeSnimalo();
 }
 
-// The recorded-videos button stands a step left of the right column on the floor, clear
-// of the cat's cheek; the piano's keyboard covers the floor, so there it moves up.
-void glavniEkran::PostaviDugmeVidea() {
-    GameObject* o = Na(DugmiciDesno, 4);
-    if (!o || !kolone_) return;
-    const bool klavir = trenutnaSoba == soba::Klavir;
-    o->localPosition.y = klavir ? kDugmeVideaKlavirY : kDugmeVideaY;
-    const Vec3 p = o->position();
-    o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_ - 1, p.y, p.z});
+// The right-column buttons some rooms move. The recorded-videos button stands a step
+// left of the column on the floor, clear of the cat's cheek; the piano's keyboard covers
+// the floor, so there it moves up. In the music room the piano button (and the voice
+// recording's buttons under it) go down to the floor, out of the dance's reach.
+void glavniEkran::PostaviDugmiceSobe() {
+    if (!kolone_) return;
+    if (GameObject* o = Na(DugmiciDesno, 4)) {
+        const bool klavir = trenutnaSoba == soba::Klavir;
+        o->localPosition.y = klavir ? kDugmeVideaKlavirY : kDugmeVideaY;
+        const Vec3 p = o->position();
+        o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_ - 1, p.y, p.z});
+    }
+    if (GameObject* o = Na(DugmiciDesno, 5))
+        o->localPosition.y = trenutnaSoba == soba::Muzika ? kDugmeKlavirMuzikaY : kDugmeKlavirY;
 }
 
 // ---------------------------------------------------------------- rooms
@@ -222,7 +227,7 @@ void glavniEkran::UkljuciSobu(int n) {
         if (auto* k = poklonKutija.get(); k && k->activeSelf()) k->SetActive(false);
     Lampica(0);
     trenutnaSoba = n;
-    PostaviDugmeVidea();
+    PostaviDugmiceSobe();
     // The end of the tour highlights all five room buttons until the player switches
     // rooms; the needs model's first catch-up, in the same frame, shows room 0 again.
     const bool sviIstaknuti = sviIstaknuti_ && n == soba::Igra;

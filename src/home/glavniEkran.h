@@ -102,6 +102,9 @@ public:
     // Heights of the recorded-videos button: on the floor, and in the piano room, whose
     // keyboard covers the floor, one row under the back button in the left column.
     static constexpr float kDugmeVideaY = -3.9f, kDugmeVideaKlavirY = 3.0f;
+    // Heights of the piano-room button: in the column, and on the music room's floor,
+    // where the dancing cat's tail and flung-out arms never reach.
+    static constexpr float kDugmeKlavirY = -0.9f, kDugmeKlavirMuzikaY = -3.6f;
 
     static void Messages(MessageTable& t);
     void Awake() override;
@@ -154,7 +157,7 @@ private:
     void UgasiCarols();
     bool Voljna() const;
     void SnimanjeKamerom();
-    void PostaviDugmeVidea();
+    void PostaviDugmiceSobe();
     std::string NazivKlipa();  // the title a stopped gameplay video gets
     Sequence SakrijSplash();
     Sequence SpavanjeEfekat();

@@ -120,7 +120,8 @@ void MikrofonSnimanje::OnApplicationPause(bool paused) {
 }
 
 void MikrofonSnimanje::LateUpdate() {
-    // The two buttons sit in the right column, shown when that column is.
+    // The two buttons sit in the right column under the piano button, shown when it is;
+    // a room that moves the piano button takes them along.
     if (!kolona.get()) kolona = engine().world().FindIncludingInactive("DugmeKlavirSoba");
     if (!MackaAnim.get())
         if (GameObject* m = engine().world().FindIncludingInactive("MackaCela")) MackaAnim = m->Get<Animator>();
@@ -129,8 +130,8 @@ void MikrofonSnimanje::LateUpdate() {
     for (GameObject* o : {obj.get(), obj2.get()}) {
         if (!o) continue;
         if (k) {
-            const Vec3 p = o->position();
-            o->SetPosition({k->position().x, y, p.z});
+            const Vec3 p = o->position(), kp = k->position();
+            o->SetPosition({kp.x, kp.y - ispod, p.z});
         }
     }
     if (GameObject* o = obj.get()) o->SetActive(kolonaVidljiva && !isRecording);

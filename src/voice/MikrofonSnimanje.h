@@ -16,14 +16,14 @@ class MikrofonSnimanje : public ScriptOf<MikrofonSnimanje> {
 public:
     ObjectRef obj;   // the record button, shown while not recording
     ObjectRef obj2;  // the stop button, shown while recording
-    ObjectRef kolona;  // the right-column button whose x and visibility the two follow
+    ObjectRef kolona;  // the right-column button (the piano's) the two stand under and show with
     ObjectRef slusalac;  // the listening object, kept hidden while recording and talking
     Ref<AudioSource> audioSource;
     Ref<Animator> MackaAnim;
     bool isRecording = false;
     float _elapsed = 0;
     float _waitTime = 15;  // the longest recording
-    float y = -2.2f;       // height of the two buttons in the right column
+    float ispod = 1.3f;    // how far under that button the two stand (one step of the column)
 
     static constexpr float kDeoGovora = 0.75f;  // the cat talks for this share of the recording
 

@@ -45,10 +45,10 @@ GameObject* BuildListener(Engine& e) {
     auto& ms = snimanje.Add<MikrofonSnimanje>();
     ms.audioSource = &snimanje.Add<AudioSource>();
     ms.MackaAnim = anim;
-    GameObject& snimaj = kit::Button(w, {.name = kDugmeSnimaj, .position = {0, ms.y, 0}, .art = "art/home/buttons/mic",
+    // Both are placed under the piano button every frame (MikrofonSnimanje).
+    GameObject& snimaj = kit::Button(w, {.name = kDugmeSnimaj, .art = "art/home/buttons/mic",
                                          .fallback = kCrveno});
-    GameObject& stop = kit::Button(w, {.name = kDugmeStop, .position = {0, ms.y, 0},
-                                       .art = "art/home/buttons/mic_stop", .fallback = kCrveno});
+    GameObject& stop = kit::Button(w, {.name = kDugmeStop, .art = "art/home/buttons/mic_stop", .fallback = kCrveno});
     stop.SetActive(false);
     ms.obj = &snimaj;
     ms.obj2 = &stop;

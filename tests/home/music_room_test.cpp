@@ -6,6 +6,7 @@
 #include "home/pet_home.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "support/screen_box.h"
 
 namespace purrlo::testing {
 namespace {
@@ -160,6 +161,64 @@ TEST(MusicRoom, TitlesComeFromTheLanguageShapedForArabicAndNeverStayEmpty) {
         if (c.expect) EXPECT_EQ(t, c.expect);
         else EXPECT_NE(t, "Purring Song");
         if (std::string(c.jezik) == "Arapski") { EXPECT_EQ(h.Script<TextRenderer>("ImePesme").font, "arabic"); }
+    }
+}
+
+// The screen box of a drawing as it turns with its parents (the four corners taken
+// through the object's transform).
+ScreenBox TurnedBoxOf(const Camera& cam, const GameObject& o, Vec2 size) {
+    ScreenBox b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            const Vec3 p = cam.WorldToScreenPoint(o.TransformPoint({size.x * sx, size.y * sy, 0}));
+            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+        }
+    return b;
+}
+
+// Every drawing of the cat but its shadow on the floor, as the main camera shows it.
+void CatBoxes(GameObject& o, const Camera& cam, std::vector<std::pair<std::string, ScreenBox>>& out) {
+    if (!o.activeInHierarchy() || o.name == "Senka") return;
+    if (auto* r = o.Get<SpriteRenderer>(); r && r->visible) out.emplace_back(o.name, TurnedBoxOf(cam, o, r->worldSize()));
+    for (auto& c : o.children()) CatBoxes(*c, cam, out);
+}
+
+// The piano and microphone buttons the music room keeps stand clear of the dancing
+// cat, its tail and its flung-out arms, through both dances, on tall, wide and phone
+// screens; the room still hides every other button of the right column.
+TEST(MusicRoom, TheButtonsItKeepsStandClearOfTheDancingCat) {
+    struct Size { int w, h; };
+    for (const Size sz : {Size{720, 1280}, Size{1280, 720}, Size{1080, 2400}, Size{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
+        GameOptions o = PetHome::MemoryOptions();
+        o.width = sz.w;
+        o.height = sz.h;
+        MusicRoom h(o);
+        h.Enter();
+        for (const char* skriven : {"DugmeSettings", "MoreGamesDugme", "PlayMusicDugme", "DugmmeSnimanje", "DugmmePlay"})
+            EXPECT_FALSE(h.active(skriven)) << skriven;
+        const Camera& hud = *h.main().HudCamera.get();
+        const Camera& cam = *h.game.engine().mainCamera();
+        GameObject& macka = *h.game.engine().world().FindIncludingInactive("MackaCela");
+        for (int ples = 0; ples < 2; ++ples) {
+            for (int f = 0; f < 90; f += 3) {
+                std::vector<std::pair<std::string, ScreenBox>> delovi;
+                CatBoxes(macka, cam, delovi);
+                ASSERT_GT(delovi.size(), 10u);
+                for (const char* ime : {"DugmeKlavirSoba", "DugmeSnimaj"}) {
+                    GameObject* d = h.game.engine().world().FindIncludingInactive(ime);
+                    ASSERT_TRUE(d && d->activeInHierarchy()) << ime;
+                    const ScreenBox b = BoxOf(hud, *d);
+                    EXPECT_TRUE(b.Inside(Screen(sz.w, sz.h))) << ime << " " << b;
+                    for (auto& [deo, k] : delovi)
+                        ASSERT_FALSE(b.Overlaps(k)) << ime << " " << b << " over " << deo << " " << k << " dance "
+                                                    << h.dance();
+                }
+                h.game.Frames(3);
+            }
+            h.music().PustiPesmu(3, "dugme");  // the other dance
+            h.game.Frames(1);
+        }
     }
 }
 
