@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/timestamp.h"
 #include "game/shared_flags.h"
+#include "l10n/jezici.h"
 
 namespace purrlo {
 
@@ -18,7 +19,9 @@ void prvaScena::PodesiNaPocetku() {
         return;
     }
 
-    s.SetString("jezik", "Engleski");
+    // English is the first language, unless the store already names one of ours (a saved
+    // state that lost only its first-launch mark keeps the player's language).
+    if (!PoznatJezik(s.GetString("jezik"))) s.SetString("jezik", kEngleski);
     NeedsFlags::tutorijalUklj = true;
     s.SetString("PrviPut", "sad");
     const std::string sada = TimeStamp::Now(engine().clock());

@@ -3,6 +3,8 @@
 
 #include "platform/timestamp.h"
 #include "game/shared_flags.h"
+#include "l10n/jezici.h"
+#include "platform/render.h"
 #include "shell/prvaScena.h"
 #include "shell/shell_game.h"
 
@@ -24,6 +26,31 @@ TEST(Launch, FirstLaunchWritesEveryKey) {
         EXPECT_EQ(s.GetInt(p.energija), 35) << p.energija;
         EXPECT_EQ(s.GetString(p.vreme), expected) << p.vreme;
         EXPECT_EQ(s.GetString(p.vreme).front(), '-') << "a local time stamp is written negative";
+    }
+}
+
+// A first launch on a store that already names a language keeps it, so the loader
+// and the pet home's tour that follows speak it; anything else becomes English.
+TEST(Launch, FirstLaunchKeepsAStoredLanguageForTheTour) {
+    struct Case { const char* stored; const char* kept; };
+    for (const Case c : {Case{"Nemacki", "Nemacki"}, Case{"Tajlandski", "Tajlandski"}, Case{"Klingonski", "Engleski"},
+                         Case{"../Lokalizacija/Nemacki", "Engleski"}}) {
+        SCOPED_TRACE(c.stored);
+        auto saved = std::make_shared<MemoryStore>();
+        saved->SetString("jezik", c.stored);
+        saved->SetInt("brojJezika", 4);
+        ShellGame g(saved);
+        EXPECT_TRUE(NeedsFlags::tutorijalUklj) << "still a first launch";
+        EXPECT_EQ(g.store().GetString("jezik"), c.kept);
+        g.Wait(6);
+        ASSERT_EQ(g.engine().currentScene(), 1);
+        ASSERT_FALSE(g.store().HasKey("tutorijal"));
+        g.Wait(2);
+        GameObject* oblak = g.Find("Oblak0");
+        ASSERT_TRUE(oblak) << "the tour's first cloud shows";
+        const auto expected = TekstUnosa(kGrupaLokalizacija, c.kept, 0, false);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(oblak->FindChild("Tekst")->Get<TextRenderer>()->text, *expected);
     }
 }
 
