@@ -120,8 +120,7 @@ GameObject* BuildKlavirSoba(Engine& e) {
             ss.naocareMacke = ge->naocare;
             for (GameObject* g : macka.glasses) ss.naocareZaKlavirom.push_back(g);
         }
-    GameObject& naslov = kit::Child(st, {"NaslovSobe7", {0, 4.75f, 0}});
-    kit::AddText(naslov, {.text = "Piano", .size = 0.36f, .color = {0.35f, 0.22f, 0.15f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe7", .text = "Piano"});
     return &koren;
 }
 

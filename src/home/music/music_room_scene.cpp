@@ -96,8 +96,7 @@ GameObject* BuildMuzickaSoba(Engine& e) {
     me.lista = &meni;
     me.polaSirineListe = kSirinaListe / 2 + 0.1f;
     if (GameObject* hud = w.FindIncludingInactive("HudCamera")) me.HudCamera = hud->Get<Camera>();
-    GameObject& naslov = kit::Child(st, {"NaslovSobe6", {0, 4.75f, 0}});
-    kit::AddText(naslov, {.text = "Music Room", .size = 0.36f, .color = {1, 0.95f, 0.82f, 1}, .order = 15});
+    kit::AddTitle(st, {.name = "NaslovSobe6", .text = "Music Room"});
     return &koren;
 }
 
