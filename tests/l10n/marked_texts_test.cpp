@@ -67,14 +67,14 @@ TEST(MarkedTexts, HubCardsFollowTheLanguageAndArabicIsShapedOnce) {
     g.Load(1);
     g.Frames(2);
     EXPECT_EQ(TextOf(g, "MiniGamesEkran/HolderSlider/3Igra/Naslov"), "Lluvia de comida");
-    EXPECT_EQ(TextOf(g, "MiniGamesEkran/JosNatpis"), "Más apps");
+    EXPECT_EQ(TextOf(g, "MiniGamesEkran/HubDole/JosNatpis"), "Más apps");
     EXPECT_EQ(TextOf(g, "TryThesePosleTutorijala/Opis").rfind("¡Acaricia", 0), 0u);
 
     g.Store().SetString("jezik", "Arapski");
     g.engine().Send("xml", "PromeniJezik");
-    const std::string once = TextOf(g, "MiniGamesEkran/JosNatpis");
+    const std::string once = TextOf(g, "MiniGamesEkran/HubDole/JosNatpis");
     g.engine().Send("xml", "PromeniJezik");
-    EXPECT_EQ(TextOf(g, "MiniGamesEkran/JosNatpis"), once) << "reloading shapes from the file again";
+    EXPECT_EQ(TextOf(g, "MiniGamesEkran/HubDole/JosNatpis"), once) << "reloading shapes from the file again";
     EXPECT_NE(once, "تطبيقات أخرى") << "shaped, not the file's logical order";
     auto* t = g.engine().world().FindIncludingInactive("JosNatpis")->Get<TextRenderer>();
     EXPECT_EQ(t->font, "arabic");

@@ -18,15 +18,17 @@ using M = KontrolaMacke;
 // The pet home after the loader ran (so the hub "Komunikacija" exists), hub opened.
 class Hub : public PetHome {
 public:
-    explicit Hub(bool ads = false) : PetHome(Options(ads)) {
+    explicit Hub(bool ads = false, int w = 720, int h = 1280) : PetHome(Options(ads, w, h)) {
         Komunikacija::ImaNet = false;
         game.Load(0);
         game.Frames(1);
         Open();
     }
-    static GameOptions Options(bool ads) {
+    static GameOptions Options(bool ads, int w, int h) {
         GameOptions o = MemoryOptions();
         o.simulatedAds = ads;
+        o.width = w;
+        o.height = h;
         return o;
     }
     void Show(bool fromMainScreen = true) {
@@ -89,6 +91,52 @@ TEST(MiniGamesHub, CardTextsKeepClearOfThePictureAndThePlayArrow) {
         for (const char* ime : {"Naslov", "Opis"}) {
             const ScreenBox b = TextBoxOf(cam, *k->FindChild(ime));
             EXPECT_TRUE(b.x0 > izmedju.x0 && b.x1 < izmedju.x1) << ime << " " << b << " between " << izmedju;
+        }
+    }
+}
+
+// The hub scrolls. On every screen, tall phones and both orientations included, the
+// cards, the close button and the bottom row stand whole across the screen; with the
+// column at its lower bound the first card lies whole under the header, and a drag of
+// the finger brings the last card whole into view above the bottom bar. The card texts
+// stay inside their cards in the longer languages.
+TEST(MiniGamesHub, EveryCardScrollsWholeIntoViewOnEveryScreen) {
+    struct Size { int w, h; };
+    const char* kKarte[] = {"1Igra", "2Igra", "3Igra", "4Igra", "5Igra", "MasterMind", "IksOks"};
+    for (const Size sz : {Size{720, 1280}, Size{1280, 720}, Size{1080, 2400}, Size{2400, 1080}}) {
+        for (const char* jezik : {"Nemacki", "Francuski", "Arapski", "Tajlandski"}) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " " + jezik);
+            Hub h(true, sz.w, sz.h);
+            h.game.Store().SetString("jezik", jezik);
+            h.game.engine().Send("xml", "PromeniJezik");
+            h.Show();
+            const Camera& cam = *h.hub().HudCamera.get();
+            const ScreenBox ekran = Screen(sz.w, sz.h);
+            auto box = [&](const char* ime) { return BoxOf(cam, *h.game.engine().world().FindIncludingInactive(ime)); };
+            auto across = [&](const ScreenBox& b) { return b.x0 >= ekran.x0 && b.x1 <= ekran.x1; };
+            for (const char* ime : {"MiniDuugmmeClose", "watchvedio", "AppPianoPaws", "AppPuzzleTails"})
+                EXPECT_TRUE(box(ime).Inside(ekran)) << ime << " " << box(ime);
+            // Screen y runs down: the header's lower edge is its box's y1, the bar's upper edge its y0.
+            const float podZaglavljem = box("HubZaglavlje").y1, nadDnom = box("HubDno").y0;
+            EXPECT_GE(box("1Igra").y0, podZaglavljem) << "the first card starts under the header";
+            for (const char* k : kKarte) {
+                GameObject* karta = h.game.engine().world().FindIncludingInactive(k);
+                const ScreenBox c = BoxOf(cam, *karta);
+                EXPECT_TRUE(across(c)) << k << " " << c;
+                for (const char* t : {"Naslov", "Opis"}) {
+                    const ScreenBox b = TextBoxOf(cam, *karta->FindChild(t));
+                    EXPECT_TRUE(b.Inside(c)) << k << " " << t << " " << b << " in " << c;
+                }
+            }
+            // Three long drags up, each a finger's travel, take the column to its upper bound.
+            const std::string x = std::to_string(sz.w / 2) + " ";
+            const std::string lo = x + std::to_string(sz.h * 3 / 4), hi = x + std::to_string(sz.h / 4);
+            for (int i = 0; i < 3; ++i) h.Run("press " + lo + "\nmove " + hi + "\nwait 0.5\nrelease " + hi);
+            EXPECT_FLOAT_EQ(h.column(), miniGamesEkran::GranicaGore);
+            const ScreenBox zadnja = box("IksOks");
+            EXPECT_GE(zadnja.y0, podZaglavljem);
+            EXPECT_LE(zadnja.y1, nadDnom) << "the last card ends above the bottom bar";
+            EXPECT_EQ(h.scene(), 1) << "drags start nothing";
         }
     }
 }

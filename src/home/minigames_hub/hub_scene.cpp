@@ -3,6 +3,7 @@
 // lifts the lock, and a row of our other apps.
 #include <string>
 
+#include "home/minigames_hub/RasporedHuba.h"
 #include "home/minigames_hub/miniGamesEkran.h"
 #include "game/numbers.h"
 #include "game/scene_kit.h"
@@ -15,10 +16,7 @@ namespace purrlo {
 
 namespace {
 
-constexpr int kRed = 1200;             // drawn above the pet home's own HUD
-constexpr float kRazmakKarata = 2.2f;  // card pitch: at the column's two bounds the first
-                                       // and the last card are whole in view
-constexpr float kPrvaKarta = 3.2f;     // local y of the first card in the column
+constexpr int kRed = 1200;  // drawn above the pet home's own HUD
 
 struct Karta {
     const char* dugme;
@@ -67,13 +65,19 @@ GameObject* BuildHub(Engine& e) {
     kit::AddTouchBox(pozadina, {30, 30});
 
     // The column; cards scroll under the header and the bottom bar, which cover them.
+    // Where the cards, the header and the bottom bar stand is the layout's (RasporedHuba).
+    auto& raspored = root.Add<RasporedHuba>();
+    raspored.HudCamera = hub.HudCamera;
+    raspored.hub = &hub;
     GameObject& kolona = kit::Child(root, {"HolderSlider", {0, hub.granicaDole, 0}});
     hub.HolderSlider = &kolona;
+    const Vec2 velicinaKarte{6.1f, RasporedHuba::kVisinaKarte};
     for (int i = 0; i < static_cast<int>(std::size(kKarte)); ++i) {
         const Karta& k = kKarte[i];
-        GameObject& karta = kit::Child(kolona, {k.dugme, {0, kPrvaKarta - kRazmakKarata * static_cast<float>(i), 0}});
-        auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = {6.1f, 2.0f}, .order = kRed + 10});
-        auto& dodir = kit::AddTouchBox(karta, {6.1f, 2.0f});
+        GameObject& karta = kit::Child(kolona, {k.dugme});
+        raspored.karte.push_back(&karta);
+        auto& slika = kit::AddSprite(karta, {.art = k.slika, .size = velicinaKarte, .order = kRed + 10});
+        auto& dodir = kit::AddTouchBox(karta, velicinaKarte);
         // The texts keep between the card's picture and its play arrow.
         GameObject& naslov = kit::Child(karta, {"Naslov", {kTekstX, 0.26f, -0.05f}});
         kit::AddText(naslov, {.text = k.naslov, .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1}, .order = kRed + 12,
@@ -92,21 +96,25 @@ GameObject* BuildHub(Engine& e) {
     }
 
     // Header with the close button.
-    GameObject& zaglavlje = kit::Child(root, {"HubZaglavlje", {0, 5.5f, -0.3f}});
+    GameObject& gore = kit::Child(root, {"HubGore", {0, 0, -0.3f}});
+    raspored.gore = &gore;
+    GameObject& zaglavlje = kit::Child(gore, {"HubZaglavlje"});
     kit::AddSprite(zaglavlje, {.art = "art/hub/header", .size = {7.8f, 2.2f}, .order = kRed + 20});
     kit::AddTouchBox(zaglavlje, {7.8f, 2.2f});
     GameObject& naslov = kit::Child(zaglavlje, {"Naslov", {0.05f, -0.05f, -0.05f}});
     kit::AddText(naslov, {.text = "Mini-Games", .size = 0.75f, .color = Color::White(), .order = kRed + 22,
                           .maxWidth = 4.0f, .bold = true, .entry = tekst::MiniIgre});
-    GameObject& zatvori = kit::Child(root, {"MiniDuugmmeClose", {2.95f, 5.5f, -0.5f}});
+    GameObject& zatvori = kit::Child(gore, {"MiniDuugmmeClose", {2.95f, 0, -0.2f}});
     kit::AddSprite(zatvori, {.art = "art/hub/close", .size = {0.95f, 0.95f}, .order = kRed + 24});
     kit::AddTouchBox(zatvori, {1.0f, 1.0f});
 
     // Bottom bar: the video that lifts the lock, and our other apps.
-    GameObject& dno = kit::Child(root, {"HubDno", {0, -5.55f, -0.3f}});
+    GameObject& dole = kit::Child(root, {"HubDole", {0, 0, -0.3f}});
+    raspored.dole = &dole;
+    GameObject& dno = kit::Child(dole, {"HubDno"});
     kit::AddSprite(dno, {.art = "art/hub/footer", .size = {7.8f, 2.2f}, .order = kRed + 20});
     kit::AddTouchBox(dno, {7.8f, 2.2f});
-    GameObject& video = kit::Child(root, {"watchvedio", {0, -4.95f, -0.5f}});
+    GameObject& video = kit::Child(dole, {"watchvedio", {0, 0.6f, -0.2f}});
     kit::AddSprite(video, {.art = "art/hub/watch_video", .size = {4.8f, 0.9f}, .order = kRed + 24});
     kit::AddTouchBox(video, {4.8f, 0.9f});
     GameObject& videoTekst = kit::Child(video, {"Natpis", {0.3f, 0.02f, -0.05f}});
@@ -115,15 +123,16 @@ GameObject* BuildHub(Engine& e) {
                               .entry = tekst::OtkljucajSve});
     video.SetActive(false);
     hub.watchvedio = &video;
-    GameObject& jos = kit::Child(root, {"JosNatpis", {-2.2f, -5.95f, -0.5f}});
+    GameObject& jos = kit::Child(dole, {"JosNatpis", {-2.2f, -0.4f, -0.2f}});
     kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25,
                        .maxWidth = 1.9f, .maxLines = 2, .bold = true, .entry = tekst::JosAplikacija});
     for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
         GameObject& a =
-            kit::Child(root, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -5.95f, -0.5f}});
+            kit::Child(dole, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -0.4f, -0.2f}});
         kit::AddSprite(a, {.art = kAplikacije[i].slika, .size = {0.85f, 0.85f}, .order = kRed + 24});
         kit::AddTouchBox(a, {0.85f, 0.85f});
     }
+    raspored.Rasporedi();
     return &root;
 }
 
