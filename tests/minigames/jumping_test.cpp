@@ -364,9 +364,12 @@ TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {
     Pudla& p = s.p();
     p.PoginuoSiSkroz();
     EXPECT_TRUE(s.body().isKinematic());
+    s.game.Frames(1);
+    EXPECT_FALSE(s.Active("PauzaDugme")) << "nothing to pause behind the game-over overlay";
     s.game.Run("tap @OziviDugme");
     EXPECT_FALSE(Pudla::Mrtav);
     EXPECT_FALSE(s.Active("KrajEkran"));
+    EXPECT_TRUE(s.Active("PauzaDugme")) << "the revived run can be paused again";
     EXPECT_TRUE(p.PokupljenStit && p.Ozivljavanje);
     EXPECT_TRUE(s.Active("HoverManja"));
     s.game.Frames(2);

@@ -30,7 +30,7 @@ constexpr float kTablaY = 0.35f;  // board centre
 constexpr float kRedTezina = 4.45f, kTraka = 5.7f;
 // The statistics and themes panels' title icon and close button, inside the dashed border.
 constexpr Vec3 kNaslovPanela{0, 4.7f, 0}, kZatvoriPanel{2.5f, 4.75f, 0};
-constexpr float kCrtaGrida = 5.15f;  // length of the board art's grid lines
+constexpr float kCrtaGrida = 5.1f;  // just inside the board art's grid lines (5.14 long)
 
 GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float size, int order) {
     return kG.Slika(dugme, "Ikona", art, pos, {size, size}, order);
