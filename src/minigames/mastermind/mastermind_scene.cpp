@@ -153,7 +153,8 @@ GameObject& NapraviTablu(GameObject& master, Galavana& g) {
 void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi& t) {
     GameObject& p = kit::Root(w, {"HolderPauza", {0, 0, -2}});
     Tama(p, 60);
-    kG.Slika(p, "Panel", "panel", {0, 0.3f, 0}, {5.8f, 6.2f}, 61);
+    // Tall enough that the lower buttons' captions keep inside the dashed border.
+    kG.Slika(p, "Panel", "panel", {0, 0.1f, 0}, {5.8f, 6.6f}, 61);
     t.drugi[4] = &mini::Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
     DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume");
     DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart");

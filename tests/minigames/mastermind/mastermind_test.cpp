@@ -287,6 +287,28 @@ TEST(MasterMind, TheLostPanelLeavesTheCodeAndTheLastGuessInView) {
         }
 }
 
+// The pause card keeps its title, buttons and captions inside the dashed border.
+TEST(MasterMind, ThePauseCardKeepsItsContentInsideTheBorder) {
+    struct Ekran { int w, h; };
+    for (const Ekran e : {Ekran{720, 1280}, Ekran{1280, 720}})
+        for (const char* jezik : {"Engleski", "Nemacki", "Tajlandski"}) {
+            SCOPED_TRACE(std::to_string(e.w) + "x" + std::to_string(e.h) + " " + jezik);
+            MasterIgra m(false, e.w, e.h);
+            m.game.Store().SetString("jezik", jezik);
+            m.Tabla();
+            m.game.Run("tap @DugmePauza");
+            ASSERT_TRUE(m.Active("HolderPauza"));
+            const Camera& cam = *m.g().kamera.get();
+            GameObject& p = *m.Obj("HolderPauza");
+            const testing::ScreenBox unutra = testing::InsideCard(testing::BoxOf(cam, *p.FindChild("Panel")));
+            for (const char* ime : {"Naslov", "Resume", "Restart", "Quit", "ResumeNatpis", "RestartNatpis", "QuitNatpis"}) {
+                GameObject& o = *p.FindChild(ime);
+                const testing::ScreenBox b = o.Get<TextRenderer>() ? testing::TextBoxOf(cam, o) : testing::BoxOf(cam, o);
+                EXPECT_TRUE(b.Inside(unutra)) << ime << " " << b << " in " << unutra;
+            }
+        }
+}
+
 TEST(MasterMind, AnUnsolvedEighthLineLosesOnce) {
     MasterIgra m;
     m.game.Store().SetInt("skor", 500);
