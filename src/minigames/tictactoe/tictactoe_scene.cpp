@@ -79,7 +79,7 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
             l.localPosition.x = static_cast<float>(k - 4) * kCelija;
             l.localEulerAngles = {0, 0, 90};
         } else {
-            duzina = kCrtaGrida * 1.4f;
+            duzina = kCrtaGrida * 1.4f;  // corner to corner, a little short of the grid box
             l.localEulerAngles = {0, 0, k == 6 ? -45.f : 45.f};
         }
         GameObject& crta = kG.Slika(l, "Crta", "line", {0, 0, 0}, {duzina, 0.42f}, 8);
