@@ -264,6 +264,42 @@ TEST(CommonScreens, InstructionCardsKeepTheirContentInsideTheDashedBorder) {
         }
 }
 
+// Every game with a pause button, played to its own game over: a tap where the pause
+// button was neither pauses nor changes the result, and the overlay stays.
+TEST(CommonScreens, ATapWhereThePauseButtonWasDuringGameOverChangesNothing) {
+    struct Igra { int scena; const char* start; };  // the tap that starts the run
+    const Igra igre[] = {{2, "360 760"}, {3, "360 760"}, {4, "360 500"}, {5, "360 760"}, {6, "360 760"}};
+    for (const Igra& g : igre) {
+        SCOPED_TRACE(g.scena);
+        HeadlessGame game(FlappyOptions());
+        ResetHouseFlags();
+        game.Load(0);
+        game.Frames(1);
+        game.Store().SetString("tutWatch", "aa");
+        game.Load(g.scena);
+        game.Frames(2);
+        GameObject* dugme = game.Find("PauzaDugme");
+        ASSERT_NE(dugme, nullptr);
+        const std::optional<Vec2> gde = game.runner().ScreenPointOf(*dugme);
+        ASSERT_TRUE(gde.has_value());
+        const std::string tacka = std::to_string(std::lround(gde->x)) + " " + std::to_string(std::lround(gde->y));
+        game.Run(std::string("press ") + g.start + "\nrelease " + g.start);
+        for (int s = 0; s < 60 && !game.Find("KrajEkran"); ++s) game.Wait(1);
+        ASSERT_NE(game.Find("KrajEkran"), nullptr) << "the run ends on its own";
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Find("PauzaDugme"), nullptr) << "hidden behind the game-over overlay";
+        auto tekst = [&](const char* ime) { return game.Find(ime)->Get<TextRenderer>()->text; };
+        const std::string score = tekst("ScoreText"), best = tekst("HighScoreText");
+        game.Run("press " + tacka + "\nrelease " + tacka);
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Find("PauzaMeni"), nullptr);
+        EXPECT_EQ(game.engine().time().timeScale(), 1);
+        EXPECT_NE(game.Find("KrajEkran"), nullptr);
+        EXPECT_EQ(tekst("ScoreText"), score);
+        EXPECT_EQ(tekst("HighScoreText"), best);
+    }
+}
+
 TEST(CommonScreens, AGrowingScreenKeepsItsAnchorInPlace) {
     GameOptions o = FlappyOptions();
     o.width = 1280;

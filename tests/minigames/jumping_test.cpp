@@ -331,9 +331,14 @@ TEST(JumpingKitty, FallingOutEndsTheGameWithTheStatistics) {
     EXPECT_TRUE(j.Active("KrajEkran"));
     EXPECT_EQ(j.Text("HighScoreText"), std::to_string(best));
     EXPECT_TRUE(CatFlags::PoceoDaIgraMiniIgricu);
-    // The dead cat stays where it died; the pause button does nothing now.
+    // The dead cat stays where it died; the pause button is gone and a tap where it
+    // was does nothing.
     const float y = j.cat().position().y;
-    j.game.Run("tap @PauzaDugme*");
+    EXPECT_FALSE(j.Active("PauzaDugme"));
+    const auto at = j.game.runner().ScreenPointOf(*j.Obj("PauzaDugme"));
+    ASSERT_TRUE(at.has_value());
+    const std::string tacka = std::to_string(std::lround(at->x)) + " " + std::to_string(std::lround(at->y));
+    j.game.Run("press " + tacka + "\nrelease " + tacka);
     j.game.Wait(0.5f);
     EXPECT_FLOAT_EQ(j.cat().position().y, y);
     EXPECT_FALSE(j.Active("PauzaMeni"));
@@ -364,9 +369,12 @@ TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {
     Pudla& p = s.p();
     p.PoginuoSiSkroz();
     EXPECT_TRUE(s.body().isKinematic());
+    s.game.Frames(1);
+    EXPECT_FALSE(s.Active("PauzaDugme")) << "nothing to pause behind the game-over overlay";
     s.game.Run("tap @OziviDugme");
     EXPECT_FALSE(Pudla::Mrtav);
     EXPECT_FALSE(s.Active("KrajEkran"));
+    EXPECT_TRUE(s.Active("PauzaDugme")) << "the revived run can be paused again";
     EXPECT_TRUE(p.PokupljenStit && p.Ozivljavanje);
     EXPECT_TRUE(s.Active("HoverManja"));
     s.game.Frames(2);

@@ -46,10 +46,11 @@ inline ScreenBox BoxOf(const Camera& cam, const GameObject& o) {
 }
 
 // The inside of a card drawn with the games' panel art: within its dashed border,
-// whose inner edge lies 36.5 of the drawing's 560 units in from each side.
-inline ScreenBox InsideCard(const ScreenBox& card) {
-    constexpr float kRub = 36.5f / 560;
-    return card.Shrunk(card.w() * kRub, card.h() * kRub);
+// whose inner edge lies 36.5 drawing units in from each side of a drawing of
+// `artW` x `artH` units (560 x 560 for the square card).
+inline ScreenBox InsideCard(const ScreenBox& card, float artW = 560, float artH = 560) {
+    constexpr float kRub = 36.5f;
+    return card.Shrunk(card.w() * kRub / artW, card.h() * kRub / artH);
 }
 
 // The box a text may fill: its width limit across, its lines' height up.

@@ -112,8 +112,9 @@ svg("ribbon_won", 540, 150, '''  <path d="M20 40 L80 40 L60 80 L80 120 L20 120 L
 svg("ribbon_lost", 540, 150, '''  <path d="M20 40 L80 40 L60 80 L80 120 L20 120 L40 80 Z M520 40 L460 40 L480 80 L460 120 L520 120 L500 80 Z" fill="#8e5a8f"/>
   <rect x="60" y="16" width="420" height="96" rx="24" fill="#ab74ad" stroke="#6a3b6b" stroke-width="6"/>
 ''')
-svg("code_badge", 480, 62, '  <rect x="4" y="4" width="472" height="54" rx="27" fill="#5a3416" opacity="0.85"/>\n'
-    '  <path d="M240 0 L226 6 L254 6 Z" fill="#5a3416" opacity="0.85"/>\n')
+# The "code was" tag beside the revealed code, pointing right at it.
+svg("code_badge", 220, 90, '  <g fill="#5a3416" opacity="0.85"><rect x="4" y="4" width="196" height="82" rx="26"/>\n'
+    '  <path d="M198 30 L216 45 L198 60 Z"/></g>\n')
 W_ = 'fill="none" stroke="#fff" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"'
 svg("icon_home", 100, 100, f'  <path d="M14 50 L50 16 L86 50 M26 40 L26 86 L74 86 L74 40" {W_}/>\n  <path d="M42 86 L42 64 L58 64 L58 86" {W_}/>\n')
 svg("icon_close", 100, 100, f'  <path d="M24 24 L76 76 M76 24 L24 76" {W_}/>\n')

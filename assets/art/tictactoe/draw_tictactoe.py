@@ -17,7 +17,7 @@ def board(name, fill, inner, grid, deco):
     g = "".join(
         f'<path d="M{x} 70 L{x} 530" stroke="{grid}" stroke-width="16" stroke-linecap="round"/>'
         f'<path d="M70 {x} L530 {x}" stroke="{grid}" stroke-width="16" stroke-linecap="round"/>'
-        for x in (227, 373))
+        for x in (206, 394))  # midway between the cells (2.1 of the 6.7-unit board apart)
     svg(name, 600, 600, f'''  <rect x="12" y="26" width="576" height="562" rx="64" fill="{BROWN}" opacity="0.35"/>
   <rect x="12" y="12" width="576" height="562" rx="64" fill="{fill}" stroke="{EDGE}" stroke-width="12"/>
   <rect x="40" y="40" width="520" height="506" rx="44" fill="{inner}"/>

@@ -12,7 +12,15 @@ const bool kFlags = [] {
 }();
 }  // namespace
 
-void KrajIgrice::OnEnable() { dodir_.Otvoren(*this); }
+void KrajIgrice::OnEnable() {
+    dodir_.Otvoren(*this);
+    if (GameObject* p = PauzaDugme.get()) p->SetActive(false);
+}
+
+// A revived run plays on with its pause button back.
+void KrajIgrice::OnDisable() {
+    if (GameObject* p = PauzaDugme.get()) p->SetActive(true);
+}
 
 void KrajIgrice::Start() {
     ++BrojSmrti;

@@ -186,6 +186,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     auto& ki = kraj.Add<KrajIgrice>();
     ki.imeIgre = opis.imeIgre;
     ki.HudCamera = opis.hudCamera;
+    if (opis.hud) ki.PauzaDugme = opis.hud->FindChild("GoreLevo/PauzaDugme");
     PostaviSloj(kraj, opis.layer);
     kraj.SetActive(false);
     out.kraj = &kraj;

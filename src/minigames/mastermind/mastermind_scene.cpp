@@ -153,7 +153,8 @@ GameObject& NapraviTablu(GameObject& master, Galavana& g) {
 void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi& t) {
     GameObject& p = kit::Root(w, {"HolderPauza", {0, 0, -2}});
     Tama(p, 60);
-    kG.Slika(p, "Panel", "panel", {0, 0.3f, 0}, {5.8f, 6.2f}, 61);
+    // Tall enough that the lower buttons' captions keep inside the dashed border.
+    kG.Slika(p, "Panel", "panel", {0, 0.1f, 0}, {5.8f, 6.6f}, 61);
     t.drugi[4] = &mini::Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
     DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume");
     DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart");
@@ -184,8 +185,14 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
         iskre.order = 56;
         kit::AddParticles(kit::Child(k, {"Iskre", {0, 3.0f, -0.05f}}), iskre);
     } else {
-        kG.Slika(k, "KodPodloga", "code_badge", {0.2f, 4.95f, -0.01f}, {4.8f, 0.62f}, 52);
-        t.prvi[19] = &mini::Natpis(k, "KodJe", "The code was:", {0.2f, 4.95f, -0.02f}, 0.34f, kBelo, 53, 4.4f);
+        // Level with the revealed code, on its left, so that the last guess under the
+        // code stays in view (the holder sits 0.9 below the code's line).
+        const Vec3 tag{-2.45f, 5.85f, -0.01f};
+        kG.Slika(k, "KodPodloga", "code_badge", tag, {2.2f, 0.9f}, 52);
+        t.prvi[19] = &mini::Tekst(k, "KodJe",
+                                  {.text = "The code was:", .size = 0.3f, .color = kBelo, .order = 53, .maxWidth = 1.75f,
+                                   .maxLines = 2, .bold = true},
+                                  {tag.x - 0.08f, tag.y, -0.02f});
     }
     GameObject& overlay = kit::Child(k, {pobeda ? "YouWon" : "YouLost", {0, -8.37f, -0.02f}});
     auto& yw = overlay.Add<YouWon>();
@@ -197,7 +204,8 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     g.HighScoreText[i] = &mini::Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
     yw.Score = &score;
     const float y = 8.37f - 1.35f;
-    yw.iksic = &DugmeSaNatpisom(overlay, "iksic", "icon_close", {2.85f, 8.37f + 2.85f, 0}, 0.8f, 55, nullptr, "");
+    // Inside the dashed border, under the ribbon's tail.
+    yw.iksic = &DugmeSaNatpisom(overlay, "iksic", "icon_close", {2.3f, 8.37f + 2.05f, 0}, 0.75f, 55, nullptr, "");
     yw.DugmePonovo = &DugmeSaNatpisom(overlay, "DugmePonovo", "icon_restart", {-1.3f, y, 0}, 1.25f, 55, nullptr, "");
     TextRenderer* nastavi = nullptr;
     yw.DugmeContinue =

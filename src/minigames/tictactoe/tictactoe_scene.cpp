@@ -28,6 +28,9 @@ constexpr Color kBelo{1, 1, 1, 1};
 constexpr float kCelija = 2.1f;   // cell pitch on the board
 constexpr float kTablaY = 0.35f;  // board centre
 constexpr float kRedTezina = 4.45f, kTraka = 5.7f;
+// The statistics and themes panels' title icon and close button, inside the dashed border.
+constexpr Vec3 kNaslovPanela{0, 4.7f, 0}, kZatvoriPanel{2.5f, 4.75f, 0};
+constexpr float kCrtaGrida = 5.1f;  // just inside the board art's grid lines (5.14 long)
 
 GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float size, int order) {
     return kG.Slika(dugme, "Ikona", art, pos, {size, size}, order);
@@ -69,13 +72,14 @@ TablaObjekti NapraviTablu(GameObject& ekran, IzgledTable& izgled) {
     for (int k = 0; k < 8; ++k) {
         GameObject& l = tabla.AddChild("Linija" + std::to_string(k));
         l.localPosition = {0, 0, -0.2f};
-        float duzina = 6.1f;
+        // Across the grid's lines, never past them.
+        float duzina = kCrtaGrida;
         if (k < 3) l.localPosition.y = static_cast<float>(1 - k) * kCelija;
         else if (k < 6) {
             l.localPosition.x = static_cast<float>(k - 4) * kCelija;
             l.localEulerAngles = {0, 0, 90};
         } else {
-            duzina = 8.3f;
+            duzina = kCrtaGrida * 1.4f;  // corner to corner, a little short of the grid box
             l.localEulerAngles = {0, 0, k == 6 ? -45.f : 45.f};
         }
         GameObject& crta = kG.Slika(l, "Crta", "line", {0, 0, 0}, {duzina, 0.42f}, 8);
@@ -237,10 +241,11 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
     ekran.Add<StatsSkripta>();
     Ekran out{&ekran, {}};
     kG.Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(kG.Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_stats", {0, 0.03f, 0}, 0.6f, 63);
-    Ikona(kG.Dugme(ekran, "CloseStats", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
+    Ikona(kG.Slika(ekran, "Naslov", "button_round", kNaslovPanela, {1.0f, 1.0f}, 62), "icon_stats", {0, 0.03f, 0}, 0.6f, 63);
+    Ikona(kG.Dugme(ekran, "CloseStats", "button_round", kZatvoriPanel, {0.8f, 0.8f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
     GameObject& tabela = ekran.AddChild("Statistika");
+    tabela.localPosition.y = -0.2f;  // the column heads clear the title and close button
     // Column heads: X wins, O wins, draws.
     const char* glave[] = {"x_yarn", "o_yarn", "draw"};
     for (int i = 0; i < 3; ++i) kG.Slika(tabela, std::string("Glava") + glave[i], glave[i], {0.7f + 0.9f * i, 4.0f, 0},
@@ -272,8 +277,8 @@ GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
     GameObject& ekran = w.Create("EkranTeme");
     auto& teme = ekran.Add<Teme>();
     kG.Slika(ekran, "Panel", "panel", {0, 0, 0.5f}, {6.9f, 11.6f}, 60);
-    Ikona(kG.Slika(ekran, "Naslov", "button_round", {0, 5.0f, 0}, {1.1f, 1.1f}, 62), "icon_themes", {0, 0.03f, 0}, 0.62f, 63);
-    Ikona(kG.Dugme(ekran, "CloseThemes", "button_round", {2.75f, 5.05f, 0}, {0.85f, 0.85f}, 63), "icon_close",
+    Ikona(kG.Slika(ekran, "Naslov", "button_round", kNaslovPanela, {1.0f, 1.0f}, 62), "icon_themes", {0, 0.03f, 0}, 0.62f, 63);
+    Ikona(kG.Dugme(ekran, "CloseThemes", "button_round", kZatvoriPanel, {0.8f, 0.8f}, 63), "icon_close",
           {0, 0.03f, 0}, 0.45f, 64);
     GameObject& oznaka = kG.Slika(ekran, "Oznaka", "theme_ring", {-1.55f, 2.0f, 0.1f}, {3.05f, 3.05f}, 61);
     for (size_t i = 0; i < kTeme.size(); ++i) {

@@ -12,21 +12,24 @@
 #include "minigames/mastermind/Tutorial.h"
 #include "platform/time.h"
 #include "support/headless_game.h"
+#include "support/screen_box.h"
 
 namespace purrlo::mastermind {
 namespace {
 
 class MasterIgra {
 public:
-    explicit MasterIgra(bool prviPut = false) : game(Opcije()) {
+    explicit MasterIgra(bool prviPut = false, int w = 720, int h = 1280) : game(Opcije(w, h)) {
         testing::ResetHouseFlags();
         game.Load(0);
         game.Frames(1);
         if (!prviPut) game.Store().SetString("MasterPrvi", "aa");
     }
-    static testing::GameOptions Opcije() {
+    static testing::GameOptions Opcije(int w, int h) {
         testing::GameOptions o;
         o.memoryStore = true;
+        o.width = w;
+        o.height = h;
         return o;
     }
     void Open() {
@@ -250,6 +253,60 @@ TEST(MasterMind, TimeAndLineBonusEdges) {
         EXPECT_TRUE(m.Active("KrajHolder")) << "solving the 8th line is a win";
         EXPECT_FALSE(m.Active("KrajHolder2"));
     }
+}
+
+// The lost panel, upright and wide, in languages with long words and other scripts:
+// the "code was" tag leaves the revealed code and the last guess in full view, its
+// text keeps on the tag, and the close button keeps inside the card's dashed border.
+TEST(MasterMind, TheLostPanelLeavesTheCodeAndTheLastGuessInView) {
+    struct Ekran { int w, h; };
+    for (const Ekran e : {Ekran{720, 1280}, Ekran{1280, 720}})
+        for (const char* jezik : {"Engleski", "Nemacki", "Arapski", "Tajlandski"}) {
+            SCOPED_TRACE(std::to_string(e.w) + "x" + std::to_string(e.h) + " " + jezik);
+            MasterIgra m(false, e.w, e.h);
+            m.game.Store().SetString("jezik", jezik);
+            m.Tabla({1, 1, 1, 1});
+            for (int l = 0; l < 8; ++l) m.Pokusaj({2, 2, 2, 2});
+            m.game.Wait(2.5f);
+            ASSERT_TRUE(m.Active("YouLost"));
+            const Camera& cam = *m.g().kamera.get();
+            using testing::BoxOf;
+            const testing::ScreenBox tag = BoxOf(cam, *m.Obj("KodPodloga"));
+            EXPECT_TRUE(tag.Inside(testing::Screen(e.w, e.h)));
+            EXPECT_TRUE(testing::TextBoxOf(cam, *m.Obj("KodJe")).Inside(tag)) << tag;
+            int pegovi = 0;
+            for (const char* red : {"Linija7", "Kombinacija"})
+                for (auto& peg : m.Obj(red)->children()) {
+                    if (!peg->activeSelf()) continue;
+                    ++pegovi;
+                    EXPECT_FALSE(tag.Overlaps(BoxOf(cam, *peg))) << red << " " << BoxOf(cam, *peg);
+                }
+            EXPECT_EQ(pegovi, 8) << "the last guess and the code";
+            const testing::ScreenBox unutra = testing::InsideCard(BoxOf(cam, *m.Obj("KrajHolder2")->FindChild("Panel")));
+            EXPECT_TRUE(BoxOf(cam, *m.Obj("KrajHolder2")->FindChild("YouLost/iksic")).Inside(unutra));
+        }
+}
+
+// The pause card keeps its title, buttons and captions inside the dashed border.
+TEST(MasterMind, ThePauseCardKeepsItsContentInsideTheBorder) {
+    struct Ekran { int w, h; };
+    for (const Ekran e : {Ekran{720, 1280}, Ekran{1280, 720}})
+        for (const char* jezik : {"Engleski", "Nemacki", "Tajlandski"}) {
+            SCOPED_TRACE(std::to_string(e.w) + "x" + std::to_string(e.h) + " " + jezik);
+            MasterIgra m(false, e.w, e.h);
+            m.game.Store().SetString("jezik", jezik);
+            m.Tabla();
+            m.game.Run("tap @DugmePauza");
+            ASSERT_TRUE(m.Active("HolderPauza"));
+            const Camera& cam = *m.g().kamera.get();
+            GameObject& p = *m.Obj("HolderPauza");
+            const testing::ScreenBox unutra = testing::InsideCard(testing::BoxOf(cam, *p.FindChild("Panel")));
+            for (const char* ime : {"Naslov", "Resume", "Restart", "Quit", "ResumeNatpis", "RestartNatpis", "QuitNatpis"}) {
+                GameObject& o = *p.FindChild(ime);
+                const testing::ScreenBox b = o.Get<TextRenderer>() ? testing::TextBoxOf(cam, o) : testing::BoxOf(cam, o);
+                EXPECT_TRUE(b.Inside(unutra)) << ime << " " << b << " in " << unutra;
+            }
+        }
 }
 
 TEST(MasterMind, AnUnsolvedEighthLineLosesOnce) {

@@ -24,15 +24,17 @@ inline int Broj(const Stanje& s, int v) { return static_cast<int>(std::count(s.b
 
 class IksOksIgra {
 public:
-    explicit IksOksIgra(uint64_t seed = 1) : game(Opcije(seed)) {
+    explicit IksOksIgra(uint64_t seed = 1, int w = 720, int h = 1280) : game(Opcije(seed, w, h)) {
         testing::ResetHouseFlags();
         game.Load(0);
         game.Frames(1);
     }
-    static testing::GameOptions Opcije(uint64_t seed) {
+    static testing::GameOptions Opcije(uint64_t seed, int w, int h) {
         testing::GameOptions o;
         o.memoryStore = true;
         o.seed = seed;
+        o.width = w;
+        o.height = h;
         return o;
     }
     void Open() {

@@ -6,6 +6,8 @@
 #include "game/shared_flags.h"
 #include "minigames/tictactoe/Teme.h"
 #include "minigames/tictactoe/tictactoe_game.h"
+#include "platform/camera.h"
+#include "support/screen_box.h"
 
 namespace purrlo::tictactoe {
 namespace {
@@ -350,6 +352,53 @@ TEST(TicTacToe, TheScreensSpeakThePlayersLanguage) {
         if (*c.lako) { EXPECT_EQ(easy->text, c.lako); }
         EXPECT_EQ(g.Text(g.Obj("2PL")->FindChild("Tekst")), g.Text(g.Obj("RedDvaIgraca")->FindChild("Naziv")));
     }
+}
+
+// Each of the eight strike-through lines, rows, columns and diagonals, ends within the
+// board art's grid lines (drawn from 70 to 530 of its 600 units).
+TEST(TicTacToe, WinLinesStayWithinTheGrid) {
+    IksOksIgra g;
+    g.Open();
+    GameObject& tabla = *g.Obj("Tabla");
+    const float grid = tabla.Get<SpriteRenderer>()->worldSize().x * 230 / 600;  // half, board units
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        GameObject& crta = *g.Obj("Linija" + std::to_string(k))->FindChild("Crta");
+        const float pola = crta.Get<SpriteRenderer>()->worldSize().x / 2;
+        for (float s : {-pola, pola}) {
+            const Vec3 kraj = tabla.InverseTransformPoint(crta.TransformPoint({s, 0, 0}));
+            EXPECT_LE(std::abs(kraj.x), grid + 1e-3f) << kraj.x << " " << kraj.y;
+            EXPECT_LE(std::abs(kraj.y), grid + 1e-3f) << kraj.x << " " << kraj.y;
+        }
+    }
+}
+
+// The statistics and themes panels, upright and wide: the title icon and the close
+// button keep inside the dashed border, clear of the statistics' column heads.
+TEST(TicTacToe, PanelTitlesAndCloseButtonsKeepInsideTheDashedBorder) {
+    struct Ekran { int w, h; };
+    struct Panel { const char* ime; const char* dugme; const char* zatvori; };
+    for (const Ekran e : {Ekran{720, 1280}, Ekran{1280, 720}})
+        for (const Panel p : {Panel{"EkranStatistika", "Stats", "CloseStats"}, Panel{"EkranTeme", "Themes", "CloseThemes"}}) {
+            SCOPED_TRACE(std::string(p.ime) + " " + std::to_string(e.w) + "x" + std::to_string(e.h));
+            IksOksIgra g(1, e.w, e.h);
+            g.Open();
+            g.game.Run(std::string("tap @") + p.dugme + "\nwait 0.5");
+            ASSERT_TRUE(g.Active(p.ime));
+            const Camera& cam = *g.game.engine().mainCamera();
+            GameObject& ekran = *g.Obj(p.ime);
+            const testing::ScreenBox unutra = testing::InsideCard(testing::BoxOf(cam, *ekran.FindChild("Panel")), 560, 940);
+            const testing::ScreenBox naslov = testing::BoxOf(cam, *ekran.FindChild("Naslov"));
+            const testing::ScreenBox zatvori = testing::BoxOf(cam, *ekran.FindChild(p.zatvori));
+            EXPECT_TRUE(naslov.Inside(unutra)) << naslov << " in " << unutra;
+            EXPECT_TRUE(zatvori.Inside(unutra)) << zatvori << " in " << unutra;
+            if (GameObject* tabela = ekran.FindChild("Statistika"))
+                for (auto& c : tabela->children())
+                    if (c->name.rfind("Glava", 0) == 0) {
+                        EXPECT_FALSE(naslov.Overlaps(testing::BoxOf(cam, *c))) << c->name;
+                        EXPECT_FALSE(zatvori.Overlaps(testing::BoxOf(cam, *c))) << c->name;
+                    }
+        }
 }
 
 }  // namespace
