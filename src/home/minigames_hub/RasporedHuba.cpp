@@ -19,7 +19,6 @@ void RasporedHuba::Rasporedi() {
     if (!cam || sirina_ <= 0 || visina_ <= 0) return;
     const float pola = cam->orthographicSize;
     const float k = std::min(1.f, 2 * pola * static_cast<float>(sirina_) / static_cast<float>(visina_) / kSirinaNacrta);
-    k_ = k;
     auto postavi = [k](GameObject* o, float y) {
         if (!o) return;
         o->localPosition.y = y;

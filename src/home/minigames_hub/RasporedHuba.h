@@ -32,11 +32,9 @@ public:
     void OnEnable() override;
     void Update() override;
     void Rasporedi();
-    float razmera() const { return k_; }  // the shrink, 1 on a 9:16 or wider screen
 
 private:
     int sirina_ = 0, visina_ = 0;
-    float k_ = 1;
 };
 
 }  // namespace purrlo
