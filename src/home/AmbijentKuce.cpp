@@ -15,15 +15,21 @@ void AmbijentKuce::OnEnable() {
     s->volume = 0;
     s->loop = true;
     s->mixerGroup = kGrupa;
-    s->Play();
+    cekaZvuk_ = !s->clip->ReadyWithoutWaiting();
+    if (!cekaZvuk_) s->Play();
 }
 
 void AmbijentKuce::OnDisable() {
+    cekaZvuk_ = false;
     if (auto* s = izvor.get()) s->Stop();
 }
 
 void AmbijentKuce::LateUpdate() {
     auto* s = izvor.get();
+    if (s && cekaZvuk_ && s->clip && s->clip->ReadyWithoutWaiting()) {
+        cekaZvuk_ = false;
+        s->Play();
+    }
     if (!s || !s->isPlaying()) return;
     const float dt = time().unscaledDeltaTime();
     odSlusanja_ = Microphone::Instance().IsRecording() ? 0.f : odSlusanja_ + dt;

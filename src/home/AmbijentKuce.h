@@ -3,7 +3,9 @@
 // the music group (the settings' music slider), faded out while the music room or the piano plays
 // and faded back in when they close, so the house is never quite silent between touches.
 // It also hushes while the microphone listens and for a while after (the cat talking
-// back), so the cat never hears, records or repeats the game's own sound.
+// back), so the cat never hears, records or repeats the game's own sound. A bed still
+// being made in the background starts once it is ready (it fades in anyway) rather
+// than holding the pet home's first frame.
 #include "platform/audio.h"
 #include "platform/script.h"
 
@@ -24,6 +26,7 @@ public:
 
 private:
     float sada_ = 0;
+    bool cekaZvuk_ = false;  // the bed is still being made on the baker's thread
     float odSlusanja_ = 1e9f;  // seconds since the microphone last listened
 };
 

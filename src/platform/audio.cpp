@@ -50,6 +50,7 @@ struct ClipRecipe {
     std::mutex mutex;
     std::string xml, source;
     bool done = false;
+    bool baked = false;  // queued on the baker's thread
 };
 
 void AudioClip::Ready() const {
@@ -67,6 +68,18 @@ void AudioClip::Ready() const {
     recipe->xml.clear();
 }
 
+bool AudioClip::ReadyWithoutWaiting() const {
+    if (!recipe) return true;
+    {
+        std::unique_lock<std::mutex> lock(recipe->mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return false;  // the baker is making it
+        if (recipe->done) return true;
+        if (recipe->baked) return false;
+    }
+    Ready();
+    return true;
+}
+
 namespace {
 
 // One background thread that makes the queued clips' samples, oldest first.
@@ -76,10 +89,11 @@ public:
         static SoundBaker baker;
         return baker;
     }
-    void Add(const ClipRef& clip) {
+    // False when there is no background thread (the clip is made when first played).
+    bool Add(const ClipRef& clip) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (noThread_) return;  // each clip is made when first played
+            if (noThread_) return false;
             queue_.push_back(clip);
             if (!thread_.joinable()) {
                 try {
@@ -90,11 +104,12 @@ public:
                     noThread_ = true;
                     queue_.clear();
                     std::fprintf(stderr, "purrlo: sounds are made when first played (no background thread: %s)\n", e.what());
-                    return;
+                    return false;
                 }
             }
         }
         wake_.notify_one();
+        return true;
     }
     ~SoundBaker() {
         {
@@ -134,7 +149,8 @@ ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool
     clip->recipe = std::make_shared<ClipRecipe>();
     clip->recipe->xml = xml;
     clip->recipe->source = sourceName;
-    if (bakeAhead) SoundBaker::Instance().Add(clip);
+    clip->recipe->baked = bakeAhead;
+    if (bakeAhead && !SoundBaker::Instance().Add(clip)) clip->recipe->baked = false;
     return clip;
 }
 

@@ -31,6 +31,9 @@ struct AudioClip {
     // synthesis. Ready() makes the samples (once, on whichever thread asks first).
     std::shared_ptr<ClipRecipe> recipe;
     void Ready() const;
+    // Ready() without waiting for the baker: false while the clip is queued on (or being
+    // made by) the baker's thread; a clip nobody bakes ahead is made here and now.
+    bool ReadyWithoutWaiting() const;
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 

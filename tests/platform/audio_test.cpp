@@ -2,7 +2,9 @@
 // the end of a clip, clones of playing emitters and the output history.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/audio.h"
 
@@ -191,3 +193,21 @@ TEST_F(MixerTest, MixFrameAdvancesByTheFrameTimeCarryingFractions) {
 }
 
 }  // namespace
+
+// A clip baked ahead is taken only once the baker has made it (the caller goes on
+// meanwhile); a clip nobody bakes is made on the spot.
+TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
+    const std::string xml = R"(<sound name="pad" length="2"><voice wave="sine" from="220" at="0" dur="2"/></sound>)";
+    ClipRef here = DeferredClip(xml, "here", false);
+    EXPECT_TRUE(here->ReadyWithoutWaiting());
+    EXPECT_FALSE(here->samples.empty());
+
+    ClipRef ahead = DeferredClip(xml, "ahead", true);
+    int polls = 0;
+    while (!ahead->ReadyWithoutWaiting() && polls < 20000) {
+        ++polls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(ahead->samples.empty());
+    EXPECT_EQ(ahead->samples.size(), here->samples.size());
+}
