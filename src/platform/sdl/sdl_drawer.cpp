@@ -358,11 +358,7 @@ private:
     Raster* Make(SpriteAsset& sp, SpriteRasters& rs, const Linear& map, float fx, float fy, int fullW, int fullH,
                  const SDL_Rect& part) {
         std::string error;
-        auto t0 = SDL_GetPerformanceCounter();
         Raster* r = rs.Make(renderer_, sp.svgData, map, fx, fy, fullW, fullH, part, frame_, error);
-        if (std::getenv("PURRLO_RASTER_LOG"))
-            std::fprintf(stderr, "raster %s %dx%d %.2f ms\n", sp.path.c_str(), part.w, part.h,
-                         (SDL_GetPerformanceCounter() - t0) * 1000.0 / SDL_GetPerformanceFrequency());
         if (!r && error.empty()) {
             waitingForArt_ = true;
             return nullptr;
