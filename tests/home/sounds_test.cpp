@@ -1,6 +1,8 @@
 // Every sound of the pet-home player is synthesised from its description and
 // the scene's emitters carry them with the right loop flags.
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "game/mic_consent.h"
 #include "home/glavna_scene.h"
@@ -52,6 +54,28 @@ TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
     KontrolaMacke::MuzickaSoba = false;
     h.game.Run("wait 1");
     EXPECT_GT(src->volume, 0.1f);
+}
+
+// The window build bakes sounds on a background thread: the pet home does not wait for
+// the long bed, which starts once it is made and then fades in as usual.
+TEST(HomeSounds, ABedStillBakingStartsWhenMadeWithoutHoldingTheHome) {
+    Resources::ClearCache();
+    Resources::BakeSoundsAhead(true);
+    {
+        PetHome h;
+        h.Open();
+        auto* src = h.game.engine().world().Find("Ambijent")->Get<AudioSource>();
+        ASSERT_TRUE(src && src->clip);
+        for (int i = 0; i < 2000 && !src->isPlaying(); ++i) {
+            h.game.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(src->isPlaying());
+        h.game.Run("wait 2");
+        EXPECT_GT(src->volume, 0.1f);
+    }
+    Resources::BakeSoundsAhead(false);
+    Resources::ClearCache();
 }
 
 // While the cat listens (and talks back) the bed is silent, so the microphone never
