@@ -49,9 +49,18 @@ public:
     static int NumberOf(const std::string& name);  // -1 when unknown
 };
 
+// Edges of the screen a player cannot see or touch well (a notch, rounded corners, a
+// gesture bar), in screen pixels from each side. The back end fills them (the browser
+// from env(safe-area-inset-*)); layout keeps edge-pinned objects inside them.
+struct SafeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const SafeInsets&) const = default;
+};
+
 struct ScreenInfo {
     int width = 720, height = 1280;
     float dpiScale = 1;
+    SafeInsets safe;
     bool landscape() const { return width > height; }
 };
 
