@@ -126,6 +126,7 @@ private:
     void WakeScript(class Script& s);
     void RunStarts();
     void CollectFrameLists();
+    const std::vector<Camera*>& AllCameras() const;  // active or not, in tree order
     struct Lists;
     std::unique_ptr<Lists> lists_;
     bool inFrame_ = false;
