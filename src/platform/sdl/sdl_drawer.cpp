@@ -108,6 +108,7 @@ public:
         for (auto& w : known_)
             if (auto rs = w.lock()) rs->DropUnusedSince(UINT64_MAX);
         if (dot_) SDL_DestroyTexture(dot_);
+        text_.Clear();  // its textures die with the renderer: free them first
         sdl::LiveRenderers().erase(id_);
         if (owns_) {
             SDL_DestroyRenderer(renderer_);

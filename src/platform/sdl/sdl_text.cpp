@@ -204,11 +204,14 @@ struct TextDrawer::Entry {
 
 TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) { EnsureTtf(); }
 
-TextDrawer::~TextDrawer() {
+TextDrawer::~TextDrawer() { Clear(); }
+
+void TextDrawer::Clear() {
     for (Entry* e : entries_) {
         if (e->image.texture) SDL_DestroyTexture(e->image.texture);
         delete e;
     }
+    entries_.clear();
 }
 
 void TextDrawer::EndFrame() {
