@@ -260,19 +260,23 @@ void Mixer::Render(float* out, int frames) {
         const double size = static_cast<double>(data.size());
         // The emitter's own output (what GetOutputData reads) is before its mixer
         // group: a monitoring source turned down to -80 dB still shows what it plays.
-        const float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        const float volume = s->volume;
+        const float gain = s->mute ? 0.f : std::clamp(volume, 0.f, 1.f);
         // The player's music or effects slider acts with the group, on the mix.
         const float group =
             (s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f)) *
             (s->playingGroup_ == kMusicGroup ? music : effects);
-        double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
+        const double pitchSet = s->pitch.get();
+        double pitch = std::isfinite(pitchSet) ? std::clamp(pitchSet, 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
-        double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;
-        if (pos >= size) pos = s->loop ? std::fmod(pos, size) : size;
+        const bool loop = s->loop;
+        double pos = s->position_;
+        if (!std::isfinite(pos) || pos < 0) pos = 0;
+        if (pos >= size) pos = loop ? std::fmod(pos, size) : size;
         const size_t rn = s->recent_.size();
         for (int i = 0; i < frames; ++i) {
             if (pos >= size) {
-                if (!s->loop) {
+                if (!loop) {
                     s->playing_ = false;
                     pos = 0;
                     break;
@@ -281,7 +285,7 @@ void Mixer::Render(float* out, int frames) {
             }
             size_t i0 = static_cast<size_t>(pos);
             size_t i1 = i0 + 1;
-            if (i1 >= data.size()) i1 = s->loop ? 0 : i0;
+            if (i1 >= data.size()) i1 = loop ? 0 : i0;
             float frac = static_cast<float>(pos - static_cast<double>(i0));
             float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
             out[i] += v * group;
@@ -293,7 +297,8 @@ void Mixer::Render(float* out, int frames) {
         }
         s->position_ = pos;
     }
-    const float master = std::isfinite(masterVolume) ? std::clamp(masterVolume, 0.f, 1.f) : 1.f;
+    const float masterSet = masterVolume;
+    const float master = std::isfinite(masterSet) ? std::clamp(masterSet, 0.f, 1.f) : 1.f;
     const size_t rn = recent_.size();
     for (int i = 0; i < frames; ++i) {
         out[i] = SoftClip(out[i] * master);

@@ -53,13 +53,34 @@ ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
 
+// A setting of an emitter or of the mixer that the game thread writes while the mixer
+// reads it on the audio thread: written and read like a plain value (`s.volume = 0.5f`),
+// safe without the mixer lock. A change is heard from the next block the mixer renders.
+template <class T>
+class MixerInput {
+public:
+    MixerInput(T v = T{}) : v_(v) {}  // NOLINT: used like the plain value it stands for
+    MixerInput(const MixerInput& o) : v_(o.get()) {}
+    MixerInput& operator=(const MixerInput& o) { return *this = o.get(); }
+    MixerInput& operator=(T v) {
+        v_.store(v, std::memory_order_relaxed);
+        return *this;
+    }
+    operator T() const { return get(); }  // NOLINT
+    T get() const { return v_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<T> v_;
+};
+
 class AudioSource : public ComponentOf<AudioSource> {
 public:
     ClipRef clip;
-    bool loop = false;
-    bool mute = false;
-    float volume = 1;
-    float pitch = 1;
+    // Set from the game thread at any time (see MixerInput).
+    MixerInput<bool> loop = false;
+    MixerInput<bool> mute = false;
+    MixerInput<float> volume = 1.f;
+    MixerInput<float> pitch = 1.f;
     std::string mixerGroup;   // "" = master only; e.g. "Pricanje" is scaled by "PricanjeVolume"
     bool playOnAwake = false;
 
@@ -74,8 +95,8 @@ public:
     void Stop();
     void Pause();
     bool isPlaying() const { return playing_; }
-    float time() const { return static_cast<float>(position_ / kSampleRate); }
-    void SetTime(float t) { position_ = t * kSampleRate; }
+    float time() const { return static_cast<float>(position_.get() / kSampleRate); }
+    void SetTime(float t) { position_ = static_cast<double>(t) * kSampleRate; }
     // The last `out.size()` samples this emitter sent to the mixer, after its own
     // volume and mute but before its mixer group's level.
     void GetOutputData(std::vector<float>& out) const;
@@ -84,8 +105,8 @@ public:
     // lock, so the game may reassign `clip` while the audio thread is reading samples.
     ClipRef playingClip_;
     std::string playingGroup_;
-    bool playing_ = false;
-    double position_ = 0;
+    MixerInput<bool> playing_ = false;  // the mixer clears it when a clip ends
+    MixerInput<double> position_ = 0.0;
     std::vector<float> recent_ = std::vector<float>(1024, 0.f);
     size_t recentHead_ = 0;
     // Trace hook: emitted by sound players by number, see the sound player scripts.
@@ -94,7 +115,7 @@ public:
 class Mixer {
 public:
     static Mixer& Instance();
-    float masterVolume = 1;
+    MixerInput<float> masterVolume = 1.f;
     // The player's two sliders, 0..1 (0 mutes): emitters of the group kMusicGroup
     // (songs, background music) follow musicVolume, every other emitter effectsVolume.
     static constexpr const char* kMusicGroup = "Muzika";

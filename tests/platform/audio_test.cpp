@@ -2,6 +2,7 @@
 // the end of a clip, clones of playing emitters and the output history.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -190,6 +191,38 @@ TEST_F(MixerTest, MixFrameAdvancesByTheFrameTimeCarryingFractions) {
     Mixer::Instance().MixFrame(-1);  // nonsense times are ignored
     Mixer::Instance().MixFrame(NAN);
     EXPECT_NEAR(s.time(), 1.0f, 1.0f / kSampleRate * 2);
+}
+
+// The window build mixes on the audio thread while the game sets its emitters: every
+// setting the game changes without the mixer lock is heard, and nothing tears (run
+// under ThreadSanitizer by `./test tsan`).
+TEST_F(MixerTest, EmitterSettingsChangeFromTheGameThreadWhileAnotherThreadMixes) {
+    AudioSource s;
+    s.clip = Constant(0.5f, 4 * kSampleRate);
+    s.loop = true;
+    s.Play();
+    std::atomic<bool> stop{false};
+    std::thread audio([&] {
+        std::vector<float> block(256);
+        while (!stop) Mixer::Instance().Render(block.data(), 256);
+    });
+    for (int i = 0; i < 2000; ++i) {
+        s.volume = (i % 10) / 10.f;
+        s.pitch = 1 + (i % 3) * 0.5f;
+        s.mute = i % 7 == 0;
+        Mixer::Instance().masterVolume = i % 2 ? 1.f : 0.5f;
+        (void)s.isPlaying(), (void)s.time();
+        if (i % 500 == 0) s.SetTime(0);
+    }
+    s.volume = 0.25f;
+    s.pitch = 1;
+    s.mute = false;
+    Mixer::Instance().masterVolume = 1;
+    stop = true;
+    audio.join();
+    std::vector<float> out = Mix(64);
+    EXPECT_NEAR(out.back(), 0.125f, 1e-4f) << "the last settings are the ones heard";
+    EXPECT_TRUE(s.isPlaying());
 }
 
 }  // namespace
