@@ -49,24 +49,34 @@ void CopyEmitterState(AudioSource& to, const AudioSource& from) {
 struct ClipRecipe {
     std::mutex mutex;
     std::string xml, source;
+    std::function<void(std::vector<float>&)> make;  // instead of the xml (BakedClip)
     bool done = false;
     bool baked = false;  // queued on the baker's thread
+    bool startsWhenMade = false;
+    std::atomic<bool> made{false};  // `done`, read without the lock
 };
 
 void AudioClip::Ready() const {
     if (!recipe) return;
     std::lock_guard<std::mutex> lock(recipe->mutex);
     if (recipe->done) return;
-    ClipRef made = SynthesizeClip(recipe->xml, recipe->source);
     auto* self = const_cast<AudioClip*>(this);  // the samples are made once, under the recipe's lock
-    if (made) {
+    if (recipe->make) {
+        recipe->make(self->samples);
+        recipe->make = nullptr;  // lets go of what it was made from
+    } else if (ClipRef made = SynthesizeClip(recipe->xml, recipe->source)) {
         self->samples = std::move(made->samples);
         self->frequency = made->frequency;
         self->loop = made->loop;
     }
     recipe->done = true;
     recipe->xml.clear();
+    recipe->made.store(true, std::memory_order_release);
 }
+
+bool AudioClip::Made() const { return !recipe || recipe->made.load(std::memory_order_acquire); }
+
+bool AudioClip::StartsWhenMade() const { return recipe && recipe->startsWhenMade && !Made(); }
 
 bool AudioClip::ReadyWithoutWaiting() const {
     if (!recipe) return true;
@@ -90,11 +100,13 @@ public:
         return baker;
     }
     // False when there is no background thread (the clip is made when first played).
-    bool Add(const ClipRef& clip) {
+    // An urgent clip goes before the ones queued.
+    bool Add(const ClipRef& clip, bool urgent = false) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (noThread_) return false;
-            queue_.push_back(clip);
+            if (urgent) queue_.push_front(clip);
+            else queue_.push_back(clip);
             if (!thread_.joinable()) {
                 try {
                     thread_ = std::thread([this] { Run(); });
@@ -154,6 +166,22 @@ ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool
     return clip;
 }
 
+ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->frequency = frequency;
+    clip->recipe = std::make_shared<ClipRecipe>();
+    clip->recipe->source = std::move(name);
+    clip->recipe->make = std::move(make);
+    clip->recipe->baked = true;
+    clip->recipe->startsWhenMade = true;
+    if (!SoundBaker::Instance().Add(clip, true)) {
+        clip->recipe->baked = false;
+        clip->Ready();
+    }
+    return clip;
+}
+
 // ---- AudioSource ----
 
 AudioSource::AudioSource() { Mixer::Instance().Register(this); }
@@ -175,12 +203,14 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
 AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
 
 void AudioSource::Play() {
-    if (clip) clip->Ready();  // before the mixer lock: the audio thread never waits for synthesis
+    // Before the mixer lock: the audio thread never waits for synthesis. A clip being
+    // made on the baker's thread is not waited for: the mixer starts it once made.
+    if (clip && !clip->StartsWhenMade()) clip->Ready();
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     position_ = 0;
     playingClip_ = clip;
     playingGroup_ = mixerGroup;
-    playing_ = clip != nullptr && !clip->samples.empty();
+    playing_ = clip != nullptr && (!clip->Made() || !clip->samples.empty());
 }
 
 void AudioSource::Stop() {
@@ -243,7 +273,7 @@ void Mixer::Unregister(AudioSource* s) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
 }
 
-void Mixer::Render(float* out, int frames) {
+void Mixer::Render(float* out, int frames, bool live) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (frames <= 0) return;
     std::fill(out, out + frames, 0.f);
@@ -252,6 +282,10 @@ void Mixer::Render(float* out, int frames) {
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
         const AudioClip* clip = s->playingClip_.get();
+        if (clip && !clip->Made()) {
+            if (live) continue;  // heard from its start once made
+            clip->Ready();
+        }
         if (!clip || clip->samples.empty()) {
             s->playing_ = false;
             continue;

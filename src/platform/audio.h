@@ -34,6 +34,10 @@ struct AudioClip {
     // Ready() without waiting for the baker: false while the clip is queued on (or being
     // made by) the baker's thread; a clip nobody bakes ahead is made here and now.
     bool ReadyWithoutWaiting() const;
+    // True once the samples are there (any thread may ask; nothing is made or waited for).
+    bool Made() const;
+    // True for a clip of BakedClip() not made yet: playing it starts it once made.
+    bool StartsWhenMade() const;
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 
@@ -72,6 +76,13 @@ public:
 private:
     std::atomic<T> v_;
 };
+
+// A clip whose samples `make` fills on the sound baker's thread, ahead of the clips
+// queued there (in the browser build, which has no thread, here and now). Played
+// before it is made, it starts once made: the audio device hears it from then on,
+// and a mix without a device (headless) waits for it, so its output never depends on
+// the baker's speed.
+ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make);
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:
@@ -124,8 +135,9 @@ public:
     void SetGroupDb(const std::string& param, float dB);  // e.g. "PricanjeVolume"
     float GetGroupDb(const std::string& param) const;
     // Renders `frames` mono samples of every playing source; called by the audio back end
-    // (in the window build under the device lock) or by the headless runner.
-    void Render(float* out, int frames);
+    // (in the window build under the device lock, `live`: a clip still being made is
+    // silent until made) or by the headless runner (which waits for such a clip).
+    void Render(float* out, int frames, bool live = false);
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
     // The game thread and the audio callback share the emitters: Play/Stop/Pause,

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <cmath>
 #include <thread>
 
@@ -243,4 +244,30 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
     }
     EXPECT_FALSE(ahead->samples.empty());
     EXPECT_EQ(ahead->samples.size(), here->samples.size());
+}
+
+// A clip made on the baker's thread (the cat's voice): playing it does not wait for
+// it; the audio device hears silence until it is made and then the clip from its
+// start; a mix without a device waits for it, so a headless run hears the same.
+TEST(DeferredClips, ABakedClipStartsOnceMadeWithoutTheGameThreadWaiting) {
+    std::mutex gate;
+    gate.lock();  // holds the baker inside `make`
+    ClipRef clip = BakedClip("slow", kSampleRate, [&](std::vector<float>& s) {
+        std::lock_guard<std::mutex> wait(gate);
+        s.assign(1000, 0.5f);
+    });
+    AudioSource src;
+    src.clip = clip;
+    src.Play();  // a wait here would never end
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_FALSE(clip->Made());
+    std::vector<float> out(64, 9.f);
+    Mixer::Instance().Render(out.data(), 64, true);
+    EXPECT_EQ(out[63], 0.f) << "silent while being made";
+    EXPECT_EQ(src.time(), 0.f) << "not started yet";
+    gate.unlock();
+    Mixer::Instance().Render(out.data(), 64);
+    EXPECT_TRUE(clip->Made());
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f) << "from its first sample";
+    EXPECT_EQ(clip->frequency, kSampleRate);
 }
