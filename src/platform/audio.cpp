@@ -53,8 +53,17 @@ struct ClipRecipe {
     bool done = false;
     bool baked = false;  // queued on the baker's thread
     bool startsWhenMade = false;
+    bool letGo = false;      // PlayedClip: freed again once no emitter plays it
+    std::atomic<bool> wasPlayed{false};  // ... and only once it has been played
+    size_t samples = 0;      // PlayedClip: known before it is made
     std::atomic<bool> made{false};  // `done`, read without the lock
 };
+
+float AudioClip::length() const {
+    if (recipe && recipe->letGo && !Made()) return static_cast<float>(recipe->samples) / kSampleRate;
+    Ready();
+    return static_cast<float>(samples.size()) / kSampleRate;
+}
 
 void AudioClip::Ready() const {
     if (!recipe) return;
@@ -70,7 +79,7 @@ void AudioClip::Ready() const {
         self->loop = made->loop;
     }
     recipe->done = true;
-    recipe->xml.clear();
+    if (!recipe->letGo) recipe->xml.clear();  // a clip that is let go is made again
     recipe->made.store(true, std::memory_order_release);
 }
 
@@ -166,6 +175,69 @@ ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool
     return clip;
 }
 
+namespace {
+// Clips of PlayedClip(), under the mixer lock.
+std::vector<std::weak_ptr<AudioClip>>& PlayedClips() {
+    static auto* clips = new std::vector<std::weak_ptr<AudioClip>>();
+    return *clips;
+}
+
+// Queues a clip that starts when made on the baker (once; made here without a baker).
+void BakeBeforePlaying(const ClipRef& clip) {
+    {
+        std::unique_lock<std::mutex> lock(clip->recipe->mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return;  // being made right now
+        if (clip->recipe->done || clip->recipe->baked) return;
+        clip->recipe->baked = true;
+    }
+    if (SoundBaker::Instance().Add(clip, true)) return;
+    {
+        std::lock_guard<std::mutex> lock(clip->recipe->mutex);
+        clip->recipe->baked = false;
+    }
+    clip->Ready();
+}
+
+bool PlayedByAnyone(const AudioClip* clip, const std::vector<AudioSource*>& sources) {
+    for (const AudioSource* s : sources)
+        if (s->playing_ && s->playingClip_.get() == clip) return true;
+    return false;
+}
+}  // namespace
+
+ClipRef PlayedClip(const std::string& xml, const std::string& sourceName, bool onBaker) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = sourceName;
+    clip->recipe = std::make_shared<ClipRecipe>();
+    clip->recipe->xml = xml;
+    clip->recipe->source = sourceName;
+    clip->recipe->letGo = true;
+    clip->recipe->startsWhenMade = onBaker;
+    clip->recipe->samples = SynthesizedSamples(xml);
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    PlayedClips().push_back(clip);
+    return clip;
+}
+
+void Mixer::LetGoOfIdleClips() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    auto& clips = PlayedClips();
+    size_t kept = 0;
+    for (auto& weak : clips) {
+        ClipRef clip = weak.lock();
+        if (!clip) continue;
+        clips[kept++] = weak;
+        ClipRecipe& r = *clip->recipe;
+        std::unique_lock<std::mutex> made(r.mutex, std::try_to_lock);
+        if (!made.owns_lock() || !r.done || !r.wasPlayed || PlayedByAnyone(clip.get(), sources_)) continue;
+        std::vector<float>().swap(clip->samples);
+        r.done = r.baked = false;
+        r.wasPlayed = false;
+        r.made.store(false, std::memory_order_release);
+    }
+    clips.resize(kept);
+}
+
 ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
@@ -205,19 +277,25 @@ AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
 void AudioSource::Play() {
     // Before the mixer lock: the audio thread never waits for synthesis. A clip being
     // made on the baker's thread is not waited for: the mixer starts it once made.
-    if (clip && !clip->StartsWhenMade()) clip->Ready();
+    if (clip && clip->recipe && clip->recipe->letGo && clip->recipe->startsWhenMade) BakeBeforePlaying(clip);
+    else if (clip && !clip->StartsWhenMade()) clip->Ready();
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     position_ = 0;
+    const bool letGo = playingClip_ && playingClip_ != clip && playingClip_->recipe && playingClip_->recipe->letGo;
     playingClip_ = clip;
     playingGroup_ = mixerGroup;
     playing_ = clip != nullptr && (!clip->Made() || !clip->samples.empty());
+    if (clip && clip->recipe && clip->recipe->letGo) clip->recipe->wasPlayed = true;
+    if (letGo) Mixer::Instance().LetGoOfIdleClips();
 }
 
 void AudioSource::Stop() {
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     playing_ = false;
     position_ = 0;
+    const bool letGo = playingClip_ && playingClip_->recipe && playingClip_->recipe->letGo;
     playingClip_.reset();
+    if (letGo) Mixer::Instance().LetGoOfIdleClips();
 }
 
 void AudioSource::Pause() {

@@ -20,10 +20,7 @@ struct ClipRecipe;
 struct AudioClip {
     std::string name;
     std::vector<float> samples;  // mono, -1..1 (a clip with a recipe: after Ready())
-    float length() const {
-        Ready();
-        return static_cast<float>(samples.size()) / kSampleRate;
-    }
+    float length() const;
     int frequency = kSampleRate;
     bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
     // A clip loaded from a sound description is synthesised when first needed (or
@@ -56,6 +53,13 @@ ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
 // A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
+// The number of samples `xml` synthesises to (0 when it is malformed), without making them.
+size_t SynthesizedSamples(const std::string& xml);
+// A long clip (a song): made when an emitter plays it (with `onBaker`, on the sound
+// baker's thread, the emitter starting once it is made) and let go again once no
+// emitter plays it, so only the songs playing take memory. Its length is known
+// before it is made.
+ClipRef PlayedClip(const std::string& xml, const std::string& sourceName, bool onBaker);
 
 // A setting of an emitter or of the mixer that the game thread writes while the mixer
 // reads it on the audio thread: written and read like a plain value (`s.volume = 0.5f`),
@@ -140,6 +144,9 @@ public:
     void Render(float* out, int frames, bool live = false);
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
+    // Frees the samples of long clips (PlayedClip) that were played and that no emitter
+    // plays now; they are made again when next played. Play() and Stop() call it.
+    void LetGoOfIdleClips();
     // The game thread and the audio callback share the emitters: Play/Stop/Pause,
     // Register/Unregister and Render take this lock themselves. Hold it (MixerLock)
     // around other changes the callback must not see half-done, e.g. swapping a clip.

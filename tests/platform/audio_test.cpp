@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <cmath>
 #include <thread>
 
@@ -250,10 +249,9 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
 // it; the audio device hears silence until it is made and then the clip from its
 // start; a mix without a device waits for it, so a headless run hears the same.
 TEST(DeferredClips, ABakedClipStartsOnceMadeWithoutTheGameThreadWaiting) {
-    std::mutex gate;
-    gate.lock();  // holds the baker inside `make`
+    std::atomic<bool> open{false};  // holds the baker inside `make`
     ClipRef clip = BakedClip("slow", kSampleRate, [&](std::vector<float>& s) {
-        std::lock_guard<std::mutex> wait(gate);
+        while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         s.assign(1000, 0.5f);
     });
     AudioSource src;
@@ -265,9 +263,48 @@ TEST(DeferredClips, ABakedClipStartsOnceMadeWithoutTheGameThreadWaiting) {
     Mixer::Instance().Render(out.data(), 64, true);
     EXPECT_EQ(out[63], 0.f) << "silent while being made";
     EXPECT_EQ(src.time(), 0.f) << "not started yet";
-    gate.unlock();
+    open = true;
     Mixer::Instance().Render(out.data(), 64);
     EXPECT_TRUE(clip->Made());
     EXPECT_NEAR(out[0], 0.5f, 1e-6f) << "from its first sample";
     EXPECT_EQ(clip->frequency, kSampleRate);
+}
+
+// A song is made when played and let go once nobody plays it: its length is known
+// before, and it comes back the same when played again.
+TEST(DeferredClips, ALongClipIsMadeWhenPlayedAndLetGoWhenNobodyPlaysIt) {
+    const std::string xml = R"(<sound name="song" length="1.5"><voice wave="sine" from="330" at="0" dur="1.5"/></sound>)";
+    EXPECT_EQ(SynthesizedSamples(xml), static_cast<size_t>(1.5 * kSampleRate));
+    EXPECT_EQ(SynthesizedSamples("<sound><voice"), 0u);
+    for (bool onBaker : {false, true}) {
+        SCOPED_TRACE(onBaker ? "made on the baker" : "made when played");
+        ClipRef song = PlayedClip(xml, "song", onBaker);
+        EXPECT_FLOAT_EQ(song->length(), 1.5f);
+        EXPECT_FALSE(song->Made()) << "its length made nothing";
+        AudioSource a, b;
+        a.clip = b.clip = song;
+        a.Play();
+        std::vector<float> out(256);
+        Mixer::Instance().Render(out.data(), 256);
+        ASSERT_TRUE(song->Made());
+        const std::vector<float> first = song->samples;
+        EXPECT_EQ(first.size(), static_cast<size_t>(1.5 * kSampleRate));
+        b.Play();
+        a.Stop();
+        EXPECT_TRUE(song->Made()) << "still played by b";
+        b.Stop();
+        EXPECT_FALSE(song->Made());
+        EXPECT_TRUE(song->samples.empty()) << "let go";
+        a.Play();
+        Mixer::Instance().Render(out.data(), 256);
+        EXPECT_EQ(song->samples, first) << "made again the same";
+        a.Stop();
+    }
+    ClipRef unplayed = PlayedClip(xml, "song", false);
+    unplayed->Ready();
+    AudioSource other;
+    other.clip = Constant(0.1f, 100);
+    other.Play();
+    other.Stop();
+    EXPECT_TRUE(unplayed->Made()) << "a clip made but never played is kept";
 }
