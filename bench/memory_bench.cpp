@@ -13,6 +13,7 @@
 #include "bench/bench_scenes.h"
 #include "platform/backend.h"
 #include "platform/resources.h"
+#include "platform/sdl/sprite_rasters.h"
 
 namespace purrlo {
 namespace {
@@ -41,8 +42,12 @@ void BM_ResidentMemory(benchmark::State& state) {
     }
     const double mb = ResidentMb();
     state.counters["resident_mb"] = mb;
-    std::fprintf(stderr, "%s: %.1f MB resident (budget 80%s)\n", bench::HomeRoomRun::Name(room), mb,
-                 mb <= 80 ? "" : ": OVER");
+    const double pictures = static_cast<double>(sdl::SpriteRasters::totalBytes()) / (1 << 20);
+    const double turned = static_cast<double>(sdl::SpriteRasters::turnedBytes()) / (1 << 20);
+    state.counters["pictures_mb"] = pictures;
+    state.counters["turned_mb"] = turned;
+    std::fprintf(stderr, "%s: %.1f MB resident (budget 80%s), of which sprite pictures %.1f MB, turned ones %.1f MB\n",
+                 bench::HomeRoomRun::Name(room), mb, mb <= 80 ? "" : ": OVER", pictures, turned);
     Resources::BakeSoundsAhead(false);
 }
 BENCHMARK(BM_ResidentMemory)

@@ -61,6 +61,7 @@ constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
+constexpr int kHeldTurnFrames = 20;
 
 // A turn is nil when it moves no pixel of the image by half a pixel, or is under a
 // quarter of a degree.
@@ -632,8 +633,9 @@ private:
         int tw = static_cast<int>(std::ceil(maxX)) + 1 - ox, th = static_cast<int>(std::ceil(maxY)) + 1 - oy;
         if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
         Raster* r = rs.Find(m, {0, 0, tw, th}, frame_);
-        // Turns come and go with the animation: two frames at a turn earn it a picture.
-        if (!r && MayMake(rs, m, 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
+        // Turns come and go with the animation: two frames at a turn earn it a picture;
+        // where the drawer turns sprites itself, a turn held for a third of a second.
+        if (!r && MayMake(rs, m, rs.readable() ? kHeldTurnFrames : 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
         if (!r) return false;
         DrawCommand c;
         c.texture = r->texture;

@@ -135,6 +135,18 @@ Raster* SpriteRasters::Make(SDL_Renderer* renderer, const std::string& svg, cons
         if (oldest == rasters_.size()) break;
         Drop(oldest);
     }
+    // Sharp turned pictures are for turns the sprite holds: between them it is turned
+    // from its upright pixels (TurnPixels), so a few are enough.
+    if (map.yx != 0 || map.xy != 0) {
+        size_t turned = 0, oldest = rasters_.size();
+        for (size_t i = 0; i < rasters_.size(); ++i) {
+            if (rasters_[i].map.yx == 0 && rasters_[i].map.xy == 0) continue;
+            ++turned;
+            if (rasters_[i].lastUsed < frame && (oldest == rasters_.size() || rasters_[i].lastUsed < rasters_[oldest].lastUsed))
+                oldest = i;
+        }
+        if (turned >= kMaxSharpTurns && oldest < rasters_.size()) Drop(oldest);
+    }
     if (flattened_.empty()) flattened_ = FlattenShapeOpacity(svg);
     SvgImage image(flattened_, true);
     if (!image.ok()) {

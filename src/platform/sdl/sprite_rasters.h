@@ -42,6 +42,7 @@ class SpriteRasters {
 public:
     // A sprite keeps pictures for the turns of its sway, within a memory bound.
     static constexpr int kMaxRasters = 20;
+    static constexpr size_t kMaxSharpTurns = 3;  // of those, turned
     static constexpr int64_t kMaxBytes = 6 << 20;  // a single larger picture is still kept
     // Beyond this, for all sprites together, pictures are made only for art that has none.
     static constexpr int64_t kMaxTotalBytes = 24 << 20;

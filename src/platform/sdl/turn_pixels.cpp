@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace purrlo::sdl {
 
@@ -15,6 +18,24 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
     uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
     uint32_t ag = ((((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
     return rb | (ag << 8);
+}
+
+// The four texels from p (top pair) and q (bottom pair), weighted by the fractions.
+inline uint32_t Bilinear(const uint32_t* p, const uint32_t* q, uint32_t fu, uint32_t fv) {
+#if defined(__SSE2__)
+    // Per channel in 16-bit lanes: (a * (256 - f) + b * f) >> 8 stays below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+    const __m128i gv = _mm_set1_epi16(static_cast<short>(256 - fv)), wv = _mm_set1_epi16(static_cast<short>(fv));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, gv), _mm_mullo_epi16(bottom, wv)), 8);
+    const __m128i right = _mm_srli_si128(column, 8);
+    const __m128i gu = _mm_set1_epi16(static_cast<short>(256 - fu)), wu = _mm_set1_epi16(static_cast<short>(fu));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, gu), _mm_mullo_epi16(right, wu)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    return Mix(Mix(p[0], p[1], fu), Mix(q[0], q[1], fu), fv);
+#endif
 }
 
 inline uint32_t At(const uint8_t* src, int w, int h, int pitch, int x, int y) {
@@ -67,9 +88,11 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
             const int iu = (u >> 16) - kBias, iv = (v >> 16) - kBias;
             const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 0xFF, fv = (static_cast<uint32_t>(v) >> 8) & 0xFF;
             uint32_t p00, p01, p10, p11;
+            const uint32_t* p = nullptr;
+            const uint32_t* q = nullptr;
             if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
-                const auto* p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(iv) * srcPitch) + iu;
-                const auto* q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
+                p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(iv) * srcPitch) + iu;
+                q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
                 p00 = p[0], p01 = p[1], p10 = q[0], p11 = q[1];
             } else {
                 p00 = At(src, w, h, srcPitch, iu, iv), p01 = At(src, w, h, srcPitch, iu + 1, iv);
@@ -82,6 +105,7 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
             }
             if (p00 == p01 && p10 == p11) row[x] = Mix(p00, p10, fv);
             else if (p00 == p10 && p01 == p11) row[x] = Mix(p00, p01, fu);
+            else if (p) row[x] = Bilinear(p, q, fu, fv);
             else row[x] = Mix(Mix(p00, p01, fu), Mix(p10, p11, fu), fv);
         }
     }
