@@ -52,7 +52,10 @@ TurnedPicture* SpriteRasters::NewTurned(SDL_Renderer* renderer, int w, int h, ui
         }
         DropTurned(oldest);
     }
-    if (static_cast<int>(turned_.size()) >= kMaxTurned || turnedTotal_ + bytes > kMaxTurnedBytes) return nullptr;
+    // Beyond the bound for all sprites, a sprite still has one turn of its own (as the
+    // software renderer needs a picture for every turned copy).
+    if (static_cast<int>(turned_.size()) >= kMaxTurned || (!turned_.empty() && turnedTotal_ + bytes > kMaxTurnedBytes))
+        return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
