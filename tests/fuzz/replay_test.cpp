@@ -39,18 +39,30 @@ void Feed(Entry entry, const std::string& bytes) {
     entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
+const Target* TargetNamed(const std::string& name) {
+    for (const Target& t : kTargets)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+// A replay that finds nothing to replay (a moved folder, a target it does not know)
+// would guard nothing while passing: it fails instead.
 TEST(FuzzRegressions, EverySavedInputRunsCleanly) {
     const fs::path root = fs::path(PURRLO_SOURCE_DIR) / "tests/fuzz/regressions";
+    ASSERT_TRUE(fs::is_directory(root)) << root;
     int inputs = 0;
-    for (const Target& t : kTargets) {
-        const fs::path dir = root / t.name;
-        if (!fs::is_directory(dir)) continue;
-        for (const auto& f : fs::directory_iterator(dir)) {
+    for (const auto& dir : fs::directory_iterator(root)) {
+        if (!dir.is_directory()) continue;
+        const Target* t = TargetNamed(dir.path().filename().string());
+        EXPECT_NE(t, nullptr) << dir.path() << ": saved inputs of a target the replay does not know";
+        if (!t) continue;
+        for (const auto& f : fs::directory_iterator(dir.path())) {
             SCOPED_TRACE(f.path().string());
-            Feed(t.entry, ReadAll(f.path()));
+            Feed(t->entry, ReadAll(f.path()));
             ++inputs;
         }
     }
+    EXPECT_GT(inputs, 0) << "no saved inputs under " << root;
     RecordProperty("inputs", inputs);
 }
 
