@@ -25,7 +25,8 @@ struct Target {
 };
 const Target kTargets[] = {
     {"language_files", LanguageFiles}, {"stored_values", StoredValues}, {"time_stamps", TimeStamps},
-    {"headless_script", HeadlessScript}, {"pet_home_input", PetHomeInput},
+    {"headless_script", HeadlessScript}, {"pet_home_input", PetHomeInput}, {"minigame_input", MiniGameInput},
+    {"store_file", StoreFile},
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -86,6 +87,13 @@ TEST(FuzzSeeds, TheHarnessesRunOnEveryKindOfInput) {
         Feed(PetHomeInput, bytes);
         bytes[0] &= ~1;  // the values kind
         Feed(StoredValues, bytes);
+        Feed(StoreFile, bytes);
+    }
+    for (int scene = 0; scene < 7; ++scene) {  // every mini-game
+        std::string bytes(400, '\0');
+        for (auto& b : bytes) b = static_cast<char>(random());
+        bytes[0] = static_cast<char>(scene);
+        Feed(MiniGameInput, bytes);
     }
 }
 
