@@ -1,4 +1,5 @@
 // The cat driven by touches on its zones, food drags and numbered reactions.
+#include <cmath>
 #include <algorithm>
 #include <set>
 
@@ -65,6 +66,36 @@ TEST(Cat, BellyHeldStillPurrsAndRaisesPlayUntilReleased) {
     h.game.Wait(0.55f);
     EXPECT_EQ(h.anim(), 1);
     EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 10 stop"));
+}
+
+// A reaction fades into its pose from wherever the last one left the cat, and out of
+// it again: the paw covers only part of the way in the first frame.
+TEST(Cat, ReactionsFadeInAndOutOfTheirPose) {
+    PetHome h;
+    h.Open({.play = 40});
+    Animator& anim = *h.game.Find("MackaCela")->Get<Animator>();
+    GameObject& arm = *h.game.Find("MackaCela")->FindChild("Rig/RukaL");
+    auto runUntilState = [&](const std::string& state) {
+        float before = arm.localEulerAngles.z;
+        for (int i = 0; i < 120 && anim.currentState() != state; ++i) {
+            before = arm.localEulerAngles.z;
+            h.game.Frames(1);
+        }
+        EXPECT_EQ(anim.currentState(), state);
+        return before;
+    };
+    struct Step { const char* input; const char* state; float pose; };
+    // Held belly: purring with the paws at 20 degrees; let go: idle, paws at 8.
+    for (Step s : {Step{"press @StomakKol", "a19", 20.f}, Step{"release @StomakKol", "a1", 8.f}}) {
+        h.Run(s.input);
+        const float from = runUntilState(s.state);
+        ASSERT_GT(std::fabs(s.pose - from), 5.f) << s.state << ": the pose must change for this to show";
+        const float first = arm.localEulerAngles.z;
+        EXPECT_GT((first - from) / (s.pose - from), 0.f) << s.state << ": the first frame moves towards the pose";
+        EXPECT_LT((first - from) / (s.pose - from), 0.5f) << s.state << ": ...but only part of the way";
+        h.game.Wait(0.15f);
+        EXPECT_NEAR(arm.localEulerAngles.z, s.pose, 0.5f) << s.state << ": the fade is over within 0.15 s";
+    }
 }
 
 TEST(Cat, SwipesOnTheBellyAndOverEmptySpace) {

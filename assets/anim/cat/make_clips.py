@@ -605,7 +605,8 @@ def main():
     for _, b in BLENDS:
         with open(os.path.join(HERE, b.name + ".xml"), "w") as f:
             f.write(clip_xml(b, fill=False))
-    ctrl = ['<controller>',
+    # Reactions fade into each other over 0.12 s rather than jumping to their first pose.
+    ctrl = ['<controller crossfade="0.12">',
             '  <param name="MackaAnimacija" type="int" default="1"/>',
             '  <param name="JedeFloat" type="float" default="0"/>',
             '  <param name="PricanjeFloat" type="float" default="0"/>']
