@@ -98,6 +98,35 @@ TEST(Cat, ReactionsFadeInAndOutOfTheirPose) {
     }
 }
 
+// The play room's yarn and toy buttons bring out the toy the cat plays with: shown
+// and moving through the reaction, gone once the cat stands again.
+TEST(Cat, TheYarnAndToyReactionsShowTheirToyBeingPlayedWith) {
+    struct Case { const char* button; int anim; const char* toy; const char* other; };
+    for (Case c : {Case{"KlupkoDugme", 34, "Klupko", "Misic"}, Case{"IgraDugme", 17, "Misic", "Klupko"}}) {
+        PetHome h;
+        h.Open({.play = 60});
+        GameObject& cat = *h.game.Find("MackaCela");
+        GameObject& toy = *cat.FindChild(c.toy);
+        GameObject& other = *cat.FindChild(c.other);
+        EXPECT_FALSE(toy.activeSelf()) << c.toy << " hidden while the cat idles";
+        h.Tap(c.button);
+        h.game.Wait(0.2f);
+        ASSERT_EQ(h.anim(), c.anim) << c.button;
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < 90; ++i) {
+            h.game.Frames(1);
+            EXPECT_TRUE(toy.activeSelf()) << c.toy << " frame " << i;
+            EXPECT_FALSE(other.activeSelf()) << c.other << " frame " << i;
+            left = std::min(left, toy.localPosition.x);
+            right = std::max(right, toy.localPosition.x);
+        }
+        EXPECT_GT(right - left, 0.4f) << c.toy << " goes from paw to paw";
+        h.game.Wait(3);
+        EXPECT_EQ(h.anim(), 1);
+        EXPECT_FALSE(toy.activeSelf()) << c.toy << " put away after the reaction";
+    }
+}
+
 TEST(Cat, SwipesOnTheBellyAndOverEmptySpace) {
     struct Case { const char* start; float dx, dy; int first, later; };
     // Belly swipes are judged 0.3 s after the press; empty-space ones on release.
