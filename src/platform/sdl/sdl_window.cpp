@@ -18,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/services.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
@@ -27,14 +28,6 @@ namespace purrlo {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// The seconds of one display frame at `hz` (0: not known). Rates near 60 count as 60,
-// so a 59.94 Hz display runs the game at the rate every test and replay uses.
-double DisplayFrame(int hz) {
-    if (hz >= 59 && hz <= 61) return kFrame;
-    if (hz >= 24 && hz <= 360) return 1.0 / hz;
-    return kFrame;
-}
 
 // Wall time since this process was started (its start time in /proc, in clock ticks).
 double SecondsSinceExec() {
@@ -95,8 +88,8 @@ public:
 
         Uint64 freq = SDL_GetPerformanceFrequency();
         auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
-        double next = now();
-        double lastStart = next;
+        FramePacer pacer(frame_, vsync_, now());
+        double lastStart = now();
         while (true) {
             engine_.input().BeginFrame();
             if (!PollEvents() || engine_.quitRequested) break;
@@ -117,19 +110,8 @@ public:
             const bool presented = !hidden && drawer_->framesSkipped() == skippedBefore;
             Measure(t1 - t0, now() - t1, !hidden, t0 - lastStart);
             lastStart = t0;
-            if (vsync_ && presented) {
-                // The present waited for the display: the next frame is due one display
-                // frame from now.
-                next = now();
-            } else {
-                // An unchanged frame (not presented, so vsync did not wait), a hidden
-                // window or no vsync: sleep to the next slot; after a long stall start a
-                // fresh schedule.
-                next += frame_;
-                double at = now();
-                if (at > next + 0.1) next = at;
-                if (next > at) SDL_Delay(static_cast<Uint32>((next - at) * 1000));
-            }
+            if (double sleep = pacer.SleepAfter(presented, now()); sleep > 0)
+                SDL_Delay(static_cast<Uint32>(sleep * 1000));
         }
         SavePlacement();
         engine_.ApplicationQuit();
@@ -164,7 +146,7 @@ public:
         if (auto* hooks = engine_.services().hooks.get())
             hooks->systemClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
         // One game frame per display frame, presented in step with the display.
-        frame_ = DisplayFrame(haveMode ? mode.refresh_rate : 0);
+        frame_ = DisplayFrameSeconds(haveMode ? mode.refresh_rate : 0);
         vsync_ = haveMode && mode.refresh_rate >= 24;
         return true;
     }
