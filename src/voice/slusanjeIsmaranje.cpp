@@ -27,6 +27,8 @@ ClipPtr PulseClip() {
 }
 }  // namespace
 
+void slusanjeIsmaranje::Messages(MessageTable& t) { t.On("PrekiniSlushanje", &slusanjeIsmaranje::PrekiniSlushanje); }
+
 void slusanjeIsmaranje::NadjiReference() {
     World& w = engine().world();
     auto nadji = [&](ObjectRef& r, const char* ime) {

@@ -37,6 +37,7 @@ public:
 
     static constexpr float kNajviseUsta = 0.8f;
 
+    static void Messages(MessageTable& t);
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -44,6 +45,9 @@ public:
 
     void ProverioSlushanje(bool cuo);
     void Pushtam(float time);
+    // Hides the listening object the one way it is ever hidden while it shows: the
+    // cat idles ("MackaAnimacija" 1) and hears "UgashenoSnimanje", so the listening
+    // cycle comes back (also reached by the message of that name, as a touch does).
     void PrekiniSlushanje();
 
     // One frame of the mouth: the eight bands of `samples` and the opening they give.
