@@ -22,6 +22,7 @@ public:
     ObjectRef Muve;                         // flies around a dirty cat
     ObjectRef OblacicGladnaMacka;           // hungry cloud
     ObjectRef Udaranje;                     // the cat, receiver of "UgashenoSnimanje"
+    ObjectRef Napomena;                     // the hint that the cat cannot hear (NapomenaSluha)
     Ref<Animator> MackaAnimator;
     Ref<MicControlC> MikrofonSkripta;
 
