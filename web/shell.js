@@ -1,18 +1,73 @@
 // The page side of the browser version, run before the game's main:
 // - the saved files live in IndexedDB: mounted and loaded before main, written back
-//   after each commit (the game asks through purrloSyncStore) and when the page hides;
+//   after each commit, whose changed rows also wait in localStorage until they are;
 // - every SVG of the game is decoded into an Image in the background, those a frame
 //   waits for first (the frame is held back meanwhile), so drawing one never decodes.
 (function () {
   const dataDir = "/home/web_user/.local/share/purrlo";
-  let syncing = false, again = false;
+  const storeFile = dataDir + "/settings.db";
+  let syncing = false, again = false, canSave = true, lastStamp = 0;
 
+  // The rows of the commits IndexedDB may not have yet, kept in localStorage (written at
+  // once, so a tab closed right after a commit keeps them): key -> the commit's number,
+  // its kind ('i', 'f', 's', 'd') and the value as text; `clear` is the number of a
+  // commit that emptied the store first. web_store.cpp writes and reads them.
+  const mirrorKey = "purrlo-unsaved-rows";
+  const mirror = { commits: 0, clear: 0, rows: new Map(), left: null };
+  function loadMirror() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(mirrorKey) || "null");
+      if (!kept) return;
+      mirror.commits = kept.commits | 0;
+      mirror.clear = kept.clear | 0;
+      for (const r of kept.rows) mirror.rows.set(r[0], { commit: r[1], kind: r[2], value: r[3] });
+    } catch (e) { console.warn("purrlo: the unsaved rows in localStorage cannot be read: " + e); }
+  }
+  function saveMirror() {
+    try {
+      if (!mirror.rows.size && !mirror.clear) { localStorage.removeItem(mirrorKey); return; }
+      const rows = [];
+      mirror.rows.forEach(function (r, key) { rows.push([key, r.commit, r.kind, r.value]); });
+      localStorage.setItem(mirrorKey, JSON.stringify({ commits: mirror.commits, clear: mirror.clear, rows: rows }));
+    } catch (e) { /* no localStorage here (or it is full): IndexedDB alone keeps the game */ }
+  }
+  Module.purrloMirror = {
+    row: function (kind, key, value) {
+      if (kind === "c") { mirror.rows.clear(); mirror.clear = mirror.commits + 1; return; }
+      mirror.rows.set(key, { commit: mirror.commits + 1, kind: kind, value: value });
+    },
+    commit: function () { ++mirror.commits; saveMirror(); syncStore(); },
+    // What earlier runs committed after their last copy to IndexedDB, the emptying first.
+    pending: function () {
+      if (!mirror.left) {
+        mirror.left = mirror.clear ? [["c", "", ""]] : [];
+        mirror.rows.forEach(function (r, key) { mirror.left.push([r.kind, key, r.value]); });
+      }
+      return mirror.left;
+    },
+  };
+
+  // Copies the store's file to IndexedDB: one copy at a time, another after it when a
+  // commit came meanwhile. The rows of the commits it holds then leave localStorage.
   function syncStore() {
+    if (!canSave) return;
     if (syncing) { again = true; return; }
     syncing = true;
+    const upTo = mirror.commits;
+    // IndexedDB's copy is replaced when the file's time differs: make it differ for
+    // every copy, even two commits within one millisecond.
+    try {
+      lastStamp = Math.max(Date.now(), lastStamp + 1);
+      FS.utime(storeFile, lastStamp, lastStamp);
+    } catch (e) { /* no file yet */ }
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn("purrlo: saving to IndexedDB failed: " + err);
+      else {
+        mirror.rows.forEach(function (r, key) { if (r.commit <= upTo) mirror.rows.delete(key); });
+        if (mirror.clear <= upTo) mirror.clear = 0;
+        saveMirror();
+      }
       Module.purrloSaves = (Module.purrloSaves || 0) + 1;
       if (again) { again = false; syncStore(); }
     });
@@ -26,17 +81,22 @@
       try { FS.mkdir(path); } catch (e) { /* already there */ }
     }
     FS.mount(IDBFS, {}, dataDir);
+    loadMirror();
     addRunDependency("purrlo-store");
     FS.syncfs(true, function (err) {
-      if (err) console.warn("purrlo: no saved game could be read from IndexedDB: " + err);
+      if (err) {
+        // Whatever IndexedDB holds stays as it is: a run that could not read it saves nothing over it.
+        canSave = false;
+        console.warn("purrlo: no saved game could be read from IndexedDB, so this run saves nothing there: " + err);
+      }
       removeRunDependency("purrlo-store");
     });
-    // The game pauses (and saves) when the page hides; the store then goes out at once.
+    // The game pauses (and commits, which starts a copy) when the page hides.
     const hidden = function (yes) {
       if (Module._purrlo_page_hidden) Module._purrlo_page_hidden(yes ? 1 : 0);
-      if (yes) syncStore();
     };
     addEventListener("pagehide", function () { hidden(true); });
+    document.addEventListener("freeze", function () { hidden(true); });
     document.addEventListener("visibilitychange", function () { hidden(document.visibilityState === "hidden"); });
   }
 
@@ -117,6 +177,7 @@
     requestAnimationFrame(decodeInBackground);
   }
 
+  Module.purrloAssets = "/assets";  // where web.cmake packs them
   Module.purrloTimes = {};
   Module.onRuntimeInitialized = function () {
     Module.purrloTimes.main = performance.now();

@@ -131,6 +131,30 @@ try {
   const second = await toPetHome(30);
   check(second.home && first.sawDialog && !second.sawDialog,
         "after the reload the pet home comes without the first launch's microphone question");
+
+  // A commit is kept however soon the tab closes after it: each time two quick
+  // commits of the same size (the file's time and size alike), then the tab closes.
+  // The first tab closes first: two tabs of the game would each save their own game.
+  await page.close();
+  for (const [n, ms] of [0, 100, 300, 1500].entries()) {
+    const tab = await browser.newPage();
+    tab.on("console", (m) => logs.push(m.text()));
+    await tab.goto(url);
+    await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+    const kept = 7100 + n;
+    await tab.evaluate((v) => {
+      Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["SmokeKeptValue", v - 50]);
+      Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["SmokeKeptValue", v]);
+    }, kept);
+    if (ms) await new Promise((r) => setTimeout(r, ms));
+    await tab.close();
+    const again = await browser.newPage();
+    await again.goto(url);
+    await again.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+    const read = await again.evaluate(() => Module.ccall("purrlo_store_int", "number", ["string"], ["SmokeKeptValue"]));
+    check(read === kept, `a commit ${ms} ms before the tab closed is there when it opens again (${read}, ${kept} wanted)`);
+    await again.close();
+  }
   if (failures.length) console.log(logs.slice(-40).join("\n"));
 } catch (e) {
   failures.push(String(e));

@@ -1,11 +1,10 @@
 // The browser build's main loop: the page's canvas fills the viewport at the device
 // pixel ratio and follows resizes and rotation; the browser calls one frame per
 // animation frame (emscripten_set_main_loop), the mouse and touches are fingers, a
-// hidden page pauses the game, and the store's file goes to IndexedDB after each commit.
+// hidden page pauses the game (web_store.cpp keeps what it commits).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +16,6 @@
 #include "platform/sdl/sdl_internal.h"
 #include "platform/web/web_services.h"
 
-// The saved files go to IndexedDB (web/shell.js mounts and loads them before main).
-EM_JS(void, purrlo_sync_store, (), { if (Module.purrloSyncStore) Module.purrloSyncStore(); });
 EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
 
 namespace purrlo {
@@ -58,12 +55,11 @@ public:
     }
 
     // The page was hidden or shown again (web/shell.js). A hidden page gets no frames,
-    // so the pause (and what it saves) happens here, and the store goes out at once.
+    // so the pause (and the commit it makes, which the store copies out) happens here.
     void PageHidden(bool hidden) {
         if (hidden == paused_) return;
         paused_ = hidden;
         engine_.ApplicationPause(hidden);
-        SyncStoreWhenChanged();
     }
 
     int framesHeld() const { return framesHeld_; }
@@ -90,7 +86,6 @@ private:
         }
         if (engine_.quitRequested) {
             engine_.ApplicationQuit();
-            SyncStoreWhenChanged();
             emscripten_cancel_main_loop();
             return;
         }
@@ -98,7 +93,6 @@ private:
         if (drawer_->waitingForArt()) ++framesHeld_;
         workMs_ += emscripten_get_now() - started;
         ++workFrames_;
-        SyncStoreWhenChanged();
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
@@ -133,21 +127,6 @@ private:
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
     }
 
-    // The store's file changed (a commit): hand it to IndexedDB now, not at some later save.
-    void SyncStoreWhenChanged() {
-        struct stat st {};
-        if (stat(StorePath().c_str(), &st) != 0) return;
-        long long stamp = static_cast<long long>(st.st_mtime) * 1000003 + st.st_size;
-        if (stamp == storeStamp_) return;
-        storeStamp_ = stamp;
-        purrlo_sync_store();
-    }
-
-    static std::string StorePath() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "") + "/.local/share/purrlo/settings.db";
-    }
-
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -156,7 +135,6 @@ private:
     sdl::EventInput input_;
     int cssW_ = 0, cssH_ = 0;
     double ratio_ = 0;
-    long long storeStamp_ = -1;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
     bool paused_ = false, firstFrameSaid_ = false;
@@ -191,6 +169,16 @@ using purrlo::CssPointOf;
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
     return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+// A stored number, and a change of it committed at once as a frame's writes are.
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_store_int(const char* key) {
+    return gEngine ? gEngine->store().GetInt(key) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_store_commit_int(const char* key, int value) {
+    if (!gEngine) return;
+    gEngine->store().SetInt(key, value);
+    gEngine->store().Flush();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
