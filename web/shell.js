@@ -177,6 +177,93 @@
     requestAnimationFrame(decodeInBackground);
   }
 
+  // The phone's side of the page: the notch's insets, the tilt of the device, Android's
+  // Back, keeping the screen awake, and the first touch that lets sound (and the tilt
+  // sensor, where the browser asks for that) start. web_window.cpp reads them each frame.
+  const device = { tilt: null, backs: 0, awake: false, lock: null };
+  Module.purrloDevice = device;
+
+  // env(safe-area-inset-*) in CSS pixels, as left, top, right, bottom.
+  device.insets = function () {
+    const probe = document.getElementById("safe-area");
+    if (!probe) return [0, 0, 0, 0];
+    const css = getComputedStyle(probe);
+    return [css.paddingLeft, css.paddingTop, css.paddingRight, css.paddingBottom].map(function (v) {
+      return parseFloat(v) || 0;
+    });
+  };
+
+  // Left-right tilt as a fraction of gravity, positive when the right side goes down,
+  // whichever way the screen is turned.
+  function onOrientation(e) {
+    if (e.gamma === null || e.beta === null) return;
+    const angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
+    const deg = angle === 90 ? e.beta : angle === 270 || angle === -90 ? -e.beta : angle === 180 ? -e.gamma : e.gamma;
+    device.tilt = Math.max(-1, Math.min(1, Math.sin(deg * Math.PI / 180)));
+  }
+
+  let orientationAsked = false;
+  function listenToOrientation() {
+    if (orientationAsked || typeof DeviceOrientationEvent === "undefined") return;
+    orientationAsked = true;
+    // iOS asks the player, from a touch; other browsers just send the events.
+    if (typeof DeviceOrientationEvent.requestPermission === "function") {
+      DeviceOrientationEvent.requestPermission().then(function (answer) {
+        if (answer === "granted") addEventListener("deviceorientation", onOrientation);
+      }, function () { /* refused: the game steers by touch and keys */ });
+    } else {
+      addEventListener("deviceorientation", onOrientation);
+    }
+  }
+
+  // Sound may start only after a gesture: each gesture wakes a suspended audio context.
+  function onGesture() {
+    const sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
+    listenToOrientation();
+    keepAwake();
+    takeBack();
+  }
+
+  // Android's Back (and the browser's) goes one step back in the history: one entry of
+  // our own stays on top, and each Back taken from it is the game's Back key. It is
+  // added on the first gesture, as browsers skip entries a page added without one.
+  let backTaken = false;
+  function takeBack() {
+    if (backTaken) return;
+    backTaken = true;
+    history.pushState({ purrlo: "game" }, "");
+    addEventListener("popstate", function () {
+      ++device.backs;
+      history.pushState({ purrlo: "game" }, "");
+    });
+  }
+
+  function keepAwake() {
+    if (!device.awake || device.lock || !navigator.wakeLock || document.visibilityState !== "visible") return;
+    device.lock = "asking";
+    navigator.wakeLock.request("screen").then(function (lock) {
+      device.lock = lock;
+      lock.addEventListener("release", function () { if (device.lock === lock) device.lock = null; });
+      if (!device.awake) { device.lock = null; lock.release(); }
+    }, function () { device.lock = null; });
+  }
+  device.keepAwake = function (on) {
+    device.awake = on;
+    if (on) keepAwake();
+    else if (device.lock && device.lock !== "asking") { const lock = device.lock; device.lock = null; lock.release(); }
+  };
+
+  function listenToDevice() {
+    for (const type of ["pointerdown", "touchend", "keydown"]) addEventListener(type, onGesture, true);
+    listenToOrientation();
+    // The browser lets go of the wake lock when the page hides; it is asked again on return.
+    document.addEventListener("visibilitychange", keepAwake);
+    // No double-tap zoom and no pinch on the page (iOS ignores user-scalable=no).
+    document.addEventListener("dblclick", function (e) { e.preventDefault(); }, { passive: false });
+    document.addEventListener("gesturestart", function (e) { e.preventDefault(); }, { passive: false });
+  }
+
   Module.purrloAssets = "/assets";  // where web.cmake packs them
   Module.purrloTimes = {};
   Module.onRuntimeInitialized = function () {
@@ -184,7 +271,7 @@
     if (typeof document !== "undefined") queueSvgs();
   };
   Module.preRun = Module.preRun || [];
-  if (typeof document !== "undefined") Module.preRun.push(mountStore);
+  if (typeof document !== "undefined") Module.preRun.push(mountStore, listenToDevice);
   Module.purrloFirstFrame = function () {
     Module.purrloFirstFrameMs = performance.now();
     if (Module.onFirstFrame) Module.onFirstFrame();

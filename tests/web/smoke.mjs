@@ -132,27 +132,53 @@ try {
   check(second.home && first.sawDialog && !second.sawDialog,
         "after the reload the pet home comes without the first launch's microphone question");
 
-  // A commit is kept however soon the tab closes after it: each time two quick
-  // commits of the same size (the file's time and size alike), then the tab closes.
+  // A commit is kept however soon the tab ends after it, even when the tab is killed
+  // (as a phone ends a page it has put away) and nothing of the page runs any more:
+  // a commit is copied out, then another of the same size follows within the second
+  // (the file's time and size alike), and after 0 to 1500 ms the tab's process dies.
   // The first tab closes first: two tabs of the game would each save their own game.
   await page.close();
+  const storeFile = "/home/web_user/.local/share/purrlo/settings.db";
   for (const [n, ms] of [0, 100, 300, 1500].entries()) {
     const tab = await browser.newPage();
     tab.on("console", (m) => logs.push(m.text()));
     await tab.goto(url);
     await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
     const kept = 7100 + n;
-    await tab.evaluate((v) => {
-      Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["SmokeKeptValue", v - 50]);
-      Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["SmokeKeptValue", v]);
-    }, kept);
+    const commit = (v) => tab.evaluate((value) =>
+      Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["SmokeKeptValue", value]), v);
+    const saves = await tab.evaluate(() => Module.purrloSaves || 0);
+    await commit(kept - 50);
+    await tab.waitForFunction((s) => (Module.purrloSaves || 0) > s, { timeout: 3000 }, saves).catch(() => {});
+    await commit(kept);
     if (ms) await new Promise((r) => setTimeout(r, ms));
-    await tab.close();
+    if (ms === 1500) {
+      // By now IndexedDB itself holds the file as the page has it.
+      const same = await tab.evaluate((file) => new Promise((resolve) => {
+        const open = indexedDB.open("/home/web_user/.local/share/purrlo");
+        open.onerror = () => resolve(false);
+        open.onsuccess = () => {
+          const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(file);
+          get.onerror = () => resolve(false);
+          get.onsuccess = () => {
+            const saved = get.result && get.result.contents, live = Module.FS.readFile(file);
+            resolve(!!saved && saved.length === live.length && saved.every((b, i) => b === live[i]));
+          };
+        };
+      }), storeFile);
+      check(same, "IndexedDB has the second commit of a second, 1500 ms after it");
+    }
+    // The renderers (this tab's only, the other tabs are closed) end as the system ends them.
+    const cdp = await browser.target().createCDPSession();
+    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+    for (const p of processInfo) if (p.type === "renderer") process.kill(p.id, "SIGKILL");
+    await cdp.detach();
+    await tab.close().catch(() => {});
     const again = await browser.newPage();
     await again.goto(url);
     await again.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
     const read = await again.evaluate(() => Module.ccall("purrlo_store_int", "number", ["string"], ["SmokeKeptValue"]));
-    check(read === kept, `a commit ${ms} ms before the tab closed is there when it opens again (${read}, ${kept} wanted)`);
+    check(read === kept, `a commit ${ms} ms before the tab was killed is there when it opens again (${read}, ${kept} wanted)`);
     await again.close();
   }
   if (failures.length) console.log(logs.slice(-40).join("\n"));

@@ -18,6 +18,29 @@
 
 EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
 
+// The phone's side of the page (web/shell.js): the safe-area insets in CSS pixels, the
+// device's tilt (false while no sensor reported one), Backs taken since the last ask,
+// and the screen's wake lock.
+EM_JS(void, purrlo_page_insets, (float* out), {
+    const d = Module.purrloDevice;
+    const v = d ? d.insets() : [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = v[i];
+});
+EM_JS(int, purrlo_page_tilt, (float* out), {
+    const d = Module.purrloDevice;
+    if (!d || d.tilt === null) return 0;
+    HEAPF32[out >> 2] = d.tilt;
+    return 1;
+});
+EM_JS(int, purrlo_page_backs, (), {
+    const d = Module.purrloDevice;
+    if (!d) return 0;
+    const n = d.backs;
+    d.backs = 0;
+    return n;
+});
+EM_JS(void, purrlo_page_keep_awake, (int on), { if (Module.purrloDevice) Module.purrloDevice.keepAwake(!!on); });
+
 namespace purrlo {
 
 namespace {
@@ -31,7 +54,8 @@ public:
             engine_.log().sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+        // No keyboard element is named: SDL then listens on the window, so keys reach the
+        // game wherever the page's focus is (Escape is its Back key).
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "purrlo: cannot start the canvas: %s\n", SDL_GetError());
             return 1;
@@ -82,6 +106,7 @@ private:
             engine_.input().BeginFrame();
             SDL_Event e;
             while (SDL_PollEvent(&e)) input_.Handle(e);
+            ReadDevice();
             engine_.Frame(1.f / 60.f);
         }
         if (engine_.quitRequested) {
@@ -103,13 +128,33 @@ private:
         }
     }
 
+    // Android's Back is the game's Back key; a tilt sensor that reports steers instead of
+    // the arrow keys; the screen stays awake while the game asks for it.
+    void ReadDevice() {
+        for (int n = purrlo_page_backs(); n > 0; --n) engine_.input().Back();
+        float tilt = 0;
+        if (purrlo_page_tilt(&tilt)) {
+            input_.SetKeysTilt(false);
+            engine_.input().SetTilt(tilt);
+        }
+        if (engine_.screenNeverSleeps != keptAwake_) {
+            keptAwake_ = engine_.screenNeverSleeps;
+            purrlo_page_keep_awake(keptAwake_ ? 1 : 0);
+        }
+    }
+
     // The canvas's CSS box (the viewport, by the page's style) times the device pixel ratio.
     void FitCanvas(bool notify) {
         double cssW = 0, cssH = 0;
         emscripten_get_element_css_size("#canvas", &cssW, &cssH);
         int w = std::max(1, static_cast<int>(cssW)), h = std::max(1, static_cast<int>(cssH));
         double ratio = emscripten_get_device_pixel_ratio();
-        if (w == cssW_ && h == cssH_ && ratio == ratio_) return;
+        const bool sameSize = w == cssW_ && h == cssH_ && ratio == ratio_;
+        const bool insetsChanged = (!sameSize || ++insetFrames_ % 30 == 0) && ReadInsets(ratio);
+        if (sameSize) {
+            if (insetsChanged && notify && engine_.onScreenResized) engine_.onScreenResized();
+            return;
+        }
         cssW_ = w;
         cssH_ = h;
         ratio_ = ratio;
@@ -118,13 +163,25 @@ private:
         emscripten_set_canvas_element_size("#canvas", pw, ph);
         emscripten_set_element_css_size("#canvas", w, h);
         ScreenInfo& s = engine_.screen();
-        bool changed = s.width != pw || s.height != ph;
+        bool changed = s.width != pw || s.height != ph || insetsChanged;
         s.width = pw;
         s.height = ph;
         s.dpiScale = static_cast<float>(ratio);
         input_.SetPixelScale(static_cast<float>(ratio));
         drawer_->Resize(pw, ph);
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
+    }
+
+    // The notch and the rounded corners (env(safe-area-inset-*)) in screen pixels; read
+    // with each new size and now and then (the browser's bars may move them). True when changed.
+    bool ReadInsets(double ratio) {
+        float css[4] = {0, 0, 0, 0};
+        purrlo_page_insets(css);
+        const float k = static_cast<float>(ratio);
+        SafeInsets safe{css[0] * k, css[1] * k, css[2] * k, css[3] * k};
+        if (safe == engine_.screen().safe) return false;
+        engine_.screen().safe = safe;
+        return true;
     }
 
     Engine& engine_;
@@ -137,7 +194,8 @@ private:
     double ratio_ = 0;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
-    bool paused_ = false, firstFrameSaid_ = false;
+    int insetFrames_ = 0;
+    bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
 };
 
 Engine* gEngine = nullptr;
