@@ -27,7 +27,9 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 add_library(purrlo_game OBJECT ${GAME_SOURCES})
 target_link_libraries(purrlo_game PUBLIC purrlo_platform)
 
-set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+# SDL's renderer needs no WebGL extension: enabling them all at start costs the
+# first frame a tenth of a second on a slow phone (and in software GL).
+set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's browser port calls these without asking for them.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
 set(FONT_DIR /usr/share/fonts/truetype/noto)

@@ -35,8 +35,17 @@ function encodingFor(req, file) {
   return null;
 }
 
+// The page's big files are packed before the first request, which would wait otherwise.
+function packAhead(root) {
+  for (const name of ["index.wasm", "index.data", "index.js", "index.html"]) {
+    const file = path.join(root, name);
+    try { packedBody(file, fs.statSync(file), fs.readFileSync(file), "br"); } catch (e) { /* not built */ }
+  }
+}
+
 export function serve(root, port = 0) {
   root = path.resolve(root);
+  packAhead(root);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, "http://127.0.0.1");
     let file;

@@ -41,6 +41,13 @@ try {
   page.on("pageerror", (e) => logs.push("page error: " + e.message));
   await page.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+  // Long tasks (over 50 ms the page could not answer a touch) are noted from the start.
+  await page.evaluateOnNewDocument(() => {
+    window.purrloLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.purrloLongTasks.push([Math.round(e.startTime), Math.round(e.duration)]);
+    }).observe({ type: "longtask", buffered: true });
+  });
   await page.goto(url);
   const loaderShown = await page.evaluate(() => !!document.getElementById("loading") ||
                                                   typeof Module.purrloFirstFrameMs === "number");
@@ -94,6 +101,8 @@ try {
   const first = await toPetHome(30);
   check(first.home, "the loader gives way to the pet home");
   const held = await page.evaluate(() => Module._purrlo_frames_held());
+  const longTasks = await page.evaluate(() => window.purrloLongTasks.splice(0));
+  console.log(`long tasks up to the pet home (start ms, length ms): ${JSON.stringify(longTasks)}`);
   console.log(`frames held back for art still decoding, up to the pet home: ${held}`);
 
   const run = await page.evaluate(() => new Promise((resolve) => {
@@ -257,7 +266,7 @@ try {
     if (slower) await (await tab.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: slower });
     await tab.goto(url);
     await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 60000 });
-    const ms = await tab.evaluate(() => Module.purrloFirstFrameMs);
+    const ms = await tab.evaluate(() => [Module.purrloFirstFrameMs, Module.purrloTimes.main]);
     await tab.close();
     return ms;
   };
@@ -268,8 +277,9 @@ try {
   const slowContext = await browser.createBrowserContext();
   const slow = await firstFrameIn(slowContext, 4);
   await slowContext.close();
-  budget(cold <= 1000 && slow <= 1000, `first frame: cold ${cold.toFixed(0)} ms, warm ${warm.toFixed(0)} ms, ` +
-         `cold with the CPU 4x slower ${slow.toFixed(0)} ms; at most 1000 ms`);
+  const figure = (t) => `${t[0].toFixed(0)} ms (main at ${t[1].toFixed(0)})`;
+  budget(cold[0] <= 1000 && slow[0] <= 1000, `first frame: cold ${figure(cold)}, warm ${figure(warm)}, ` +
+         `cold with the CPU 4x slower ${figure(slow)}; at most 1000 ms`);
   if (failures.length) console.log(logs.slice(-40).join("\n"));
 } catch (e) {
   failures.push(String(e));
