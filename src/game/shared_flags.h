@@ -40,7 +40,8 @@
     X(CatFlags, bool, paliMiniGamesizLevoMenija, false) /* hub opened from the menu / on return */ \
     X(CatFlags, bool, zoviLeaderBoard, false)      /* offer the leaderboard sign-in */            \
     X(CatFlags, bool, UsaoUMiniIgricu, false)      /* a mini-game was entered */                  \
-    X(CatFlags, bool, PoceoDaIgraMiniIgricu, false) /* a mini-game was played */
+    X(CatFlags, bool, PoceoDaIgraMiniIgricu, false) /* a mini-game was played */ \
+    X(CatFlags, bool, rekaoDaNeCuje, false)        /* said this run that it cannot hear */
 
 // The screen switcher's (kontrolaEkrana): set by a mini-game that leaves for the
 // pet home, which then opens straight into the mini-games hub.

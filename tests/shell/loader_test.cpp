@@ -88,8 +88,9 @@ TEST(Loader, MicrophoneDialogIsShownOnceAndOnlyWhenPermissionIsMissing) {
     EXPECT_FALSE(dialog->activeSelf()) << "hidden when the loader starts";
     first.engine().Send(scene0::kHub, "MikrofonEkran", std::string("nema"));
     EXPECT_TRUE(dialog->activeSelf());
-    EXPECT_EQ(first.store().GetString("prikazanMic"), "sdas");
+    EXPECT_FALSE(first.store().HasKey("prikazanMic")) << "spent by the answer, not by showing";
     first.Run("tap @OKDugme");
+    EXPECT_EQ(first.store().GetString("prikazanMic"), "sdas");
     first.Frames(1);
     EXPECT_FALSE(dialog->activeSelf());
     EXPECT_TRUE(first.FindAny(scene0::kLoader)->activeSelf());

@@ -367,4 +367,7 @@ private:
 
 int RunWindow(Engine& engine, const WindowOptions& options) { return WindowLoop(engine).Run(options); }
 
+// On the desktop the store's own commits are all it takes.
+std::unique_ptr<Store> KeepStoreForThisPlatform(std::unique_ptr<Store> store) { return store; }
+
 }  // namespace purrlo

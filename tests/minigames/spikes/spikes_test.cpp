@@ -371,6 +371,33 @@ TEST(Spikes, PauseButtonBackKeyAndLeaving) {
     EXPECT_EQ(g.timeScale(), 1);
 }
 
+// Leaving the app or hiding the window (the window build reports both as an app
+// pause) stops a flight under way, and the cat is still where it was on return.
+TEST(Spikes, LeavingTheAppPausesTheFlight) {
+    Spikes g;
+    g.Tap();
+    g.game.Frames(5);
+    g.game.Run("app pause");
+    EXPECT_EQ(g.timeScale(), 0);
+    EXPECT_TRUE(g.Active("PauzaMeni"));
+    EXPECT_FALSE(g.Active("HUD"));
+    const Vec3 p = g.Obj("Macka")->position();
+    g.game.Wait(3);
+    g.game.Run("app resume");
+    g.game.Frames(2);
+    EXPECT_EQ(g.Obj("Macka")->position().y, p.y);
+    EXPECT_FALSE(KontrolaRibe::KrajIgre);
+    g.game.Run("tap @Resume");
+    EXPECT_EQ(g.timeScale(), 1);
+    // Over the end screen there is nothing left to pause.
+    g.Hit("gore");
+    g.game.Frames(1);
+    ASSERT_TRUE(KontrolaRibe::KrajIgre);
+    g.game.Run("app pause");
+    EXPECT_EQ(g.timeScale(), 1);
+    EXPECT_FALSE(g.Active("PauzaMeni"));
+}
+
 TEST(Spikes, DeveloperKeyRLeavesAPausedGameAtFullSpeed) {
     Spikes g;
     g.Tap();
