@@ -7,6 +7,7 @@
 #include "minigames/catvsdog/duel.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
+#include "minigames/common/OkvirKamere.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
 #include "platform/bodies.h"
@@ -24,6 +25,7 @@ using mini::Zvuk;
 namespace {
 
 constexpr float kTlo = -1.9f;  // top of the track
+constexpr float kGoreUspravno = 2.0f;
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 std::vector<Color> Boje() {
@@ -65,12 +67,14 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
 void Pozadine(World& w, KontrolaWatchOut& k) {
     for (int i = 0; i < 2; ++i) {
         GameObject& p = kit::Root(w, {i == 0 ? "PrvaPozadina" : "DrugaPozadina", {0, 0, 20}});
-        kit::AddSprite(p, {.art = i == 0 ? "art/catvsdog/bg_day" : "art/catvsdog/bg_evening", .size = {24, 12.8f},
+        // Drawn 32 wide, for a 22:9 screen; the sky reaches 6.4 above and below the
+        // garden and the track goes as deep again, for a slim phone.
+        kit::AddSprite(p, {.art = i == 0 ? "art/catvsdog/bg_day" : "art/catvsdog/bg_evening", .size = {32, 25.6f},
                            .order = -30});
         GameObject& brda = kit::Child(p, {"Brda", {0, kTlo + 1.3f, -1}});
-        kit::AddSprite(brda, {.art = "art/catvsdog/hills", .size = {24, 3}, .order = -25});
-        GameObject& staza = kit::Child(p, {"Staza", {0, kTlo - 2.3f, -2}});
-        kit::AddSprite(staza, {.art = "art/catvsdog/ground", .size = {24, 4.6f}, .order = -20});
+        kit::AddSprite(brda, {.art = "art/catvsdog/hills", .size = {32, 3}, .order = -25});
+        GameObject& staza = kit::Child(p, {"Staza", {0, kTlo - 4.6f, -2}});
+        kit::AddSprite(staza, {.art = "art/catvsdog/ground", .size = {32, 9.2f}, .order = -20});
         (i == 0 ? k.Sivo : k.Sivo2) = brda.Get<SpriteRenderer>();
         (i == 0 ? k.Belo : k.Belo2) = staza.Get<SpriteRenderer>();
         (i == 0 ? k.PrvaPozadina : k.DrugaPozadina) = &p;
@@ -104,7 +108,9 @@ void BuildCatVsDog(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, ObjasnjenjeWatch::kGravitacija, 0});
 
-    Camera& cam = mini::GlavnaKamera(w, {.background = {0.56f, 0.83f, 1, 1}});
+    // Upright, the camera looks up: the track sits low, under the garden and the sky.
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.56f, 0.83f, 1, 1}, .okvir = {7.2f, 12.8f}});
+    cam.gameObject().Get<mini::OkvirKamere>()->uspravnoGore = kGoreUspravno;
 
     GameObject& kontrolaObj = w.Create("Kontrola");
     auto& k = kontrolaObj.Add<KontrolaWatchOut>();

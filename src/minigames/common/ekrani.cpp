@@ -1,6 +1,8 @@
 #include "minigames/common/ekrani.h"
 
 #include "minigames/common/KrajIgrice.h"
+#include "minigames/common/OkvirKamere.h"
+#include "minigames/common/PokrijPogled.h"
 #include "minigames/common/PauseScript.h"
 #include "minigames/common/PustiKlip.h"
 #include "minigames/common/VelicinaPanela.h"
@@ -67,6 +69,19 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
     return o;
 }
 
+// The size is set at once too, for what a scene builder places from the view.
+static void Uokviri(Camera& c, Vec2 okvir) {
+    c.gameObject().Add<OkvirKamere>().okvir = okvir;
+    c.orthographicSize = OkvirKamere::PolaVisine(okvir, c.aspect());
+}
+
+GameObject& Pokrij(GameObject& pozadina, Camera& kamera, Vec2 velicina) {
+    auto& p = pozadina.Add<mini::PokrijPogled>();
+    p.kamera = &kamera;
+    p.velicina = velicina;
+    return pozadina;
+}
+
 Camera& GlavnaKamera(World& world, const KameraDef& d) {
     GameObject& o = world.Create("Main Camera");
     o.tag = "MainCamera";
@@ -75,6 +90,7 @@ Camera& GlavnaKamera(World& world, const KameraDef& d) {
     c.orthographicSize = d.size;
     c.background = d.background;
     if (d.hud) c.cullingMask = ~LayerBit(kLayerUI);
+    if (d.okvir.x > 0) Uokviri(c, d.okvir);
     return c;
 }
 
@@ -87,6 +103,7 @@ Camera& NapraviHudKameru(World& world, float size) {
     c.depth = 1;
     c.clearBackground = false;
     c.cullingMask = LayerBit(kLayerUI);
+    Uokviri(c, {7.2f, 2 * size});
     return c;
 }
 

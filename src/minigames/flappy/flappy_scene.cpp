@@ -1,6 +1,7 @@
 // Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
 // scrolling background layers that follow the camera, water, the HUD and the common
 // pause and end screens.
+#include "home/helpers/DesnoNew.h"
 #include "home/helpers/KriviSe.h"
 #include "l10n/XMLMini.h"
 #include "minigames/common/ekrani.h"
@@ -22,6 +23,9 @@ constexpr float kVisinaStuba = 10;     // each half of a pole
 constexpr float kKameraY = 1.2f;
 constexpr float kKameraVelicina = 5.6f;
 constexpr float kSirinaPloce = 8;      // width of one background tile
+// Tiles from this many widths left of the camera to as many right of it (plus the one
+// the scroll brings in): enough for a 22:9 screen, whose view is 24.9 wide here.
+constexpr int kPlocaLevo = 2, kPlocaDesno = 3;
 
 // Plays the looping clip "anim/flappy/<klip>" on `o` from the start whenever it is shown.
 void Petlja(GameObject& o, const std::string& klip) { mini::KlipPriPrikazu(o, "anim/flappy/", klip); }
@@ -31,8 +35,9 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
                const std::string& controller, int order) {
     GameObject& root = camera.AddChild(ime);
     root.localPosition = pos;
-    for (int i = 0; i < 2; ++i) {
-        GameObject& t = kit::Child(root, {ime + "Ploca" + std::to_string(i), {i * kSirinaPloce, 0, 0}});
+    for (int i = -kPlocaLevo; i <= kPlocaDesno; ++i) {
+        const std::string broj = i < 0 ? "L" + std::to_string(-i) : std::to_string(i);
+        GameObject& t = kit::Child(root, {ime + "Ploca" + broj, {static_cast<float>(i) * kSirinaPloce, 0, 0}});
         kit::AddSprite(t, {.art = art, .size = size, .order = order});
     }
     auto& a = root.Add<Animator>();
@@ -72,6 +77,12 @@ void BuildFlappy(Engine& e) {
     prati.igrac = &ptica;
     k.Pozadina2 = &Sloj(kam, "PozadinaDaleko", "art/flappy/bg_far", {0, 1.0f, 20}, {kSirinaPloce + 0.02f, 9.6f},
                         "anim/flappy/pozadina_daleko.controller", -20);
+    // One sun, far away: it rides with the camera while the hills scroll past.
+    // Near the right edge of the view, whatever its width.
+    GameObject& desno = kit::Child(kam, {"NeboDesno", {0, 0, 19.5f}});
+    desno.Add<DesnoNew>().kamera = &cam;
+    GameObject& sunce = kit::Child(desno, {"Sunce", {-1.4f, 4.1f, 0}});
+    kit::AddSprite(sunce, {.art = "art/flappy/sun", .size = {1.9f, 1.9f}, .order = -19});
     k.Pozadina = &Sloj(kam, "PozadinaBlizu", "art/flappy/bg_near", {0, -3.9f, 19}, {kSirinaPloce + 0.02f, 3.6f},
                        "anim/flappy/pozadina_blizu.controller", -10);
     // The ground: deadly, under the near layer's grass, always in view.
@@ -81,7 +92,10 @@ void BuildFlappy(Engine& e) {
     zc.isTrigger = true;
     zemlja.Add<Impact>();
     GameObject& voda = kit::Child(kam, {"Voda", {0, -5.05f, 9}});
-    kit::AddSprite(voda, {.art = "art/flappy/water", .size = {kSirinaPloce, 1.3f}, .order = 30});
+    for (int i = -kPlocaLevo; i <= kPlocaLevo; ++i) {
+        GameObject& t = kit::Child(voda, {"VodaPloca" + std::to_string(i + kPlocaLevo), {static_cast<float>(i) * kSirinaPloce, 0, 0}});
+        kit::AddSprite(t, {.art = "art/flappy/water", .size = {kSirinaPloce, 1.3f}, .order = 30});
+    }
     Petlja(voda, "water_waves");
     voda.SetActive(false);
     k.voda = &voda;

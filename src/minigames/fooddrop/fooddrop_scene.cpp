@@ -6,6 +6,7 @@
 #include "l10n/XMLFood.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
+#include "minigames/common/OkvirKamere.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
 #include "minigames/fooddrop/UputstvoDrop.h"
@@ -93,10 +94,13 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
 void BuildFoodDrop(Engine& e) {
     World& w = e.world();
 
-    Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}});
+    // On a slim phone the extra height lies below: the food still comes in at the top.
+    Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}, .okvir = {7.2f, 12.8f}});
+    cam.gameObject().Get<mini::OkvirKamere>()->sidro = 1;
     GameObject& pozadina = w.Create("Kuhinja");
     pozadina.localPosition = {0, 0, 20};
     kit::AddSprite(pozadina, {.art = "art/fooddrop/bg_kitchen", .size = {24, 12.8f}, .order = -20});
+    mini::Pokrij(pozadina, cam, {24, 12.8f});
 
     // The catcher.
     GameObject& macka = w.Create("Macka");

@@ -274,9 +274,10 @@ void NapraviZvuke(World& w) {
 
 void BuildMasterMind(Engine& e) {
     World& w = e.world();
-    Camera& cam = mini::GlavnaKamera(w, {.background = {0.84f, 0.93f, 0.91f, 1}, .hud = false});
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.84f, 0.93f, 0.91f, 1}, .hud = false, .okvir = {7.2f, 12.8f}});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/mastermind/background", .size = {26, 14}, .order = -50});
+    mini::Pokrij(poz, cam, {26, 14});
 
     NapraviZvuke(w);
     Tekstovi t;

@@ -115,7 +115,7 @@ void BuildSpikes(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, KontrolaRibe::kGravitacija, 0});
 
-    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}});
+    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}, .okvir = {7.2f, 12.8f}});
     GameObject& kam = cam.gameObject();
     auto& pozadina = kam.Add<menjanjePozadineKamere>();
     pozadina.boja = Paleta(false);
@@ -127,6 +127,7 @@ void BuildSpikes(Engine& e) {
     GameObject& soba = w.Create("SobaQuad");  // what a wide screen shows beside the box
     soba.localPosition = {0, kKameraY, 1};
     kit::AddSprite(soba, {.art = "art/spikes/room_pattern", .size = {24, 12.8f}, .order = -1});
+    mini::Pokrij(soba, cam, {24, 12.8f});
     GameObject& dekor = w.Create("PozadinaQuad");
     dekor.localPosition = {0, (kPod + kPlafon) / 2, 0};
     kit::AddSprite(dekor, {.art = "art/spikes/back_pattern", .size = {2 * kUnutraX, kPlafon - kPod}, .order = 0});

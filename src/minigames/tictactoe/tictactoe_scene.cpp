@@ -297,9 +297,10 @@ GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
 
 void BuildTicTacToe(Engine& e) {
     World& w = e.world();
-    Camera& cam = mini::GlavnaKamera(w, {.background = kTeme[0].pozadina, .hud = false});
+    Camera& cam = mini::GlavnaKamera(w, {.background = kTeme[0].pozadina, .hud = false, .okvir = {7.2f, 12.8f}});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/tictactoe/background", .size = {26, 14}, .order = -50, .tint = {1, 1, 1, 0.55f}});
+    mini::Pokrij(poz, cam, {26, 14});
 
     const Zvuci z = NapraviZvuke(w);
     auto& start = w.Create("Start").Add<StartScript>();
