@@ -1,7 +1,9 @@
 // Scene 4, Cat vs. Dog: the garden track with two tinted backgrounds, the two runner
 // carriers with a big dog and a small kitty on each, the volumes that end a duel, the
 // burst, the instruction pages, the HUD and the common pause and end screens.
+#include "game/numbers.h"
 #include "l10n/XMLWatchOut.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/catvsdog/ObjasnjenjeWatch.h"
 #include "minigames/catvsdog/duel.h"
@@ -171,7 +173,7 @@ void BuildCatVsDog(Engine& e) {
     const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true};
     GameObject& sredina = Strana(obj, "Sredina", 0);
     Tekst(sredina, "Naslov", {.text = "Cat vs. Dog", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
-                              .maxWidth = 5, .bold = true}, {0, 3.65f, 0});
+                              .maxWidth = 5, .bold = true, .entry = tekst::PrvaIgra + 3}, {0, 3.65f, 0});
     kit::TextDef t1 = uputstvo;
     t1.text = "Tap on the small one's side";
     TextRenderer& tekst1 = Tekst(sredina, "Uputstvo1", t1, {0, 2.7f, 0});
@@ -206,6 +208,7 @@ void BuildCatVsDog(Engine& e) {
     PostaviSloj(obj, kLayerUI);
     kontrolaObj.SetActive(false);
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikWatchOut");
     auto& xml = jezik.Add<XMLWatchOut>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov,

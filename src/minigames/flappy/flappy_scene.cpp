@@ -3,7 +3,9 @@
 // pause and end screens.
 #include "home/helpers/DesnoNew.h"
 #include "home/helpers/KriviSe.h"
+#include "game/numbers.h"
 #include "l10n/XMLMini.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy/CollTrigger.h"
 #include "minigames/flappy/Kontrola.h"
@@ -145,7 +147,8 @@ void BuildFlappy(Engine& e) {
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
     auto& ut = mini::Natpis(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
-    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true},
+    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
+                                .maxWidth = 6, .bold = true, .entry = tekst::PrvaIgra + 1},
                 {0, 3.3f, 0});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
@@ -160,6 +163,9 @@ void BuildFlappy(Engine& e) {
     GameObject& jezik = w.Create("JezikFlappy");
     auto& xml = jezik.Add<XMLMini>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, &ut};
+
+    // The game's name as the hub's card shows it.
+    w.Create("JezikNaslova").Add<xmlUnosi>();
 
     GameObject& zvuci = w.Create("Zvuci");
     k.KlikZvuk = &mini::Zvuk(zvuci, "KlikZvuk", "sounds/flappy/tap");

@@ -3,7 +3,9 @@
 // common pause and end screens.
 #include "home/helpers/DesnoNew.h"
 #include "home/helpers/ZalepiGore.h"
+#include "game/numbers.h"
 #include "l10n/XMLFood.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/common/OkvirKamere.h"
@@ -76,7 +78,8 @@ Hud NapraviHud(World& w, Camera& hc) {
 GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& o = parent.AddChild("ObjasnjenjeSve");
     Slika(o, "Panel", "art/flappy/panel", {0, 0.3f, 0}, {5.8f, 5.6f}, 44);
-    Tekst(o, "Naslov", {.text = "Food Drop", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 5, .bold = true}, {0, 2.45f, 0});
+    Tekst(o, "Naslov", {.text = "Food Drop", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 5, .bold = true,
+                          .entry = tekst::PrvaIgra + 2}, {0, 2.45f, 0});
     for (int i = 0; i < 3; ++i) {
         const float x = -1.9f + 1.05f * static_cast<float>(i);
         Slika(o, "Dobra" + std::to_string(i), kDobra[i * 2 % 5], {x, 1.15f, 0}, {0.9f, 0.8f}, 45);
@@ -192,6 +195,7 @@ void BuildFoodDrop(Engine& e) {
     PostaviSloj(uputstvo, kLayerUI);
     kontrolaObj.SetActive(false);
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikFood");
     auto& xml = jezik.Add<XMLFood>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, start};

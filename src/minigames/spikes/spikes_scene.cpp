@@ -1,7 +1,9 @@
 // Scene 5, Cat vs. Spikes: a closed box with two spike walls, a spiky ceiling and
 // floor, the round flying cat, the candy and "+1" templates, the trail bubbles, the
 // score disc, the HUD and the common pause and end screens.
+#include "game/numbers.h"
 #include "l10n/XMLSpikes.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/spikes/DestroyEffect.h"
 #include "minigames/spikes/KontrolaRibe.h"
@@ -193,7 +195,8 @@ void BuildSpikes(Engine& e) {
     k->HUD = &hud;
 
     GameObject& obj = w.Create("Objashnjenje");
-    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 6.4f, .bold = true}, {0, 3.4f, 0});
+    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 6.4f, .bold = true,
+                          .entry = tekst::PrvaIgra + 4}, {0, 3.4f, 0});
     auto& uputstvo = Tekst(obj, "Uputstvo",
                            {.text = "Tap to bounce and avoid the spikes!", .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1},
                             .order = 45, .maxWidth = 4.4f, .bold = true},
@@ -211,6 +214,7 @@ void BuildSpikes(Engine& e) {
     k->Score = ekrani.score;
     k->HighScore = ekrani.best;
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikSpikes");
     auto& xml = jezik.Add<XMLSpikes>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, &uputstvo, ekrani.pauzaNaslov};
