@@ -1,7 +1,7 @@
 // Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
 // scrolling background layers that follow the camera, water, the HUD and the common
 // pause and end screens.
-#include "home/helpers/KriviSe.h"
+#include "game/helpers/KriviSe.h"
 #include "l10n/XMLMini.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy/CollTrigger.h"
