@@ -15,7 +15,7 @@
 #include "home/Muve.h"
 #include "home/cat_rig.h"
 #include "home/glavniEkran.h"
-#include "home/helpers/ZvezdiceEfekti.h"
+#include "game/helpers/ZvezdiceEfekti.h"
 #include "home/kontrolaEkrana.h"
 #include "l10n/xmlParser.h"
 #include "platform/camera.h"

@@ -1,8 +1,8 @@
 // Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
 // scrolling background layers that follow the camera, water, the HUD and the common
 // pause and end screens.
-#include "home/helpers/DesnoNew.h"
-#include "home/helpers/KriviSe.h"
+#include "game/helpers/DesnoNew.h"
+#include "game/helpers/KriviSe.h"
 #include "game/numbers.h"
 #include "l10n/XMLMini.h"
 #include "l10n/xmlUnosi.h"

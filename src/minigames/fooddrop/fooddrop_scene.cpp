@@ -1,8 +1,8 @@
 // Scene 3, Food Drop: the kitchen, the kitty that catches with its mouth, pools of
 // good and spoiled food, the instruction screen with its countdown, the HUD and the
 // common pause and end screens.
-#include "home/helpers/DesnoNew.h"
-#include "home/helpers/ZalepiGore.h"
+#include "game/helpers/DesnoNew.h"
+#include "game/helpers/ZalepiGore.h"
 #include "game/numbers.h"
 #include "l10n/XMLFood.h"
 #include "l10n/xmlUnosi.h"

@@ -2,8 +2,8 @@
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
 #include "game/scene_kit.h"
-#include "home/helpers/LevoNew.h"
-#include "home/helpers/ZalepiGore.h"
+#include "game/helpers/LevoNew.h"
+#include "game/helpers/ZalepiGore.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/common/gradnja.h"
 #include "l10n/XMLMastermind.h"
