@@ -1,7 +1,8 @@
 #pragma once
-// Keeps a mini-game's design box in its camera's view at every screen shape: the view
-// is at least `okvir` wide and tall (world units), so a slim phone shows more above and
-// below and a wide screen more at the sides, and nothing drawn for 9:16 is ever cut.
+// Keeps a mini-game's design box in its camera's view at every screen shape: the view's
+// safe part (inside the screen's safe insets) is at least `okvir` wide and tall (world
+// units) with the box in its middle, so a slim phone shows more above and below and a
+// wide screen more at the sides, and nothing drawn for 9:16 is ever cut.
 #include "platform/camera.h"
 #include "platform/script.h"
 
@@ -17,8 +18,9 @@ public:
     // How far the camera looks up from its place while the screen is upright.
     float uspravnoGore = 0;
 
-    // Half the view height that fits a box of `okvir` on a screen of that aspect.
-    static float PolaVisine(Vec2 okvir, float aspect);
+    // Half the view height that fits a box of `okvir` on a screen of that aspect whose
+    // safe part is `sigurno` of its width and height.
+    static float PolaVisine(Vec2 okvir, float aspect, Vec2 sigurno = {1, 1});
 
     void Awake() override { Primeni(); }
     void OnEnable() override { Primeni(); }
@@ -26,7 +28,7 @@ public:
 
 private:
     void Primeni();
-    float bazaY_ = 0;
+    Vec3 baza_{0, 0, 0};
     bool imaBazu_ = false;
 };
 

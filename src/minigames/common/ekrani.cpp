@@ -2,7 +2,7 @@
 
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/common/OkvirKamere.h"
-#include "minigames/common/PokrijPogled.h"
+#include "game/layout.h"
 #include "minigames/common/PauseScript.h"
 #include "minigames/common/PustiKlip.h"
 #include "minigames/common/VelicinaPanela.h"
@@ -76,9 +76,9 @@ static void Uokviri(Camera& c, Vec2 okvir) {
 }
 
 GameObject& Pokrij(GameObject& pozadina, Camera& kamera, Vec2 velicina) {
-    auto& p = pozadina.Add<mini::PokrijPogled>();
+    auto& p = pozadina.Add<CoverScreen>();
     p.kamera = &kamera;
-    p.velicina = velicina;
+    p.size = velicina;
     return pozadina;
 }
 

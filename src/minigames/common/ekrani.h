@@ -88,8 +88,8 @@ AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string&
 Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_list<std::string> imena);
 // The clip `folder` + `klip` on `o`, played from the start each time `o` is shown.
 void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip);
-// Scales a background drawn `velicina` large (uniformly, never below 1) so that it
-// covers the whole view of `kamera` around its own place.
+// Scales a background drawn `velicina` large, centred on `kamera`, so that it covers
+// the whole view (layout's CoverScreen).
 GameObject& Pokrij(GameObject& pozadina, Camera& kamera, Vec2 velicina);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);

@@ -100,8 +100,8 @@ void BuildFoodDrop(Engine& e) {
     // On a slim phone the extra height lies below: the food still comes in at the top.
     Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}, .okvir = {7.2f, 12.8f}});
     cam.gameObject().Get<mini::OkvirKamere>()->sidro = 1;
-    GameObject& pozadina = w.Create("Kuhinja");
-    pozadina.localPosition = {0, 0, 20};
+    // On the camera, so that it stays centred on the view it covers.
+    GameObject& pozadina = kit::Child(cam.gameObject(), {"Kuhinja", {0, 0, 30}});
     kit::AddSprite(pozadina, {.art = "art/fooddrop/bg_kitchen", .size = {24, 12.8f}, .order = -20});
     mini::Pokrij(pozadina, cam, {24, 12.8f});
 
@@ -132,6 +132,7 @@ void BuildFoodDrop(Engine& e) {
     Bazen(losBazen, kPokvarena, 3, kPokvarenih, "Pokvarena");
 
     Camera& hc = NapraviHudKameru(w);
+    hc.gameObject().Get<mini::OkvirKamere>()->sidro = 1;  // the cards keep their place over the cat
     Hud hud = NapraviHud(w, hc);
 
     MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = hud.hud, .imeIgre = "Kraj FoodDrop"});
