@@ -170,7 +170,9 @@ void BuildCatVsDog(Engine& e) {
     GameObject& obj = w.Create("ObjasnjenjeWatch");
     auto& ow = obj.Add<ObjasnjenjeWatch>();
     // Instructions keep inside the page card's dashed border (5.4 wide on a 6.2 card).
-    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true};
+    // The two halves of the first sentence read at one size.
+    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true,
+                                .row = kit::NewRow()};
     GameObject& sredina = Strana(obj, "Sredina", 0);
     Tekst(sredina, "Naslov", {.text = "Cat vs. Dog", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
                               .maxWidth = 5, .bold = true, .entry = tekst::PrvaIgra + 3}, {0, 3.65f, 0});
@@ -183,10 +185,12 @@ void BuildCatVsDog(Engine& e) {
     GameObject& desnoStrana = Strana(obj, "DesnoStrana", 1);
     GameObject& levoStrana = Strana(obj, "LevoStrana", -1);
     kit::TextDef t3 = uputstvo;
+    t3.row = 0;
     t3.text = "They get faster and faster!";
     TextRenderer& tekst3 = Tekst(levoStrana, "Uputstvo3", t3, {0, 3.8f, 0});
     GameObject& tap = kit::Child(obj, {"Tap"});
     kit::TextDef t4 = uputstvo;
+    t4.row = 0;
     t4.text = "Tap to start";
     t4.size = 0.6f;
     TextRenderer& tekst4 = Tekst(tap, "Start", t4, {0, 3.2f, 0});

@@ -194,6 +194,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.9f);
     out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
     out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.0f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
+    out.scoreNatpis->sizeGroup = out.bestNatpis->sizeGroup = kit::NewRow();
     out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
     Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.05f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);
