@@ -195,11 +195,13 @@ void BuildSpikes(Engine& e) {
     k->HUD = &hud;
 
     GameObject& obj = w.Create("Objashnjenje");
-    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 6.4f, .bold = true,
-                          .entry = tekst::PrvaIgra + 4}, {0, 3.4f, 0});
+    // Between the walls, however long the name is in the player's language.
+    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
+                          .maxWidth = 2 * kUnutraX - 0.3f, .bold = true, .entry = tekst::PrvaIgra + 4},
+          {0, 3.4f, 0});
     auto& uputstvo = Tekst(obj, "Uputstvo",
                            {.text = "Tap to bounce and avoid the spikes!", .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1},
-                            .order = 45, .maxWidth = 4.4f, .bold = true},
+                            .order = 45, .maxWidth = 4.4f, .maxLines = 2, .bold = true},
                            {0, 2.4f, 0});
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -1.6f, 0};
