@@ -1,6 +1,7 @@
 #include "game/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
@@ -81,6 +82,24 @@ const Camera* CameraFor(const Script& s, const Camera* set) {
     return e.mainCamera();
 }
 
+namespace {
+float ScreenAspect() {
+    const ScreenInfo& s = Screen();
+    return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : kDesignAspect;
+}
+}  // namespace
+
+float FittedHalfHeight(float halfHeight, float aspect) {
+    const float a = ScreenAspect();
+    return a > 0 && a < aspect ? halfHeight * aspect / a : halfHeight;
+}
+
+float FittedFieldOfView(float degrees, float aspect) {
+    const float a = ScreenAspect();
+    if (!(a > 0 && a < aspect)) return degrees;
+    return 2 * std::atan(std::tan(degrees * 0.5f * kDegToRad) * aspect / a) / kDegToRad;
+}
+
 bool ScreenChanged(const ScreenInfo& now, ScreenInfo& seen) {
     if (now.width == seen.width && now.height == seen.height && now.safe == seen.safe) return false;
     seen = now;
@@ -112,6 +131,35 @@ void FitToScreen::Apply() {
     if (!cam) return;
     const float k = layout::FitScale(*cam, {size.x * base_.x, size.y * base_.y}, margin, DistanceTo(gameObject(), *cam));
     gameObject().localScale = {base_.x * k, base_.y * k, base_.z};
+}
+
+void FitCameraWidth::Awake() { Apply(); }
+
+void FitCameraWidth::Apply() {
+    auto* c = gameObject().Get<Camera>();
+    if (!c) return;
+    if (base_ <= 0) base_ = c->orthographic ? c->orthographicSize : c->fieldOfView;  // the first call: as built
+    if (!layout::ScreenChanged(engine().screen(), seen_) || base_ <= 0) return;
+    if (c->orthographic) c->orthographicSize = layout::FittedHalfHeight(base_, aspect);
+    else c->fieldOfView = layout::FittedFieldOfView(base_, aspect);
+}
+
+void FitCamera(Camera* cam) {
+    if (!cam) return;
+    if (auto* f = cam->gameObject().Get<FitCameraWidth>()) f->Apply();
+}
+
+void FollowScreenEdge::Start() {
+    y0_ = gameObject().localPosition.y;
+    LateUpdate();
+}
+
+void FollowScreenEdge::LateUpdate() {
+    const Camera* cam = layout::CameraFor(*this, kamera.get());
+    if (!cam || !cam->orthographic || cam->orthographicSize == seen_) return;
+    seen_ = cam->orthographicSize;
+    const float d = seen_ - designHalf;
+    gameObject().localPosition.y = y0_ + (top ? d : -d);
 }
 
 void CoverScreen::Start() {

@@ -10,7 +10,10 @@
 //  - art backgrounds cover the whole screen at every shape from 9:22 to 22:9:
 //    CoverScale gives the uniform scale that does (never a stretch), and a room whose
 //    furniture must keep its size draws a wider or taller drawing instead;
-//  - overlays over the pet home dim and block it: AddBlocker.
+//  - overlays over the pet home dim and block it: AddBlocker;
+//  - a screen narrower than 9:16 (a tall phone) shows what a 9:16 screen shows across
+//    and more above and below, never less across: FitCameraWidth on the cameras, and
+//    FollowScreenEdge on the bars that belong at the top and bottom edges.
 //
 //   // a settings card of 6.6 x 9 world units, with 0.2 to spare on each side:
 //   card.Add<FitToScreen>().size = {6.6f, 9};
@@ -68,6 +71,14 @@ inline constexpr float kBlockerSize = 400;
 // object is on the interface layer, else the main camera.
 const Camera* CameraFor(const Script& s, const Camera* set);
 
+// The width / height of the screen the scenes are drawn for (9:16 portrait).
+inline constexpr float kDesignAspect = 9.f / 16.f;
+// A camera's half height / field of view on the current screen: unchanged on a screen
+// at least as wide as `aspect`; on a narrower one, grown so that the view keeps the
+// width it has at `aspect`.
+float FittedHalfHeight(float halfHeight, float aspect = kDesignAspect);
+float FittedFieldOfView(float degrees, float aspect = kDesignAspect);
+
 // Whether the screen changed since `seen` (and, when it did, remembers it).
 bool ScreenChanged(const ScreenInfo& now, ScreenInfo& seen);
 
@@ -90,6 +101,40 @@ private:
     void Apply();
     Vec3 base_{1, 1, 1};
     ScreenInfo seen_{0, 0};
+};
+
+// Keeps its camera's view at least as wide as at 9:16 (see FittedHalfHeight); the
+// size or field of view the camera has when this is first applied (it wakes) is
+// the 9:16 one. Code that
+// lays out from the camera on a screen change calls Apply() first.
+class FitCameraWidth : public ScriptOf<FitCameraWidth> {
+public:
+    float aspect = layout::kDesignAspect;
+    void Awake() override;
+    void Update() override { Apply(); }
+    void Apply();
+
+private:
+    float base_ = 0;  // half height, or field of view
+    ScreenInfo seen_{0, 0};
+};
+// Applies the FitCameraWidth of `cam`'s object, when it has one.
+void FitCamera(Camera* cam);
+
+// Keeps its object at its distance from the top or bottom edge of an orthographic
+// camera's view as that view grows or shrinks (from the half height `designHalf` its
+// place was set for). Checked after every Update, so a camera changed in the frame
+// is followed in the same frame.
+class FollowScreenEdge : public ScriptOf<FollowScreenEdge> {
+public:
+    bool top = true;
+    float designHalf = 6.4f;
+    Ref<Camera> kamera;  // unset: see layout::CameraFor
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    float y0_ = 0, seen_ = -1;
 };
 
 // Scales its object uniformly (from its starting scale) so that a background of

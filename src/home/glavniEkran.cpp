@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/layout.h"
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "game/numbers.h"
@@ -161,6 +162,9 @@ Sequence glavniEkran::SakrijSplash() {
 void glavniEkran::PodesiDugmice() {
     auto* cam = HudCamera.get();
     if (!cam) return;
+    // The views first (a tall phone's grow taller): the columns are placed through them.
+    FitCamera(cam);
+    FitCamera(engine().mainCamera());
     int W = engine().screen().width, H = engine().screen().height;
     int levo = 0, desno = W;
     if (H < W) {

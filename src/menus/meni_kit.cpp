@@ -1,5 +1,7 @@
 #include "menus/meni_kit.h"
 
+#include "game/layout.h"
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 
@@ -21,16 +23,17 @@ Gradnja::Gradnja(Engine& e, const std::string& ime, int red) : red_(red) {
     root_ = &kit::Root(w, {ime, {0, 0, -4}, kLayerUI});
 }
 
-void Gradnja::Zatamni() {
-    GameObject& z = kit::Child(*root_, {"Zatamnjenje", {0, 0, 0.5f}});
-    kit::AddRect(z, {.size = {60, 16}, .color = {0.12f, 0.08f, 0.16f, 0.6f}, .order = red_});
-    kit::AddTouchBox(z, {60, 16});
-}
+void Gradnja::Zatamni() { layout::AddBlocker(*root_, {.order = red_}); }
 
 GameObject& Gradnja::Karta(const std::string& art, Vec2 velicina, float y) {
     GameObject& k = kit::Child(*root_, {"Karta", {0, y, 0}});
     kit::AddSprite(k, {.art = art, .size = velicina, .fallback = {1, 0.96f, 0.89f, 1}, .order = red_ + 1});
     kit::AddTouchBox(k, velicina);
+    // Drawn for a 9:16 screen; a taller, wider or smaller one scales the card down.
+    FitToScreen& fit = k.Add<FitToScreen>();
+    fit.size = velicina;
+    fit.margin = kRubKarte;
+    fit.kamera = hud_;
     return k;
 }
 

@@ -22,6 +22,8 @@ inline constexpr Color kBela = Color::White();
 // the small dialogs above them.
 inline constexpr int kRedEkrana = 1400;
 inline constexpr int kRedDijaloga = 1600;
+// Screen kept free round a card, world units (at the 9:16 screen's scale).
+inline constexpr float kRubKarte = 0.15f;
 
 // Which text a label shows.
 struct Unos {
@@ -41,7 +43,8 @@ public:
 
     // A full-screen dim that takes the touches meant for the rooms behind.
     void Zatamni();
-    // The cream card of the overlay (art/menus/panel or dialog), centred at y.
+    // The cream card of the overlay (art/menus/panel or dialog), centred at y, scaled
+    // down with all it holds wherever the screen is too small for it (FitToScreen).
     GameObject& Karta(const std::string& art, Vec2 velicina, float y = 0);
     // A text from the language files; `sirina` is the box it must fit. A text anchored
     // at a side swaps sides for Arabic unless `stalno` (a column of a fixed table).

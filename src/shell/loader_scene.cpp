@@ -1,5 +1,7 @@
 #include "shell/loader_scene.h"
 
+#include "game/layout.h"
+
 #include "l10n/xmlPrvaScena.h"
 #include "game/scene_kit.h"
 #include "platform/animation.h"
@@ -192,9 +194,14 @@ void BuildLoader(Engine& e) {
     auto& micScript = mic.Add<mikrofonEkran>();
     micScript.loader = &loader;
     {
+        // The dialog is drawn for a 9:16 screen and scaled down to fit any other: a box
+        // round the panel (its centre 0.55 up, 6.2 x 6.6) centred on the dialog.
+        FitToScreen& fit = mic.Add<FitToScreen>();
+        fit.size = {6.2f, 2 * (0.55f + 3.3f)};
+        fit.margin = 0.15f;
         GameObject& dim = kit::Child(mic, {"Zatamnjenje", {0, 0, 1}});
         auto& r = dim.Add<RectRenderer>();
-        r.size = {60, 60};
+        r.size = {layout::kBlockerSize, layout::kBlockerSize};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
         SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault, {6.2f, 6.6f});

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kTargetScreenShare = 0.25f;  // a touch box larger than this share of the screen is a backdrop
 constexpr float kOverlapShare = 0.25f;
+constexpr float kBarShare = 0.9f;  // a touch box this much of the screen across is a bar
 
 bool Related(const GameObject& a, const GameObject& b) {
     for (const GameObject* p = &a; p; p = p->parent())
@@ -39,6 +40,16 @@ const TouchCollider* ActiveCollider(const GameObject& o) {
     return t && t->enabled ? t : nullptr;
 }
 
+// The box a text may fill: its width limit from its anchor, its lines' height.
+ScreenBox AnchoredTextBox(const Camera& cam, const GameObject& o, const TextRenderer& t) {
+    ScreenBox b = TextBoxOf(cam, o);
+    const float half = b.w() / 2;
+    // Screen x runs right as world x does for the game's cameras.
+    if (t.anchor == TextAnchor::Left) b = {b.x0 + half, b.y0, b.x1 + half, b.y1};
+    if (t.anchor == TextAnchor::Right) b = {b.x0 - half, b.y0, b.x1 - half, b.y1};
+    return b;
+}
+
 }  // namespace
 
 LayoutCheck& LayoutCheck::Allow(std::string pattern, std::string reason, std::string rule) {
@@ -46,11 +57,22 @@ LayoutCheck& LayoutCheck::Allow(std::string pattern, std::string reason, std::st
     return *this;
 }
 
-bool LayoutCheck::Allowed(const GameObject& o, const std::string& problem) const {
+// An exception for an object covers what it carries (a card's texts).
+bool LayoutCheck::Allowed(const GameObject& obj, const std::string& problem) const {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        if (AllowedItself(*o, problem)) return true;
+    return false;
+}
+
+bool LayoutCheck::AllowedItself(const GameObject& obj, const std::string& problem) const {
+    const GameObject* o = &obj;
     for (const Exception& e : exceptions_) {
-        const bool prefix = !e.pattern.empty() && e.pattern.back() == '*';
-        const std::string p = prefix ? e.pattern.substr(0, e.pattern.size() - 1) : e.pattern;
-        const bool name = prefix ? o.name.rfind(p, 0) == 0 : o.name == p;
+        const std::string& p = e.pattern;
+        const std::string& n = o->name;
+        bool name = n == p;
+        if (p.size() > 1 && p.back() == '*') name = n.rfind(p.substr(0, p.size() - 1), 0) == 0;
+        if (p.size() > 1 && p.front() == '*')
+            name = n.size() >= p.size() - 1 && n.compare(n.size() - (p.size() - 1), p.size() - 1, p, 1) == 0;
         if (name && (e.rule.empty() || problem.find(e.rule) != std::string::npos)) return true;
     }
     return false;
@@ -83,27 +105,56 @@ ScreenBox LayoutCheck::TouchBoxOf(const GameObject& o) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// Buttons, and the other touch targets small enough to be something a player aims at.
-std::vector<GameObject*> LayoutCheck::Targets() const {
+bool LayoutCheck::IsTarget(const GameObject& o) const {
+    if (!o.activeInHierarchy() || !ActiveCollider(o) || !CameraOf(o)) return false;
+    if (IsButton(o)) return true;
     const ScreenInfo& s = engine_.screen();
-    const float screenArea = static_cast<float>(s.width) * static_cast<float>(s.height);
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const ScreenBox b = TouchBoxOf(o);
+    // A bar across the screen or a large box is a backdrop, not something aimed at.
+    return b.w() < kBarShare * w && b.h() < kBarShare * h && b.w() * b.h() <= kTargetScreenShare * w * h;
+}
+
+// What lies over the centre of `o` and would take a touch there: the touch boxes of
+// cameras drawn after its own, then the nearer ones of its own camera.
+std::vector<GameObject*> LayoutCheck::Over(const GameObject& o) const {
+    std::vector<GameObject*> out;
+    const Camera* own = CameraOf(o);
+    const ScreenBox b = TouchBoxOf(o);
+    const Vec2 centre{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+    std::vector<Camera*> cams = engine_.cameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* c) { return a->depth > c->depth; });
+    for (Camera* c : cams) {
+        if (!c->gameObject().activeInHierarchy() || c->depth < own->depth) continue;
+        for (const RayHit& hit : RaycastAll(engine_.world(), c->ScreenPointToRay(centre), 0, c->cullingMask)) {
+            if (hit.object == &o) return out;
+            if (!Related(*hit.object, o)) out.push_back(hit.object);
+        }
+    }
+    return out;
+}
+
+// Buttons and the other touch targets small enough to be something a player aims
+// at, except those an overlay's backdrop covers (the overlay takes their touches).
+std::vector<GameObject*> LayoutCheck::Targets() const {
     std::vector<GameObject*> out;
     engine_.world().ForEach(
         [&](GameObject& o) {
-            if (!o.activeInHierarchy() || !ActiveCollider(o) || !CameraOf(o)) return;
-            const ScreenBox b = TouchBoxOf(o);
-            if (IsButton(o) || b.w() * b.h() <= kTargetScreenShare * screenArea) out.push_back(&o);
+            if (!IsTarget(o)) return;
+            for (GameObject* over : Over(o))
+                if (!IsTarget(*over)) return;  // behind an overlay
+            out.push_back(&o);
         },
         false);
     return out;
 }
 
-void LayoutCheck::CheckInside(std::vector<std::string>& out) const {
+void LayoutCheck::CheckInside(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const {
     const ScreenInfo& s = engine_.screen();
     const ScreenBox screen = Screen(s.width, s.height);
     const ScreenBox safe{s.safe.left, s.safe.top, s.width - s.safe.right, s.height - s.safe.bottom};
     constexpr float kSlack = 0.5f;  // rounding of the pixel conversion
-    for (GameObject* o : Targets()) {
+    for (GameObject* o : targets) {
         const ScreenBox b = TouchBoxOf(*o).Shrunk(kSlack, kSlack);
         std::string p;
         if (!b.Inside(screen)) p = Describe(*o, "outside the screen", b);
@@ -116,7 +167,7 @@ void LayoutCheck::CheckInside(std::vector<std::string>& out) const {
             if (!t || !t->enabled || t->text.empty() || t->maxWidth <= 0 || !o.activeInHierarchy()) return;
             const Camera* cam = CameraOf(o);
             if (!cam) return;
-            const ScreenBox b = TextBoxOf(*cam, o).Shrunk(kSlack, kSlack);
+            const ScreenBox b = AnchoredTextBox(*cam, o, *t).Shrunk(kSlack, kSlack);
             const std::string p = Describe(o, "text outside the screen", b);
             if (!b.Inside(screen) && !Allowed(o, p)) out.push_back(p);
         },
@@ -126,20 +177,13 @@ void LayoutCheck::CheckInside(std::vector<std::string>& out) const {
 void LayoutCheck::CheckReached(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const {
     const ScreenInfo& s = engine_.screen();
     for (GameObject* o : targets) {
-        const Camera* own = CameraOf(*o);
         const ScreenBox b = TouchBoxOf(*o);
-        const Vec2 centre{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
-        if (centre.x < 0 || centre.y < 0 || centre.x > s.width || centre.y > s.height) continue;  // reported as outside
-        for (Camera* c : engine_.cameras()) {
-            if (c->depth < own->depth || !c->gameObject().activeInHierarchy()) continue;
-            auto hit = Raycast(engine_.world(), c->ScreenPointToRay(centre), 0, c->cullingMask);
-            if (!hit || Related(*hit->object, *o)) continue;
-            if (c == own || c->depth > own->depth) {
-                const std::string p = Describe(*o, "covered by " + hit->object->name, b);
-                if (!Allowed(*o, p)) out.push_back(p);
-                break;
-            }
-        }
+        const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+        if (cx < 0 || cy < 0 || cx > s.width || cy > s.height) continue;  // reported as outside
+        const std::vector<GameObject*> over = Over(*o);
+        if (over.empty()) continue;
+        const std::string p = Describe(*o, "covered by " + over.front()->name, b);
+        if (!Allowed(*o, p)) out.push_back(p);
     }
 }
 
@@ -161,8 +205,8 @@ void LayoutCheck::CheckOverlaps(const std::vector<GameObject*>& targets, std::ve
 
 std::vector<std::string> LayoutCheck::Problems() const {
     std::vector<std::string> out;
-    CheckInside(out);
     const std::vector<GameObject*> targets = Targets();
+    CheckInside(targets, out);
     CheckReached(targets, out);
     CheckOverlaps(targets, out);
     return out;

@@ -7,6 +7,9 @@
 // box is covered by another interface object, that is: a touch at its centre reaches
 // it (no nearer touch box and no touch box of a camera drawn later is hit there), and
 // no other target's touch box overlaps it by more than a quarter of the smaller one.
+// Targets behind an open overlay's backdrop (a touch box that is no button and
+// either covers a quarter of the screen or spans it as a bar) are left out: the
+// overlay takes their touches.
 //
 //   LayoutCheck check(game.engine());
 //   check.Allow("HubKarta*", "a hub card scrolls: it may stand partly under the bars");
@@ -29,8 +32,9 @@ public:
     explicit LayoutCheck(Engine& e) : engine_(e) {}
 
     // Objects that may legitimately break a rule, with the reason. `pattern` is an
-    // exact name, or a prefix ending in '*'. `rule` limits the exception to problems
+    // exact name, a prefix ending in '*' or a suffix starting with '*'. `rule` limits the exception to problems
     // whose text contains it ("outside", "covered", "overlaps", "unsafe"); empty: any.
+    // An exception for an object also covers the objects under it.
     LayoutCheck& Allow(std::string pattern, std::string reason, std::string rule = "");
 
     std::vector<std::string> Problems() const;
@@ -46,8 +50,11 @@ private:
         std::string pattern, reason, rule;
     };
     bool Allowed(const GameObject& o, const std::string& problem) const;
+    bool AllowedItself(const GameObject& o, const std::string& problem) const;
+    bool IsTarget(const GameObject& o) const;
+    std::vector<GameObject*> Over(const GameObject& o) const;
     std::vector<GameObject*> Targets() const;
-    void CheckInside(std::vector<std::string>& out) const;
+    void CheckInside(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
     void CheckReached(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
     void CheckOverlaps(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
     Engine& engine_;

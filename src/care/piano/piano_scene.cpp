@@ -71,7 +71,7 @@ GameObject* BuildKlavirSoba(Engine& e) {
     GameObject& koren = kit::Root(w, {"KlavirSoba"});
 
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room7", .size = {19.2f, 10.8f}, .fallback = {0.92f, 0.85f, 0.72f, 1}, .order = -100});
+    kit::AddSprite(poz, {.art = "art/home/bg_room7", .size = kit::kRoomBackgroundSize, .fallback = {0.92f, 0.85f, 0.72f, 1}, .order = -100});
     // The cat at the piano, behind the keyboard (world (0, 0, 2)), in its own pose.
     GameObject& sediste = kit::Child(poz, {"MackaZaKlavirom", {0, -1.25f, -2}});
     CatRig macka = BuildCat(e, sediste);
