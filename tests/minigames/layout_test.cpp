@@ -155,5 +155,81 @@ TEST(MiniGameLayout, EveryButtonAndTextOfEveryScreenFitsEveryShape) {
         }
 }
 
+// The drawn backgrounds cover the whole screen at every shape from 9:22 to 22:9 (the
+// objects named here together, each drawing with no gap to the next), Flappy Kitty's
+// scrolling scenery at every point of its scroll.
+TEST(MiniGameLayout, BackgroundsCoverTheWholeScreen) {
+    struct Pozadina { int scena; std::vector<const char*> imena; };
+    const Pozadina pozadine[] = {
+        {2, {"PozadinaDalekoPloca*"}}, {2, {"PozadinaBlizuPloca*"}}, {3, {"Kuhinja"}},
+        {4, {"PrvaPozadina", "Staza"}}, {5, {"SobaQuad"}}, {7, {"Pozadina"}}, {8, {"Pozadina"}},
+    };
+    struct Oblik2 { int w, h; };
+    for (const Pozadina& p : pozadine)
+        for (const Oblik2 o : {Oblik2{720, 1280}, Oblik2{1080, 2640}, Oblik2{2640, 1080}, Oblik2{1280, 720}, Oblik2{900, 1200}}) {
+            SCOPED_TRACE(std::to_string(p.scena) + " " + p.imena[0] + " " + std::to_string(o.w) + "x" + std::to_string(o.h));
+            GameOptions opcije;
+            opcije.memoryStore = true;
+            opcije.width = o.w;
+            opcije.height = o.h;
+            HeadlessGame g(opcije);
+            ResetHouseFlags();
+            g.Load(0);
+            g.Frames(1);
+            g.Load(p.scena);
+            g.Frames(2);
+            LayoutCheck check(g.engine());
+            for (float t : {0.f, 1.3f, 2.6f, 3.9f}) {  // Flappy's near layer scrolls a tile in 5 s
+                if (t > 0) g.Wait(1.3f);
+                ScreenBox sve{1e9f, 1e9f, -1e9f, -1e9f};
+                g.engine().world().ForEach([&](GameObject& ob) {
+                    for (const char* ime : p.imena) {
+                        const std::string im(ime);
+                        const bool prefiks = im.back() == '*';
+                        const bool ovaj = prefiks ? ob.name.rfind(im.substr(0, im.size() - 1), 0) == 0 : ob.name == im;
+                        if (!ovaj || !ob.activeInHierarchy()) continue;
+                        const Camera* cam = check.CameraOf(ob);
+                        ASSERT_NE(cam, nullptr);
+                        const ScreenBox b = BoxOf(*cam, ob);
+                        sve = {std::min(sve.x0, b.x0), std::min(sve.y0, b.y0), std::max(sve.x1, b.x1), std::max(sve.y1, b.y1)};
+                    }
+                });
+                constexpr float kZaokruzivanje = 0.5f;  // pixels
+                if (p.scena == 2) {  // the scenery runs across the screen, its height is its own
+                    EXPECT_LE(sve.x0, kZaokruzivanje) << t;
+                    EXPECT_GE(sve.x1, o.w - kZaokruzivanje) << t;
+                } else {
+                    EXPECT_TRUE(Screen(o.w, o.h).Shrunk(kZaokruzivanje, kZaokruzivanje).Inside(sve)) << sve;
+                }
+                if (p.scena != 2) break;
+            }
+        }
+}
+
+// Upright, Cat vs. Dog's track lies low on the screen (the garden and the sky above it,
+// a strip of track below), not in a band over an empty lower half.
+TEST(MiniGameLayout, CatVsDogsTrackLiesLowOnAnUprightScreen) {
+    constexpr float kVrhStaze = -1.9f;  // world y the runners stand on
+    for (const ScreenSize& sz : kScreenSizes) {
+        if (sz.w > sz.h) continue;
+        SCOPED_TRACE(sz.name);
+        GameOptions o;
+        o.memoryStore = true;
+        o.width = sz.w;
+        o.height = sz.h;
+        HeadlessGame g(o);
+        ResetHouseFlags();
+        g.Load(0);
+        g.Frames(1);
+        g.Load(4);
+        g.Frames(2);
+        const Camera* cam = g.engine().mainCamera();
+        ASSERT_NE(cam, nullptr);
+        const float udeo = cam->WorldToScreenPoint({0, kVrhStaze, 0}).y / static_cast<float>(sz.h);
+        EXPECT_GT(udeo, 0.72f);
+        EXPECT_LT(udeo, 0.9f);
+    }
+}
+
 }  // namespace
 }  // namespace purrlo::testing
