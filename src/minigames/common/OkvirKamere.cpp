@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/layout.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 
@@ -24,10 +25,15 @@ float OkvirKamere::PolaVisine(Vec2 okvir, float aspect, Vec2 sigurno) {
     return std::max(pola, okvir.x / 2 / (aspect * sigurno.x));
 }
 
+void OkvirKamere::Update() {
+    if (layout::ScreenChanged(engine().screen(), vidjen_)) Primeni();
+}
+
 void OkvirKamere::Primeni() {
     auto* c = gameObject().Get<Camera>();
     if (!c) return;
     const ScreenInfo& ekran = engine().screen();
+    vidjen_ = ekran;
     const float aspect = c->aspect();
     c->orthographicSize = PolaVisine(okvir, aspect, SigurniDeo(ekran));
     GameObject& o = gameObject();

@@ -4,6 +4,7 @@
 // units) with the box in its middle, so a slim phone shows more above and below and a
 // wide screen more at the sides, and nothing drawn for 9:16 is ever cut.
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/script.h"
 
 namespace purrlo::mini {
@@ -24,11 +25,12 @@ public:
 
     void Awake() override { Primeni(); }
     void OnEnable() override { Primeni(); }
-    void Update() override { Primeni(); }  // a window can change its shape
+    void Update() override;  // a window can change its shape
 
 private:
     void Primeni();
     Vec3 baza_{0, 0, 0};
+    ScreenInfo vidjen_{0, 0};
     bool imaBazu_ = false;
 };
 
