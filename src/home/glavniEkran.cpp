@@ -195,14 +195,15 @@ void glavniEkran::PodesiDugmice() {
     postaviX(Na(DugmiciLevo, 10), L + s + 0.5f);
     kolonaLevo_ = c;
     kolonaDesno_ = c + 4 * s;
+    // The hungry cat's cloud stands by its head, left of the right column's buttons.
+    if (GameObject* o = OblacicGladnaMacka.get()) postaviX(o, std::min(kOblakX, kolonaDesno_ - kOblakOdKolone));
     kolone_ = true;
     PostaviDugmiceSobe();
     OsveziStanjeSnimalo();
 }
 
-// The right-column buttons some rooms move. The recorded-videos button stands a step
-// left of the column on the floor, clear of the cat's cheek; the piano's keyboard covers
-// the floor, so there it moves up. In the music room the piano button (and the voice
+// The right-column buttons some rooms move. The recorded-videos button ends the column;
+// the piano's keyboard covers the floor, so there it moves up into the left column. In the music room the piano button (and the voice
 // recording's buttons under it) go down to the floor, out of the dance's reach.
 void glavniEkran::PostaviDugmiceSobe() {
     if (!kolone_) return;
@@ -210,7 +211,7 @@ void glavniEkran::PostaviDugmiceSobe() {
         const bool klavir = trenutnaSoba == soba::Klavir;
         o->localPosition.y = klavir ? kDugmeVideaKlavirY : kDugmeVideaY;
         const Vec3 p = o->position();
-        o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_ - 1, p.y, p.z});
+        o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_, p.y, p.z});
     }
     if (GameObject* o = Na(DugmiciDesno, 5))
         o->localPosition.y = trenutnaSoba == soba::Muzika ? kDugmeKlavirMuzikaY : kDugmeKlavirY;

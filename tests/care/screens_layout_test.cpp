@@ -62,7 +62,12 @@ const Screen_ kScreens[] = {
     {"bedroom", [](PetHome& h) { Tap(h, "DugmeSpavacaSoba"); }},
     {"music room", [](PetHome& h) { Tap(h, "PlayMusicDugme"); }},
     {"piano", [](PetHome& h) { Tap(h, "DugmeKlavirSoba"); }},
-    {"hungry cat", [](PetHome& h) { h.game.Wait(2); }, true, {{"EnergijaKuhinja", "10"}}},
+    {"hungry cat's cloud",
+     [](PetHome& h) {
+         h.game.engine().world().FindIncludingInactive("OblacicGladnaMacka")->SetActive(true);
+         h.game.Frames(1);
+     },
+     true, {{"EnergijaKuhinja", "10"}}},
     {"tour: bathroom step", &TourToTheBathroom, false},
     {"settings", [](PetHome& h) { Tap(h, "DugmeSettings"); }},
     {"settings: how to play", [](PetHome& h) { Tap(h, "DugmeSettings"), Tap(h, "DuggmmeHowToPlay"); }},
@@ -121,8 +126,53 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             s.open(h);
             LayoutCheck check(h.game.engine());
             Allow(check);
+            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep").KeepWhole("Karta").KeepWhole("Panel");
             for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
         }
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// Windows of odd shapes (the window itself stops at 320 px a side; headless screens
+// go below), and a phone turned every frame: nothing crashes, and once the screen
+// holds still every button of the room, the settings and the hub is where a finger
+// reaches it.
+TEST(ScreensLayout, OddWindowsAndTurnsEveryFrameKeepEveryButtonReachable) {
+    struct Shape {
+        int w, h;
+    };
+    const Shape kShapes[] = {{200, 200}, {4000, 300}, {300, 4000}, {320, 320}};
+    const char* kOpen[] = {"", "DugmeSettings", "MoreGamesDugme"};
+    for (const char* open : kOpen) {
+        SCOPED_TRACE(*open ? open : "playroom");
+        ResetHouseFlags();
+        Komunikacija::ImaNet = false;
+        PetHome h;
+        h.game.Store().SetString("MikrofonDozvola", "sadsa");
+        h.game.Load(0);
+        h.game.Frames(1);
+        h.Open();
+        if (*open) Tap(h, open);
+        ScreenInfo& s = h.game.engine().screen();
+        for (int i = 0; i < 90; ++i) {  // turned sixty times a second for a second and a half
+            s.width = i % 2 ? 2400 : 1080;
+            s.height = i % 2 ? 1080 : 2400;
+            h.game.Frames(1);
+        }
+        for (const Shape& z : kShapes) {
+            SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+            s.width = z.w;
+            s.height = z.h;
+            h.game.Frames(2);
+            LayoutCheck check(h.game.engine());
+            Allow(check);
+            for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
+        }
+    }
 }
 
 }  // namespace
