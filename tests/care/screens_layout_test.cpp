@@ -126,7 +126,8 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             s.open(h);
             LayoutCheck check(h.game.engine());
             Allow(check);
-            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep").KeepWhole("Karta").KeepWhole("Panel");
+            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep");
+            check.KeepWhole("Karta").KeepWhole("Panel").KeepWhole("Okvir");  // cards, the microphone dialog, the loader bar
             for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
         }
 }
