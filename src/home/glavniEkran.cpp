@@ -87,6 +87,7 @@ void glavniEkran::Reklama() {
 void glavniEkran::Awake() {
     sirina_ = engine().screen().width;
     visina_ = engine().screen().height;
+    safe_ = engine().screen().safe;
     if (!Tutorijal()) {
         PodesiDugmice();
     } else {
@@ -171,8 +172,12 @@ void glavniEkran::PodesiDugmice() {
         levo = W / 2 - H / 2;
         desno = H / 2 + W / 2;
     }
-    float L = cam->ScreenToWorldPoint({static_cast<float>(levo), 0, 10}).x;
-    float R = cam->ScreenToWorldPoint({static_cast<float>(desno), 0, 10}).x;
+    // The columns keep inside the screen's safe insets (a notch, rounded corners).
+    const SafeInsets& safe = engine().screen().safe;
+    const float sl = std::max(static_cast<float>(levo), safe.left);
+    const float sd = std::min(static_cast<float>(desno), static_cast<float>(W) - safe.right);
+    float L = cam->ScreenToWorldPoint({sl, 0, 10}).x;
+    float R = cam->ScreenToWorldPoint({std::max(sd, sl + 1), 0, 10}).x;
     float s = (R - L) / 5;
     float c = L + 0.5f * s;
     auto postaviX = [](GameObject* o, float x) {
@@ -363,9 +368,10 @@ void glavniEkran::Update() {
     auto& in = input();
     if (dodaci.snima && dodaci.snima(*this) && dodaci.proveriVreme) dodaci.proveriVreme(*this);
 
-    if (engine().screen().width != sirina_ || engine().screen().height != visina_) {
+    if (engine().screen().width != sirina_ || engine().screen().height != visina_ || engine().screen().safe != safe_) {
         sirina_ = engine().screen().width;
         visina_ = engine().screen().height;
+        safe_ = engine().screen().safe;
         PodesiDugmice();
     }
 

@@ -14,6 +14,7 @@
 #include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/script.h"
@@ -174,6 +175,7 @@ private:
     Sequence TreptanjeKamere();
 
     int sirina_ = 0, visina_ = 0;
+    SafeInsets safe_;
     float kolonaLevo_ = 0, kolonaDesno_ = 0;  // x of the left and right columns, once laid out
     bool kolone_ = false;
     bool sviIstaknuti_ = false;  // the tour just ended: every room button highlighted

@@ -93,14 +93,28 @@ void Allow(LayoutCheck& c) {
         c.Allow(card, "the hub's cards scroll: the column runs on under the header and the bottom bar");
     c.Allow("HubZaglavlje", "the hub's header runs off the top edge (its buttons stay inside)", "outside");
     c.Allow("HubDno", "the hub's bottom bar runs off the bottom edge (its buttons stay inside)", "outside");
+    c.Allow("HubDno", "the hub's bottom bar runs on under the gesture bar (its buttons stay inside)", "unsafe");
     c.Allow("HubZaglavlje", "the hub's close button stands on its header", "overlaps MiniDuugmmeClose");
     c.Allow("*Kol", "the cat's touch zones overlap one another, and food and toys held in front of it", "covered");
     c.Allow("*Kol", "the cat's touch zones overlap one another", "overlaps");
 }
 
+// Phones with a notch and a gesture bar, upright and on their side.
+struct WithInsets {
+    ScreenSize size;
+    SafeInsets safe;
+};
+std::vector<WithInsets> Sizes() {
+    std::vector<WithInsets> out;
+    for (const ScreenSize& z : kScreenSizes) out.push_back({z, {}});
+    out.push_back({{1080, 2400, "1080x2400 with a notch"}, {0, 130, 0, 70}});
+    out.push_back({{2400, 1080, "2400x1080 with a notch"}, {130, 0, 130, 60}});
+    return out;
+}
+
 TEST(ScreensLayout, EveryScreenFitsEverySize) {
     for (const Screen_& s : kScreens)
-        for (const ScreenSize& z : kScreenSizes) {
+        for (const auto& [z, safe] : Sizes()) {
             SCOPED_TRACE(std::string(s.name) + " at " + z.name);
             ResetHouseFlags();
             Komunikacija::ImaNet = false;
@@ -108,6 +122,7 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             o.width = z.w;
             o.height = z.h;
             o.simulatedAds = true;
+            o.safe = safe;
             PetHome h(o);
             h.game.Store().SetString("MikrofonDozvola", "sadsa");
             h.game.Load(0);
