@@ -156,9 +156,15 @@ void FollowScreenEdge::Start() {
 
 void FollowScreenEdge::LateUpdate() {
     const Camera* cam = layout::CameraFor(*this, kamera.get());
-    if (!cam || !cam->orthographic || cam->orthographicSize == seen_) return;
-    seen_ = cam->orthographicSize;
-    const float d = seen_ - designHalf;
+    if (!cam || !cam->orthographic) return;
+    const float size = cam->orthographicSize;
+    if (size == seenSize_ && !layout::ScreenChanged(engine().screen(), seenScreen_)) return;
+    seenSize_ = size;
+    seenScreen_ = engine().screen();
+    // The safe edge's distance from the view's middle, against the one it was placed for.
+    const layout::Rect r = layout::SafeWorldRect(*cam);
+    const float middle = cam->gameObject().position().y;
+    const float d = (top ? r.y1 - middle : middle - r.y0) - designHalf;
     gameObject().localPosition.y = y0_ + (top ? d : -d);
 }
 

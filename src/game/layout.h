@@ -121,10 +121,10 @@ private:
 // Applies the FitCameraWidth of `cam`'s object, when it has one.
 void FitCamera(Camera* cam);
 
-// Keeps its object at its distance from the top or bottom edge of an orthographic
-// camera's view as that view grows or shrinks (from the half height `designHalf` its
-// place was set for). Checked after every Update, so a camera changed in the frame
-// is followed in the same frame.
+// Keeps its object at its distance from the top or bottom safe edge of an
+// orthographic camera's view as that view grows or shrinks or the insets change
+// (from the half height `designHalf` its place was set for, without insets). Checked
+// after every Update, so a camera changed in the frame is followed in the same frame.
 class FollowScreenEdge : public ScriptOf<FollowScreenEdge> {
 public:
     bool top = true;
@@ -134,7 +134,8 @@ public:
     void LateUpdate() override;
 
 private:
-    float y0_ = 0, seen_ = -1;
+    float y0_ = 0, seenSize_ = -1;
+    ScreenInfo seenScreen_{0, 0};
 };
 
 // Scales its object uniformly (from its starting scale) so that a background of

@@ -292,8 +292,7 @@ void NapraviDesnuKolonu(Glavna& g) {
         const char* ime;
         float y;
     };
-    // The recorded-videos button stands a step left of the column, low on the floor: at the
-    // record button's height it would sit on the cat's cheek on a tall screen.
+    // The recorded-videos button ends the column, under the voice recording's button.
     static const D kDesno[] = {{"DugmeSettings", 4.3f}, {"MoreGamesDugme", 3.0f}, {"DugmmeSnimanje", 0.4f},
                                {"PlayMusicDugme", 1.7f}, {"DugmmePlay", glavniEkran::kDugmeVideaY},   {"DugmeKlavirSoba", glavniEkran::kDugmeKlavirY}};
     for (const D& d : kDesno) {

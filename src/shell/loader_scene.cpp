@@ -101,6 +101,9 @@ void BuildLoader(Engine& e) {
     mainCam.depth = 1;
     mainCam.clearBackground = false;
     mainCam.cullingMask = ~LayerBit(kLayerUI);
+    // A tall phone sees the 9:16 width of both, and more above and below.
+    hudObj.Add<FitCameraWidth>();
+    mainObj.Add<FitCameraWidth>();
 
     // The hub and its neighbours are made once; a later entry finds them alive.
     GameObject* hubObj = Persistent(e, scene0::kHub);
@@ -142,7 +145,9 @@ void BuildLoader(Engine& e) {
     fake.HudCamera = &hud;
     fake.komunikacija = hubObj->Get<Komunikacija>();
 
-    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14});
+    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14})
+        .Add<CoverScreen>()
+        .size = {14, 14};
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
     {
         GameObject& lice = SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);

@@ -62,7 +62,12 @@ const Screen_ kScreens[] = {
     {"bedroom", [](PetHome& h) { Tap(h, "DugmeSpavacaSoba"); }},
     {"music room", [](PetHome& h) { Tap(h, "PlayMusicDugme"); }},
     {"piano", [](PetHome& h) { Tap(h, "DugmeKlavirSoba"); }},
-    {"hungry cat", [](PetHome& h) { h.game.Wait(2); }, true, {{"EnergijaKuhinja", "10"}}},
+    {"hungry cat's cloud",
+     [](PetHome& h) {
+         h.game.engine().world().FindIncludingInactive("OblacicGladnaMacka")->SetActive(true);
+         h.game.Frames(1);
+     },
+     true, {{"EnergijaKuhinja", "10"}}},
     {"tour: bathroom step", &TourToTheBathroom, false},
     {"settings", [](PetHome& h) { Tap(h, "DugmeSettings"); }},
     {"settings: how to play", [](PetHome& h) { Tap(h, "DugmeSettings"), Tap(h, "DuggmmeHowToPlay"); }},
@@ -88,14 +93,28 @@ void Allow(LayoutCheck& c) {
         c.Allow(card, "the hub's cards scroll: the column runs on under the header and the bottom bar");
     c.Allow("HubZaglavlje", "the hub's header runs off the top edge (its buttons stay inside)", "outside");
     c.Allow("HubDno", "the hub's bottom bar runs off the bottom edge (its buttons stay inside)", "outside");
+    c.Allow("HubDno", "the hub's bottom bar runs on under the gesture bar (its buttons stay inside)", "unsafe");
     c.Allow("HubZaglavlje", "the hub's close button stands on its header", "overlaps MiniDuugmmeClose");
     c.Allow("*Kol", "the cat's touch zones overlap one another, and food and toys held in front of it", "covered");
     c.Allow("*Kol", "the cat's touch zones overlap one another", "overlaps");
 }
 
+// Phones with a notch and a gesture bar, upright and on their side.
+struct WithInsets {
+    ScreenSize size;
+    SafeInsets safe;
+};
+std::vector<WithInsets> Sizes() {
+    std::vector<WithInsets> out;
+    for (const ScreenSize& z : kScreenSizes) out.push_back({z, {}});
+    out.push_back({{1080, 2400, "1080x2400 with a notch"}, {0, 130, 0, 70}});
+    out.push_back({{2400, 1080, "2400x1080 with a notch"}, {130, 0, 130, 60}});
+    return out;
+}
+
 TEST(ScreensLayout, EveryScreenFitsEverySize) {
     for (const Screen_& s : kScreens)
-        for (const ScreenSize& z : kScreenSizes) {
+        for (const auto& [z, safe] : Sizes()) {
             SCOPED_TRACE(std::string(s.name) + " at " + z.name);
             ResetHouseFlags();
             Komunikacija::ImaNet = false;
@@ -103,6 +122,7 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             o.width = z.w;
             o.height = z.h;
             o.simulatedAds = true;
+            o.safe = safe;
             PetHome h(o);
             h.game.Store().SetString("MikrofonDozvola", "sadsa");
             h.game.Load(0);
@@ -121,8 +141,54 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             s.open(h);
             LayoutCheck check(h.game.engine());
             Allow(check);
+            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep");
+            check.KeepWhole("Karta").KeepWhole("Panel").KeepWhole("Okvir");  // cards, the microphone dialog, the loader bar
             for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
         }
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// Windows of odd shapes (the window itself stops at 320 px a side; headless screens
+// go below), and a phone turned every frame: nothing crashes, and once the screen
+// holds still every button of the room, the settings and the hub is where a finger
+// reaches it.
+TEST(ScreensLayout, OddWindowsAndTurnsEveryFrameKeepEveryButtonReachable) {
+    struct Shape {
+        int w, h;
+    };
+    const Shape kShapes[] = {{200, 200}, {4000, 300}, {300, 4000}, {320, 320}};
+    const char* kOpen[] = {"", "DugmeSettings", "MoreGamesDugme"};
+    for (const char* open : kOpen) {
+        SCOPED_TRACE(*open ? open : "playroom");
+        ResetHouseFlags();
+        Komunikacija::ImaNet = false;
+        PetHome h;
+        h.game.Store().SetString("MikrofonDozvola", "sadsa");
+        h.game.Load(0);
+        h.game.Frames(1);
+        h.Open();
+        if (*open) Tap(h, open);
+        ScreenInfo& s = h.game.engine().screen();
+        for (int i = 0; i < 90; ++i) {  // turned sixty times a second for a second and a half
+            s.width = i % 2 ? 2400 : 1080;
+            s.height = i % 2 ? 1080 : 2400;
+            h.game.Frames(1);
+        }
+        for (const Shape& z : kShapes) {
+            SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+            s.width = z.w;
+            s.height = z.h;
+            h.game.Frames(2);
+            LayoutCheck check(h.game.engine());
+            Allow(check);
+            for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
+        }
+    }
 }
 
 }  // namespace

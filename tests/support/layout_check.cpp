@@ -203,12 +203,64 @@ void LayoutCheck::CheckOverlaps(const std::vector<GameObject*>& targets, std::ve
         }
 }
 
+LayoutCheck& LayoutCheck::KeepClear(std::string name) {
+    clear_.push_back(std::move(name));
+    return *this;
+}
+
+namespace {
+// The larger share of the smaller box that two boxes have in common.
+float SharedShare(const ScreenBox& a, const ScreenBox& b) {
+    const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    if (w <= 0 || h <= 0) return 0;
+    const float smaller = std::min(a.w() * a.h(), b.w() * b.h());
+    return smaller > 0 ? w * h / smaller : 0;
+}
+}  // namespace
+
+void LayoutCheck::CheckClear(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const {
+    for (const std::string& name : clear_) {
+        GameObject* o = engine_.world().Find(name);
+        const Camera* cam = o ? CameraOf(*o) : nullptr;
+        if (!cam) continue;
+        const ScreenBox box = BoxOf(*cam, *o);
+        for (GameObject* t : targets)
+            if (IsButton(*t) && !Related(*t, *o) && SharedShare(box, TouchBoxOf(*t)) > kOverlapShare) {
+                const std::string p = Describe(*t, "stands on " + name, TouchBoxOf(*t));
+                if (!Allowed(*t, p)) out.push_back(p);
+            }
+    }
+}
+
+LayoutCheck& LayoutCheck::KeepWhole(std::string name) {
+    whole_.push_back(std::move(name));
+    return *this;
+}
+
+void LayoutCheck::CheckWhole(std::vector<std::string>& out) const {
+    const ScreenInfo& s = engine_.screen();
+    constexpr float kSlack = 0.5f;
+    engine_.world().ForEach(
+        [&](GameObject& o) {
+            if (!o.activeInHierarchy() || std::find(whole_.begin(), whole_.end(), o.name) == whole_.end()) return;
+            const Camera* cam = CameraOf(o);
+            if (!cam) return;
+            const ScreenBox b = BoxOf(*cam, o).Shrunk(kSlack, kSlack);
+            const std::string p = Describe(o, "drawing outside the screen", b);
+            if (!b.Inside(Screen(s.width, s.height)) && !Allowed(o, p)) out.push_back(p);
+        },
+        false);
+}
+
 std::vector<std::string> LayoutCheck::Problems() const {
     std::vector<std::string> out;
     const std::vector<GameObject*> targets = Targets();
     CheckInside(targets, out);
     CheckReached(targets, out);
     CheckOverlaps(targets, out);
+    CheckClear(targets, out);
+    CheckWhole(out);
     return out;
 }
 

@@ -37,6 +37,14 @@ public:
     // An exception for an object also covers the objects under it.
     LayoutCheck& Allow(std::string pattern, std::string reason, std::string rule = "");
 
+    // An object (a thought cloud, a cat's tail) no button may stand on: when it is
+    // active, its drawing's box overlaps no button's touch box by more than a quarter
+    // of the smaller one.
+    LayoutCheck& KeepClear(std::string name);
+    // Objects (a dialog's panel, a menu's card) whose every active copy's drawing lies
+    // whole on the screen.
+    LayoutCheck& KeepWhole(std::string name);
+
     std::vector<std::string> Problems() const;
 
     // What the check counts as a touch target and as the camera that shows an object.
@@ -57,8 +65,11 @@ private:
     void CheckInside(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
     void CheckReached(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
     void CheckOverlaps(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
+    void CheckClear(const std::vector<GameObject*>& targets, std::vector<std::string>& out) const;
+    void CheckWhole(std::vector<std::string>& out) const;
     Engine& engine_;
     std::vector<Exception> exceptions_;
+    std::vector<std::string> clear_, whole_;
 };
 
 // The screen sizes a player holds: phones (9:16, the tall 20:9 and 19.5:9 ones),

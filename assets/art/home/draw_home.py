@@ -162,8 +162,8 @@ def play_room():
               # The shelves keep clear of the button columns a wide screen puts beside the cat.
               moved(f'<g transform="translate(-230,-100)">{shelf}</g>', 0),
               moved(f'<g transform="translate(200,0)">{shelf2}</g>', 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
-              # On a portrait screen the ball lies on the rug, under the right column's lowest button.
-              moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -90, 110),
+              # On a portrait screen the ball lies on the rug, clear of the right column.
+              moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -170, 110),
               moved('<path d="M1500,700 q40,-60 80,0 Z" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -300),
               moved('<rect x="1620" y="430" width="150" height="190" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
                     '<path d="M1650,580 l30,-60 30,40 20,-25 25,45 Z" fill="#7ec8a9"/><circle cx="1730" cy="480" r="16" fill="#ffd23f"/>', -420)]
