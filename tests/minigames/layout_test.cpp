@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "home/pet_home.h"
-#include "minigames/tictactoe/tictactoe_game.h"
 #include "platform/engine.h"
 #include "support/headless_game.h"
 #include "support/layout_check.h"
