@@ -41,13 +41,15 @@ enum class OpenResult { Ok, Damaged, Unavailable };
 constexpr int kReconnectEvery = 120;   // flushes between attempts to reach a lost file
 constexpr int kCheckFileEvery = 120;   // flushes between checks that the file is still there
 // The write-ahead log is copied into the database once it holds this many pages (about
-// 130 KB), off the frame, and a log grown past the size limit is cut back when it
-// starts over: the settings are a few dozen KB, and so is the room they need on disk.
-constexpr int kCheckpointPages = 32;
+// half a megabyte), off the frame, and a log grown past the size limit is cut back when
+// it starts over. The settings are a few dozen KB, so a disk needs little room for
+// them. Not much smaller: each time the log starts over, the commit that starts it
+// syncs the log's header (about 0.3 ms), so that happens once every few seconds of play.
+constexpr int kCheckpointPages = 128;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=540672";
 // Past this many the commit copies the log itself, as SQLite would: only when the
 // commits come faster than the checkpointer can follow (never at a frame's pace).
-constexpr int kCheckpointCeiling = 128;
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
+constexpr int kCheckpointCeiling = 256;
 
 bool IsDamageCode(int rc) {
     int code = rc & 0xff;
@@ -75,7 +77,7 @@ bool IsFullCode(int rc) { return (rc & 0xff) == SQLITE_FULL; }
 // as they are (WAL, synchronous=NORMAL); the copy only keeps the log short.
 class Checkpointer {
 public:
-    explicit Checkpointer(sqlite3* db) : db_(db), thread_([this] { Run(); }) {}
+    Checkpointer(sqlite3* db, std::mutex& gate) : db_(db), gate_(gate), thread_([this] { Run(); }) {}
     ~Checkpointer() {
         {
             std::lock_guard<std::mutex> lock(m_);
@@ -102,12 +104,36 @@ private:
             if (stop_) return;
             due_ = false;
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int log = 0, copied = 0;
+            if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) == SQLITE_OK &&
+                log > 0 && copied == log)
+                StartLogOver();
             lock.lock();
         }
     }
 
+    // With the whole log in the database, the next commit starts the log over and syncs
+    // its new header: done here with a commit that changes nothing (the file's version
+    // number written as it is), so the game's commit never waits for that sync. Skipped
+    // while the game is in a transaction; a game write that comes meanwhile waits for
+    // the next flush (see Connection::Begin), never for the sync.
+    void StartLogOver() {
+        std::unique_lock<std::mutex> gate(gate_, std::try_to_lock);
+        if (!gate) return;
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+        sqlite3_stmt* get = nullptr;
+        int version = -1;
+        if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &get, nullptr) == SQLITE_OK && sqlite3_step(get) == SQLITE_ROW)
+            version = sqlite3_column_int(get, 0);
+        sqlite3_finalize(get);
+        std::string same = "PRAGMA user_version=" + std::to_string(version);
+        if (version < 0 || sqlite3_exec(db_, same.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     sqlite3* db_;
+    std::mutex& gate_;
     std::mutex m_;
     std::condition_variable wake_;
     bool due_ = false, stop_ = false;
@@ -217,18 +243,32 @@ public:
         return OpenResult::Ok;
     }
 
-    bool Begin() {
+    // False with deferred() when the checkpointer is starting the log over just now:
+    // the writes then wait for the next flush instead of the frame waiting for its sync.
+    // `wait` (the last flush) waits for the checkpointer instead.
+    bool Begin(bool wait = false) {
         if (inTransaction_) return true;
-        if (!Step(begin_)) return false;
+        deferred_ = false;
+        if (checkpointer_) {
+            if (wait) gate_.lock();
+            else if (!gate_.try_lock()) return deferred_ = true, false;
+            gated_ = true;
+        }
+        if (!Step(begin_)) {
+            Ungate();
+            return false;
+        }
         inTransaction_ = true;
         return true;
     }
+    bool deferred() const { return deferred_; }
     bool Commit() {
         if (!inTransaction_) return true;
         inTransaction_ = false;
-        if (Step(commit_)) return true;
-        Rollback();
-        return false;
+        bool ok = Step(commit_);
+        if (!ok) Rollback();
+        Ungate();
+        return ok;
     }
 
     // After a commit refused for room: the log is copied into the database and cut
@@ -260,6 +300,7 @@ public:
     void Rollback() {
         if (db_ && !sqlite3_get_autocommit(db_)) Step(rollback_);
         inTransaction_ = false;
+        Ungate();
     }
     bool inTransaction() const { return inTransaction_; }
 
@@ -290,6 +331,11 @@ public:
     std::string lastMessage() const { return db_ ? sqlite3_errmsg(db_) : "no connection"; }
 
 private:
+    void Ungate() {
+        if (gated_) gate_.unlock();
+        gated_ = false;
+    }
+
     bool JournalMode(const char* mode) {
         std::string sql = std::string("PRAGMA journal_mode=") + mode;
         sqlite3_stmt* st = nullptr;
@@ -310,12 +356,15 @@ private:
     void StartCheckpointer(const std::string& path) {
 #ifndef __EMSCRIPTEN__
         sqlite3* other = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        // A checkpoint on a connection that has not read the file yet does nothing:
+        // it learns the file is in WAL mode by looking.
+        if (sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(other, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_close(other);
             sqlite3_wal_autocheckpoint(db_, kCheckpointPages);  // SQLite's own copy, early
             return;
         }
-        checkpointer_ = std::make_unique<Checkpointer>(other);
+        checkpointer_ = std::make_unique<Checkpointer>(other, gate_);
         sqlite3_wal_hook(db_, &Connection::LogGrew, this);
 #else
         (void)path;
@@ -375,6 +424,8 @@ private:
     bool inTransaction_ = false;
     bool rollbackJournal_ = false;
     int lastCode_ = 0;
+    std::mutex gate_;  // held by the game's transaction, and by the checkpointer starting the log over
+    bool gated_ = false, deferred_ = false;
     std::unique_ptr<Checkpointer> checkpointer_;
 };
 
@@ -442,7 +493,8 @@ public:
             if (dirty_.empty() && !clearAll_) return;
             if ((flushes_ - lostAt_) % kReconnectEvery != 0 || !Reconnect()) return;
         }
-        if (failed_ && !RewriteDirty()) return;
+        if ((failed_ || deferred_) && !RewriteDirty()) return;
+        deferred_ = false;
         if (!conn_->inTransaction()) return;
         if (conn_->Commit() || CommitInLessRoom()) {
             Committed();
@@ -635,21 +687,23 @@ private:
     // Writes every key touched since the last good commit again, in a new transaction.
     bool RewriteDirty() {
         conn_->Rollback();
-        bool ok = conn_->Begin() && (!clearAll_ || conn_->EraseAll());
+        bool ok = conn_->Begin(closing_) && (!clearAll_ || conn_->EraseAll());
         for (auto k = dirty_.begin(); ok && k != dirty_.end(); ++k) {
             auto v = values_.find(*k);
             ok = v == values_.end() ? conn_->Erase(*k) : conn_->Upsert(*k, v->second);
         }
         if (!ok) {
-            Report("write");
+            if (conn_->deferred()) deferred_ = true;
+            else Report("write");
             conn_->Rollback();
         }
         return ok;
     }
 
     bool Writing() {
-        if (!conn_ || failed_ || neverWrite_) return false;
+        if (!conn_ || failed_ || deferred_ || neverWrite_) return false;
         if (conn_->Begin()) return true;
+        if (conn_->deferred()) return deferred_ = true, false;  // written by this frame's flush
         failed_ = true;  // the map keeps the values; a later flush writes them
         Report("begin");
         return false;
@@ -713,6 +767,7 @@ private:
     std::set<std::string> reported_;
     bool clearAll_ = false;        // DeleteAll since the last good commit
     bool failed_ = false;          // a write of the open transaction failed
+    bool deferred_ = false;        // this frame's writes wait for its flush (the log is starting over)
     bool cannotSave_ = false;      // said that saving fails; say so when it works again
     SaveTrouble trouble_ = SaveTrouble::Unavailable;  // why, while it fails
     bool startedEmpty_ = false;    // a damaged file was moved aside at start

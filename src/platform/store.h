@@ -60,7 +60,8 @@ private:
 // SQLite-backed store in one file (WAL, synchronous=NORMAL, one table of key, type,
 // value). Reads come from memory; writes go into one open transaction that Flush()
 // commits (the engine flushes once a frame; closing commits too), so a killed process
-// loses at most the frame it was in. A write the file refuses (busy, disk full) stays
+// loses at most the frame it was in (two, in the rare frame whose writes came while
+// the log was being started over off the frame). A write the file refuses (busy, disk full) stays
 // in memory and is written again at the next flush; the first failure is logged.
 // A damaged, empty (an existing zero-byte file) or unreadable file is moved aside to
 // "<path>.bad-<n>" (with its -wal and -shm), the store starts empty and says so in one
