@@ -238,7 +238,7 @@ void Komunikacija::UcitajGlavnuScenuIzUnity() {
 
 void Komunikacija::MikrofonEkran(const std::string& stanje) {
     poceoUcitavanjeScene = true;
-    if (!store().HasKey("prikazanMic")) {
+    if (!mikrofon::DijalogPrikazan(store())) {
         if (stanje == "nema") {
             GameObject* d = micDijalog.get();
             if (!d) {
@@ -247,11 +247,12 @@ void Komunikacija::MikrofonEkran(const std::string& stanje) {
                 engine().log().Once("hub-mic-late", "Komunikacija: microphone request after the loader; asked next launch");
                 return;
             }
-            store().SetString("prikazanMic", "sdas");
+            // Its chance is spent by an answer (mikrofonEkran), not by being shown: a
+            // game closed while it waits asks again at the next launch.
             d->SetActive(true);
             return;
         }
-        store().SetString("prikazanMic", "sdas");
+        mikrofon::ZapamtiDijalog(store());
     }
     if (auto* l = loader.get()) l->SetActive(true);
 }
