@@ -244,7 +244,8 @@ int main(int argc, char** argv) {
     // (a write the disk refuses): early lines wait, later ones go to the log at once.
     auto storeLog = std::make_shared<StoreLog>();
     if (ec) storeLog->early.push_back("Cannot create the data folder " + dataDir + ": " + ec.message());
-    auto store = OpenSqliteStore(dataDir + "/settings.db", [storeLog](const std::string& l) { storeLog->Say(l); });
+    auto store = KeepStoreForThisPlatform(
+        OpenSqliteStore(dataDir + "/settings.db", [storeLog](const std::string& l) { storeLog->Say(l); }));
 
     ManualClock* manual = nullptr;
     std::unique_ptr<WallClock> clock;

@@ -33,6 +33,7 @@
     X(CatFlags, bool, DaLiJeUDressUPSoba, false)   /* dress-up room showing */                    \
     X(CatFlags, bool, DaLiJePromenioJednuKombinaciju, false) /* outfit or glasses changed */      \
     X(CatFlags, bool, MuzickaSoba, false)          /* music room showing */                       \
+    X(CatFlags, int, PlesMacke, 0)                 /* the dance the songs keep going (0: none) */ \
     X(CatFlags, bool, klavirSoba, false)           /* piano room showing */                       \
     X(CatFlags, bool, AktivanSettingsEkran, false) /* settings overlay open */                    \
     X(CatFlags, bool, aktivnidodatniekrani, false) /* another overlay open */                     \

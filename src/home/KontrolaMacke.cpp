@@ -47,6 +47,9 @@ bool KontrolaMacke::Tutorijal() const { return !store().HasKey("tutorijal"); }
 Camera* KontrolaMacke::MainCamera() const { return engine().mainCamera(); }
 
 void KontrolaMacke::SetAnim(int a) {
+    // While the songs play, standing still means dancing on: the cat never shows its
+    // idle pose between two dance moves.
+    if (a == 1 && MuzickaSoba && PlesMacke != 0) a = PlesMacke;
     if (auto* an = MackaAnim.get()) an->SetInteger("MackaAnimacija", a);
 }
 

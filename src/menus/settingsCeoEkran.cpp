@@ -62,6 +62,8 @@ void settingsCeoEkran::Otvoren() {
     PrikaziPrekidace();
     Prikazi(dugmeMoreGames, Linkovi::Get().Podesen("MoreGamesLink"));
     Prikazi(dugmePrivacy, Linkovi::Get().Podesen("Privacy"));
+    const PlatformHooks* hooks = engine().services().hooks.get();
+    Prikazi(redPodsetnici, !hooks || hooks->RemindersOutliveTheGame());
     RasporediDugmice();
 }
 

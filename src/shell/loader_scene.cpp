@@ -174,7 +174,9 @@ void BuildLoader(Engine& e) {
         f.color = {1.0f, 0.55f, 0.22f, 1};
         f.sortingOrder = 4;
         SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI, {13.8f, 1.9f});
-        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI, {1.7f, 1.7f});
+        // Rides the front of the fill (FakeLoader moves it as the bar grows).
+        fake.sapica = &SpriteObj(grupa, "Sapica", "art/common/paw", {-6.5f + FakeLoader::kSapicaIza, 1.05f, -0.01f}, 7,
+                                 kLayerUI, {1.7f, 1.7f});
         fake.loaderBar = &bar;
     }
     fake.loaderObject = &grupa;

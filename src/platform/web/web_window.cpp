@@ -1,11 +1,10 @@
 // The browser build's main loop: the page's canvas fills the viewport at the device
 // pixel ratio and follows resizes and rotation; the browser calls one frame per
 // animation frame (emscripten_set_main_loop), the mouse and touches are fingers, a
-// hidden page pauses the game, and the store's file goes to IndexedDB after each commit.
+// hidden page pauses the game (web_store.cpp keeps what it commits).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,9 +16,30 @@
 #include "platform/sdl/sdl_internal.h"
 #include "platform/web/web_services.h"
 
-// The saved files go to IndexedDB (web/shell.js mounts and loads them before main).
-EM_JS(void, purrlo_sync_store, (), { if (Module.purrloSyncStore) Module.purrloSyncStore(); });
 EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
+
+// The phone's side of the page (web/shell.js): the safe-area insets in CSS pixels, the
+// device's tilt (false while no sensor reported one), Backs taken since the last ask,
+// and the screen's wake lock.
+EM_JS(void, purrlo_page_insets, (float* out), {
+    const d = Module.purrloDevice;
+    const v = d ? d.insets() : [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = v[i];
+});
+EM_JS(int, purrlo_page_tilt, (float* out), {
+    const d = Module.purrloDevice;
+    if (!d || d.tilt === null) return 0;
+    HEAPF32[out >> 2] = d.tilt;
+    return 1;
+});
+EM_JS(int, purrlo_page_backs, (), {
+    const d = Module.purrloDevice;
+    if (!d) return 0;
+    const n = d.backs;
+    d.backs = 0;
+    return n;
+});
+EM_JS(void, purrlo_page_keep_awake, (int on), { if (Module.purrloDevice) Module.purrloDevice.keepAwake(!!on); });
 
 namespace purrlo {
 
@@ -34,7 +54,8 @@ public:
             engine_.log().sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+        // No keyboard element is named: SDL then listens on the window, so keys reach the
+        // game wherever the page's focus is (Escape is its Back key).
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "purrlo: cannot start the canvas: %s\n", SDL_GetError());
             return 1;
@@ -58,12 +79,11 @@ public:
     }
 
     // The page was hidden or shown again (web/shell.js). A hidden page gets no frames,
-    // so the pause (and what it saves) happens here, and the store goes out at once.
+    // so the pause (and the commit it makes, which the store copies out) happens here.
     void PageHidden(bool hidden) {
         if (hidden == paused_) return;
         paused_ = hidden;
         engine_.ApplicationPause(hidden);
-        SyncStoreWhenChanged();
     }
 
     int framesHeld() const { return framesHeld_; }
@@ -86,11 +106,11 @@ private:
             engine_.input().BeginFrame();
             SDL_Event e;
             while (SDL_PollEvent(&e)) input_.Handle(e);
+            ReadDevice();
             engine_.Frame(1.f / 60.f);
         }
         if (engine_.quitRequested) {
             engine_.ApplicationQuit();
-            SyncStoreWhenChanged();
             emscripten_cancel_main_loop();
             return;
         }
@@ -98,7 +118,6 @@ private:
         if (drawer_->waitingForArt()) ++framesHeld_;
         workMs_ += emscripten_get_now() - started;
         ++workFrames_;
-        SyncStoreWhenChanged();
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
@@ -109,13 +128,33 @@ private:
         }
     }
 
+    // Android's Back is the game's Back key; a tilt sensor that reports steers instead of
+    // the arrow keys; the screen stays awake while the game asks for it.
+    void ReadDevice() {
+        for (int n = purrlo_page_backs(); n > 0; --n) engine_.input().Back();
+        float tilt = 0;
+        if (purrlo_page_tilt(&tilt)) {
+            input_.SetKeysTilt(false);
+            engine_.input().SetTilt(tilt);
+        }
+        if (engine_.screenNeverSleeps != keptAwake_) {
+            keptAwake_ = engine_.screenNeverSleeps;
+            purrlo_page_keep_awake(keptAwake_ ? 1 : 0);
+        }
+    }
+
     // The canvas's CSS box (the viewport, by the page's style) times the device pixel ratio.
     void FitCanvas(bool notify) {
         double cssW = 0, cssH = 0;
         emscripten_get_element_css_size("#canvas", &cssW, &cssH);
         int w = std::max(1, static_cast<int>(cssW)), h = std::max(1, static_cast<int>(cssH));
         double ratio = emscripten_get_device_pixel_ratio();
-        if (w == cssW_ && h == cssH_ && ratio == ratio_) return;
+        const bool sameSize = w == cssW_ && h == cssH_ && ratio == ratio_;
+        const bool insetsChanged = (!sameSize || ++insetFrames_ % 30 == 0) && ReadInsets(ratio);
+        if (sameSize) {
+            if (insetsChanged && notify && engine_.onScreenResized) engine_.onScreenResized();
+            return;
+        }
         cssW_ = w;
         cssH_ = h;
         ratio_ = ratio;
@@ -124,7 +163,7 @@ private:
         emscripten_set_canvas_element_size("#canvas", pw, ph);
         emscripten_set_element_css_size("#canvas", w, h);
         ScreenInfo& s = engine_.screen();
-        bool changed = s.width != pw || s.height != ph;
+        bool changed = s.width != pw || s.height != ph || insetsChanged;
         s.width = pw;
         s.height = ph;
         s.dpiScale = static_cast<float>(ratio);
@@ -133,19 +172,16 @@ private:
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
     }
 
-    // The store's file changed (a commit): hand it to IndexedDB now, not at some later save.
-    void SyncStoreWhenChanged() {
-        struct stat st {};
-        if (stat(StorePath().c_str(), &st) != 0) return;
-        long long stamp = static_cast<long long>(st.st_mtime) * 1000003 + st.st_size;
-        if (stamp == storeStamp_) return;
-        storeStamp_ = stamp;
-        purrlo_sync_store();
-    }
-
-    static std::string StorePath() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "") + "/.local/share/purrlo/settings.db";
+    // The notch and the rounded corners (env(safe-area-inset-*)) in screen pixels; read
+    // with each new size and now and then (the browser's bars may move them). True when changed.
+    bool ReadInsets(double ratio) {
+        float css[4] = {0, 0, 0, 0};
+        purrlo_page_insets(css);
+        const float k = static_cast<float>(ratio);
+        SafeInsets safe{css[0] * k, css[1] * k, css[2] * k, css[3] * k};
+        if (safe == engine_.screen().safe) return false;
+        engine_.screen().safe = safe;
+        return true;
     }
 
     Engine& engine_;
@@ -156,10 +192,10 @@ private:
     sdl::EventInput input_;
     int cssW_ = 0, cssH_ = 0;
     double ratio_ = 0;
-    long long storeStamp_ = -1;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
-    bool paused_ = false, firstFrameSaid_ = false;
+    int insetFrames_ = 0;
+    bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
 };
 
 Engine* gEngine = nullptr;
@@ -191,6 +227,16 @@ using purrlo::CssPointOf;
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
     return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+// A stored number, and a change of it committed at once as a frame's writes are.
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_store_int(const char* key) {
+    return gEngine ? gEngine->store().GetInt(key) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_store_commit_int(const char* key, int value) {
+    if (!gEngine) return;
+    gEngine->store().SetInt(key, value);
+    gEngine->store().Flush();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {
