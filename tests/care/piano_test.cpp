@@ -104,15 +104,15 @@ TEST(Piano, AKeyThatComesUpDampsItsNoteAndAHeldOneRingsOn) {
     h.Up(h.Key(3), 0);
     h.game.Frames(2);
     EXPECT_TRUE(lifted.isPlaying());
-    EXPECT_LT(lifted.volume, 1.f) << "the damper is on";
+    EXPECT_LT(static_cast<float>(lifted.volume), 1.f) << "the damper is on";
     h.game.Wait(0.2f);
     EXPECT_FALSE(lifted.isPlaying()) << "damped";
     EXPECT_TRUE(held.isPlaying()) << "a held key rings on";
-    EXPECT_EQ(held.volume, 1.f);
+    EXPECT_EQ(static_cast<float>(held.volume), 1.f);
     h.Down(h.Key(3), 0);
     h.game.Frames(1);
     EXPECT_TRUE(lifted.isPlaying());
-    EXPECT_EQ(lifted.volume, 1.f) << "struck afresh";
+    EXPECT_EQ(static_cast<float>(lifted.volume), 1.f) << "struck afresh";
     h.Up(h.Key(3), 0);
     h.Up(h.Key(8), 1);
     h.game.Wait(0.2f);

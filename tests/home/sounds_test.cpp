@@ -96,7 +96,7 @@ TEST(HomeSounds, TheAmbientBedHushesWhileTheMicrophoneListens) {
             ++listening;
             EXPECT_EQ(src->volume, 0.f) << "out of what the microphone hears";
         } else if (listening > 0) {
-            between = std::max(between, src->volume);
+            between = std::max(between, static_cast<float>(src->volume));
         }
     }
     ASSERT_GT(listening, 0) << "the idle cat listened";
