@@ -256,12 +256,35 @@
 
   function listenToDevice() {
     for (const type of ["pointerdown", "touchend", "keydown"]) addEventListener(type, onGesture, true);
+    micKnownAlready();
     listenToOrientation();
     // The browser lets go of the wake lock when the page hides; it is asked again on return.
     document.addEventListener("visibilitychange", keepAwake);
     // No double-tap zoom and no pinch on the page (iOS ignores user-scalable=no).
     document.addEventListener("dblclick", function (e) { e.preventDefault(); }, { passive: false });
     document.addEventListener("gesturestart", function (e) { e.preventDefault(); }, { passive: false });
+  }
+
+  // The browser's say over the microphone: 0 none yet, 1 granted, 2 refused. The game
+  // asks when the player agrees in its own dialog; what the browser already knows
+  // from an earlier visit counts from the start (a refusal then prompts no more).
+  const mic = { answer: 0 };
+  Module.purrloMic = mic;
+  mic.ask = function () {
+    const media = navigator.mediaDevices;
+    if (!media || !media.getUserMedia) { mic.answer = 2; return; }
+    media.getUserMedia({ audio: true, video: false }).then(function (stream) {
+      // Only the answer is wanted now: the capture opens its own stream when the cat listens.
+      stream.getTracks().forEach(function (t) { t.stop(); });
+      mic.answer = 1;
+    }, function () { mic.answer = 2; });
+  };
+  function micKnownAlready() {
+    if (!navigator.permissions || !navigator.permissions.query) return;
+    navigator.permissions.query({ name: "microphone" }).then(function (status) {
+      if (mic.answer === 0 && status.state === "denied") mic.answer = 2;
+      if (mic.answer === 0 && status.state === "granted") mic.answer = 1;
+    }, function () { /* this browser does not say */ });
   }
 
   Module.purrloAssets = "/assets";  // where web.cmake packs them

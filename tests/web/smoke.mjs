@@ -28,6 +28,18 @@ const budget = (within, line) => console.log(`budget: ${line} ${within ? "(withi
 budget(gzipped <= 3e6, `download ${(gzipped / 1e6).toFixed(2)} MB gzipped, at most 3 MB`);
 
 const server = await serve(root);
+// Counts the page's requests for the microphone (each may be a prompt).
+// With `refuse`, the player says no to each (this Chromium's fake prompt always says yes).
+const countMicrophoneAsks = (refuse) => {
+  window.purrloMicAsks = 0;
+  const media = navigator.mediaDevices;
+  if (!media || !media.getUserMedia) return;
+  const ask = media.getUserMedia.bind(media);
+  media.getUserMedia = (c) => {
+    ++window.purrloMicAsks;
+    return refuse ? Promise.reject(new DOMException("Permission denied", "NotAllowedError")) : ask(c);
+  };
+};
 const url = `http://127.0.0.1:${server.address().port}/`;
 const args = ["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -42,6 +54,7 @@ try {
   await page.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
   // Long tasks (over 50 ms the page could not answer a touch) are noted from the start.
+  await page.evaluateOnNewDocument(countMicrophoneAsks);
   await page.evaluateOnNewDocument(() => {
     window.purrloLongTasks = [];
     new PerformanceObserver((list) => {
@@ -120,6 +133,23 @@ try {
   budget(run.fps >= 57, `${run.fps.toFixed(1)} frames a second on the pet home at 1179x2556 pixels, 60 wanted ` +
          `(${run.unchanged} of ${run.frames} frames unchanged and not drawn again; the game's own work ` +
          `${run.workMs.toFixed(1)} ms a frame, the rest is the browser's, here drawing WebGL in software)`);
+
+  // The dialog's OK asked the browser, which granted the fake microphone: a listening
+  // window hears its beeps, and the cat keeps recording past the window's end.
+  const micState = () => page.evaluate(() => ({ permission: Module._purrlo_mic_permission(), peak: Module._purrlo_mic_peak(),
+                                                asks: window.purrloMicAsks }));
+  const granted = await micState();
+  await page.evaluate(() => Module.ccall("purrlo_set_active", "number", ["string", "number"], ["SlushanjeObjekat", 1]));
+  let loudest = -1;
+  for (let i = 0; i < 30; ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    loudest = Math.max(loudest, (await micState()).peak);
+  }
+  await new Promise((r) => setTimeout(r, 2000));
+  const stillRecording = (await micState()).peak >= 0;
+  check(granted.permission === 2 && granted.asks >= 1 && loudest > 0.01 && stillRecording,
+        `the dialog's OK asked the browser (granted), a listening window heard the fake microphone (loudest ${loudest.toFixed(3)}) ` +
+        `and the cat went on recording what it heard`);
 
   const box = await page.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();
@@ -202,6 +232,47 @@ try {
     const read = await again.evaluate(() => Module.ccall("purrlo_store_int", "number", ["string"], ["SmokeKeptValue"]));
     check(read === kept, `a commit ${ms} ms before the tab was killed is there when it opens again (${read}, ${kept} wanted)`);
     await again.close();
+  }
+
+  // A browser that refuses the microphone: the dialog's OK asks once, the refusal
+  // reaches the game, and no listening window opens a capture (or asks again).
+  {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.evaluateOnNewDocument(countMicrophoneAsks, true);
+    await tab.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+    await tab.goto(url);
+    await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+    const on = (name) => tab.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
+    const tapOn = async (name) => {
+      const xy = await tab.evaluate((n) => {
+        const p = Module._malloc(8);
+        const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
+        const r = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
+        Module._free(p);
+        return r;
+      }, name);
+      if (xy) await tab.touchscreen.tap(xy[0], xy[1]);
+    };
+    let home = false;
+    for (let i = 0; i < 300 && !home; ++i) {
+      if (await on("DugmeKuhinja")) home = true;
+      else if (await on("OKDugme")) await tapOn("OKDugme");
+      else if (await on("ContinueButton")) await tapOn("ContinueButton");
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    await tab.evaluate(() => Module.ccall("purrlo_set_active", "number", ["string", "number"], ["SlushanjeObjekat", 1]));
+    let opened = false;
+    for (let i = 0; i < 20; ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+      opened = opened || (await tab.evaluate(() => Module._purrlo_mic_peak())) >= 0;
+    }
+    const refused = await tab.evaluate(() => ({ permission: Module._purrlo_mic_permission(), asks: window.purrloMicAsks }));
+    check(home && refused.permission === 3 && refused.asks === 1 && !opened,
+          `a refused microphone: asked once at the dialog's OK, the game knows (${JSON.stringify(refused)}), ` +
+          `no capture opened for a listening window`);
+    await context.close();
   }
 
   // Installable: Chromium reads the manifest without complaint and its icons are there.
