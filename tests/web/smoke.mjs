@@ -134,6 +134,15 @@ try {
          `(${run.unchanged} of ${run.frames} frames unchanged and not drawn again; the game's own work ` +
          `${run.workMs.toFixed(1)} ms a frame, the rest is the browser's, here drawing WebGL in software)`);
 
+  // The sound goes out through the page's AudioWorklet, not SDL's ScriptProcessorNode.
+  const sound = await page.evaluate(() => {
+    const a = Module.purrloAudio;
+    return { worklet: !!(a && a.node), state: a && a.context ? a.context.state : "none",
+             seconds: a ? a.sent / 44100 : 0, peak: a ? a.peak : 0, sdl: !!(Module.SDL2 && Module.SDL2.audio) };
+  });
+  check(sound.worklet && sound.state === "running" && sound.seconds > 1 && sound.peak > 0.001 && !sound.sdl,
+        `the pet home's sound plays through the page's AudioWorklet (${JSON.stringify(sound)})`);
+
   // The dialog's OK asked the browser, which granted the fake microphone: a listening
   // window hears its beeps, and the cat keeps recording past the window's end.
   const micState = () => page.evaluate(() => ({ permission: Module._purrlo_mic_permission(), peak: Module._purrlo_mic_peak(),

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
 #include "platform/capture.h"
@@ -41,6 +43,12 @@ EM_JS(int, purrlo_page_backs, (), {
     d.backs = 0;
     return n;
 });
+// The sound worklet (web/shell.js): opened (false where the browser has none), the
+// frames it wants now, and the frames mixed for it.
+EM_JS(int, purrlo_audio_open, (int rate), { return Module.purrloAudio && Module.purrloAudio.open(rate) ? 1 : 0; });
+EM_JS(int, purrlo_audio_wanted, (), { return Module.purrloAudio ? Module.purrloAudio.wanted() : 0; });
+EM_JS(void, purrlo_audio_push, (const float* samples, int n), { Module.purrloAudio.push(samples, n); });
+
 // The browser's microphone prompt, and its answer (0 none yet, 1 granted, 2 refused).
 EM_JS(void, purrlo_mic_ask, (), {
     if (!Module.purrloMic) return;
@@ -131,10 +139,24 @@ private:
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
-        } else if (firstFrameSaid_ && !audio_) {
+        } else if (firstFrameSaid_ && !audio_ && !worklet_) {
             // Opened after the first picture, which it would hold back (the page's audio
-            // starts on the first touch in any case).
-            audio_ = OpenAudioOutput(false);
+            // starts on the first touch in any case). SDL's output where no worklet can be.
+            worklet_ = purrlo_audio_open(kSampleRate) != 0;
+            if (!worklet_) audio_ = OpenAudioOutput(false);
+        }
+        if (worklet_) FeedWorklet();
+    }
+
+    // Mixes what the worklet wants queued, in pieces of the buffer made once.
+    void FeedWorklet() {
+        int wanted = purrlo_audio_wanted();
+        mixed_.resize(kMixPiece);
+        while (wanted > 0) {
+            const int n = std::min(wanted, kMixPiece);
+            Mixer::Instance().Render(mixed_.data(), n);
+            purrlo_audio_push(mixed_.data(), n);
+            wanted -= n;
         }
     }
 
@@ -213,6 +235,9 @@ private:
     double ratio_ = 0;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
+    static constexpr int kMixPiece = 2048;
+    std::vector<float> mixed_;
+    bool worklet_ = false;
     int insetFrames_ = 0;
     bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
 };
