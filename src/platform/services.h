@@ -93,4 +93,10 @@ Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds, bool ope
 // spaces or control characters).
 bool IsOpenableLink(const std::string& url);
 
+// The form of an openable link that is handed on: a mailto link keeps only its
+// "subject" and "body" fields (a query such as ?attach= or ?cc= is dropped, so a
+// link cannot make the mail program attach a file or copy someone in); other links
+// are unchanged.
+std::string LinkAsOpened(const std::string& url);
+
 }  // namespace purrlo

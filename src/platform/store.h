@@ -2,6 +2,7 @@
 // The persistent key-value settings store (int, float and string values).
 // A missing int reads 0, a missing float 0, a missing string "".
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,14 @@
 namespace purrlo {
 
 using StoreValue = std::variant<int, float, std::string>;
+
+// a + b, held at the int limits instead of wrapping (counters and scores stay finite).
+constexpr int SaturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    if (s > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (s < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(s);
+}
 
 class Store {
 public:
@@ -29,8 +38,8 @@ public:
     void SetInt(const std::string& key, int v) { Set(key, v); }
     void SetFloat(const std::string& key, float v) { Set(key, v); }
     void SetString(const std::string& key, const std::string& v) { Set(key, v); }
-    // Adds one to a stored counter and returns it; a counter at the largest int stays there.
-    int IncrementInt(const std::string& key);
+    // Adds `by` to a stored counter and returns it; the sum stops at the int limits.
+    int IncrementInt(const std::string& key, int by = 1);
 
     // Called after each write that changed the stored value (the trace listens here).
     std::function<void(const std::string& key, const StoreValue& value)> onChange;

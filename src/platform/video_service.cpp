@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/frame_capture.h"
+#include "platform/utf8_safe.h"
 #include "platform/video_encoder.h"
 
 extern char** environ;
@@ -26,8 +27,9 @@ std::string ForFileName(const std::string& title) {
     std::string out;
     for (unsigned char c : title) {
         if (std::isalnum(c) || c == ' ' || c == '-' || c >= 0x80) out += static_cast<char>(c);
-        if (out.size() >= 60) break;
+        if (out.size() >= 64) break;
     }
+    out.resize(Utf8CutLength(out, 60));
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }

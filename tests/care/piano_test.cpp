@@ -90,6 +90,35 @@ TEST(Piano, HoldingOneKeyAndSlidingAnotherFingerPlaysEachKeyOnce) {
     for (int f = 0; f < SviranjeSoba::kPrsti; ++f) EXPECT_EQ(h.room().pomNote[f], -1);
 }
 
+// Two fingers hold keys 3 and 6; one lifts. In the next frame only its key goes up, the
+// other finger still holds its key, and that finger's later slide still plays.
+TEST(Piano, LiftingOneOfTwoFingersReleasesOnlyItsKey) {
+    struct Case { int lifted, kept, keptKey, liftedKey; };
+    for (const Case c : {Case{1, 0, 3, 6}, Case{0, 1, 6, 3}}) {
+        SCOPED_TRACE("finger " + std::to_string(c.lifted) + " lifts");
+        Piano h;
+        h.Enter();
+        h.Down(h.Key(3), 0);
+        h.Down(h.Key(6), 1);
+        h.game.Frames(1);
+        ASSERT_TRUE(h.Pressed(3) && h.Pressed(6));
+        auto& in = h.game.engine().input();
+        in.PointerUp(c.lifted, h.Key(c.liftedKey));
+        h.game.Frames(1);
+        h.game.Frames(1);
+        EXPECT_FALSE(h.Pressed(c.liftedKey));
+        EXPECT_TRUE(h.Pressed(c.keptKey));
+        EXPECT_EQ(h.room().pomNote[c.lifted], -1);
+        EXPECT_EQ(h.room().pomNote[c.kept], c.keptKey);
+        size_t from = h.game.TraceSize();
+        h.Slide(h.Key(10), c.kept);
+        h.game.Frames(1);
+        EXPECT_EQ(h.Played(10, from), 1);
+        EXPECT_TRUE(h.Pressed(10));
+        EXPECT_FALSE(h.Pressed(c.keptKey));
+    }
+}
+
 TEST(Piano, ANoteMovesTheCatForAMomentAndThrowsTwoParticles) {
     Piano h;
     h.Enter();

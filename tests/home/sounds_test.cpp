@@ -87,14 +87,18 @@ TEST(HomeSounds, TheAmbientBedHushesWhileTheMicrophoneListens) {
     auto* src = h.game.engine().world().Find("Ambijent")->Get<AudioSource>();
     h.Run("wait 1\nmic silence");
     int listening = 0;
-    for (int i = 0; i < 60 * 12; ++i) {
+    float between = 0;  // the loudest the bed got after a window, before the next one
+    for (int i = 0; i < 60 * 14; ++i) {
         h.game.Frames(1);
         if (Microphone::Instance().IsRecording()) {
             ++listening;
-            EXPECT_EQ(src->volume, 0.f);
+            EXPECT_EQ(src->volume, 0.f) << "out of what the microphone hears";
+        } else if (listening > 0) {
+            between = std::max(between, src->volume);
         }
     }
     ASSERT_GT(listening, 0) << "the idle cat listened";
+    EXPECT_GT(between, 0.15f) << "the bed comes back in the gap between two windows";
     h.Run("mic none\nwait 8");
     EXPECT_FALSE(Microphone::Instance().IsRecording());
     EXPECT_GT(src->volume, 0.1f);

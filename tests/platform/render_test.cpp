@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/frame_capture.h"
 #include "platform/particles.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_internal.h"
@@ -344,6 +346,61 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {
     EXPECT_EQ(drawer->framesSkipped(), 4u);
     drawer->DrawFrame(*engine);
     EXPECT_EQ(drawer->framesSkipped(), 5u);
+}
+
+// A recording that wants every frame; keeps the colour at the centre of each.
+struct EveryFrame : FrameSink {
+    bool WantsFrame(double) override { return true; }
+    void TakeFrame(std::vector<uint8_t>& px, int w, int h, double) override {
+        const size_t at = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+        centres.push_back({px[at + 2], px[at + 1], px[at]});
+    }
+    std::vector<Rgb> centres;
+};
+
+// While a gameplay video records, an unchanged frame is drawn and handed over all the same.
+TEST_F(RenderTest, WhileAVideoRecordsNoUnchangedFrameIsSkipped) {
+    AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetSkipUnchanged(true);
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 5; ++i) drawer->DrawFrame(*engine);
+    engine->frameSink = nullptr;
+    EXPECT_EQ(video.centres.size(), 5u);
+    EXPECT_EQ(drawer->framesSkipped(), 0u);
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 1u) << "the recording over, unchanged frames are skipped again";
+}
+
+// A frame that needs art not ready yet is held back (not drawn, not recorded, not
+// counted as skipped) and drawn once the art is ready, then skipped when steady.
+TEST_F(RenderTest, AFrameHeldForArtIsDrawnOnceTheArtIsReady) {
+    AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetSkipUnchanged(true);
+    drawer->DrawFrame(*engine);
+    bool decoding = true;
+    sdl::HoldSvgWhileDecoding([&](const std::string& svg) { return decoding && svg.find("#00ff00") != std::string::npos; });
+    struct Release {
+        ~Release() { sdl::HoldSvgWhileDecoding(nullptr); }
+    } release;
+    AddSprite("green", SquareSvg("#00ff00"), {0, 0, -1});  // in front, over the centre
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 3; ++i) {
+        drawer->DrawFrame(*engine);
+        EXPECT_TRUE(drawer->waitingForArt());
+    }
+    EXPECT_TRUE(video.centres.empty()) << "no half-made frame";
+    decoding = false;
+    drawer->DrawFrame(*engine);
+    EXPECT_FALSE(drawer->waitingForArt());
+    ASSERT_EQ(video.centres.size(), 1u);
+    EXPECT_NEAR(video.centres[0].g, 255, 6);
+    EXPECT_NEAR(video.centres[0].r, 0, 6);
+    engine->frameSink = nullptr;
+    EXPECT_EQ(drawer->framesSkipped(), 0u);
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 1u);
 }
 
 TEST_F(RenderTest, BrokenSvgDrawsNothingAndIsReportedOnce) {

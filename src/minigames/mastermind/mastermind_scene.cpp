@@ -253,7 +253,9 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     obj.Add<ObjashnjenjeMaster>();
     Tama(obj, 40);
     kG.Slika(obj, "Oblak", "hint_bubble", {0, -2.6f, -0.5f}, {6.2f, 2.2f}, 41);
-    t.prvi[27] = &mini::Natpis(obj, "Tekst", "Tap a colour, then a hole.", {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
+    t.prvi[27] = &mini::Natpis(obj, "Tekst", "Tap the colours to fill the row. Tap a peg to take it back.",
+                               {0, -2.45f, -0.6f}, 0.4f, kTamno, 42, 5.4f);
+    t.prvi[27]->maxLines = 2;
     GameObject& ruka = kG.Slika(obj, "Ruka", "hand", {-1.8f, -4.55f, -0.6f}, {1.1f, 1.1f}, 43);
     kG.Klipovi(ruka, {"ruka_tap"});
 

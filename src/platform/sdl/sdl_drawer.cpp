@@ -184,6 +184,8 @@ private:
             if (w != engine.screen().width || h != engine.screen().height) Resize(engine.screen().width, engine.screen().height);
         }
         log_ = &engine.log();
+        // Bodies and cameras where the frame's time shows them, between physics steps.
+        Engine::DrawnPositions drawn(engine);
         ++frame_;
         budget_ = kRasterBudget;
         contentChanged_ = false;

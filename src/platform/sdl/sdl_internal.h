@@ -47,6 +47,11 @@ private:
     bool waiting_ = false;
 };
 
+// For tests of the native build: while `hold` says so for an SVG's text, it is not
+// drawable yet, as the browser build's images are while the page decodes them (empty:
+// every SVG is ready at once, as natively).
+void HoldSvgWhileDecoding(std::function<bool(const std::string& svg)> hold);
+
 // The SVG text with the `opacity` of lone unstroked shapes moved to their fill
 // (the same picture, drawn without a scratch surface per shape).
 std::string FlattenShapeOpacity(const std::string& svg);

@@ -26,8 +26,9 @@ public:
             return;
         }
         // noopener windows come back as null even when opened; a blocked pop-up looks the same.
-        purrlo_open_window(url.c_str());
-        log_.Write("asked the browser to open link " + what + ": " + url);
+        const std::string opened = LinkAsOpened(url);
+        purrlo_open_window(opened.c_str());
+        log_.Write("asked the browser to open link " + what + ": " + opened);
     }
     bool RemindersOutliveTheGame() const override { return false; }
     void ScheduleNotification(int secondsFromNow, const std::string& text) override {
