@@ -271,16 +271,19 @@ try {
       else if (await on("ContinueButton")) await tapOn("ContinueButton");
       await new Promise((r) => setTimeout(r, 100));
     }
+    // A player past the tutorial, whom the cat tells why it cannot hear.
+    await tab.evaluate(() => Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["tutorijal", 1]));
     await tab.evaluate(() => Module.ccall("purrlo_set_active", "number", ["string", "number"], ["SlushanjeObjekat", 1]));
-    let opened = false;
+    let opened = false, hint = false;
     for (let i = 0; i < 20; ++i) {
       await new Promise((r) => setTimeout(r, 100));
       opened = opened || (await tab.evaluate(() => Module._purrlo_mic_peak())) >= 0;
+      hint = hint || await on("NapomenaNeCujem");
     }
     const refused = await tab.evaluate(() => ({ permission: Module._purrlo_mic_permission(), asks: window.purrloMicAsks }));
-    check(home && refused.permission === 3 && refused.asks === 1 && !opened,
+    check(home && refused.permission === 3 && refused.asks === 1 && !opened && hint,
           `a refused microphone: asked once at the dialog's OK, the game knows (${JSON.stringify(refused)}), ` +
-          `no capture opened for a listening window`);
+          `no capture opened for a listening window, and the cat says it cannot hear (${hint})`);
     await context.close();
   }
 
