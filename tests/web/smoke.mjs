@@ -71,7 +71,8 @@ try {
     const paint = performance.getEntriesByName("first-contentful-paint")[0];
     return paint ? paint.startTime : NaN;
   });
-  budget(firstPicture <= 300, `first picture (the page's loader) ${firstPicture.toFixed(0)} ms, at most 300 ms`);
+  console.log(`first picture (the page's loader) ${firstPicture.toFixed(0)} ms in the browser's first tab, ` +
+              `which also waits for its graphics process to start (the figures at the end are new tabs)`);
   const served = await page.evaluate(() => performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
     .filter((e) => /index\.|\/$/.test(e.name)).reduce((n, e) => n + (e.encodedBodySize || 0), 0));
   console.log(`served compressed: ${(served / 1e6).toFixed(2)} MB went over the wire for the page's four files`);
@@ -349,7 +350,10 @@ try {
     if (slower) await (await tab.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: slower });
     await tab.goto(url);
     await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 60000 });
-    const ms = await tab.evaluate(() => [Module.purrloFirstFrameMs, Module.purrloTimes.main]);
+    const ms = await tab.evaluate(() => {
+      const paint = performance.getEntriesByName("first-contentful-paint")[0];
+      return [Module.purrloFirstFrameMs, Module.purrloTimes.main, paint ? paint.startTime : NaN];
+    });
     await tab.close();
     return ms;
   };
@@ -360,9 +364,10 @@ try {
   const slowContext = await browser.createBrowserContext();
   const slow = await firstFrameIn(slowContext, 4);
   await slowContext.close();
-  const figure = (t) => `${t[0].toFixed(0)} ms (main at ${t[1].toFixed(0)})`;
-  budget(cold[0] <= 1000 && slow[0] <= 1000, `first frame: cold ${figure(cold)}, warm ${figure(warm)}, ` +
-         `cold with the CPU 4x slower ${figure(slow)}; at most 1000 ms`);
+  const figure = (t) => `${t[0].toFixed(0)} ms (first picture at ${t[2].toFixed(0)}, main at ${t[1].toFixed(0)})`;
+  budget(cold[0] <= 1000 && slow[0] <= 1000 && cold[2] <= 300 && slow[2] <= 300,
+         `first frame: cold ${figure(cold)}, warm ${figure(warm)}, cold with the CPU 4x slower ${figure(slow)}; ` +
+         `at most 1000 ms, the first picture at most 300 ms`);
   if (failures.length) console.log(logs.slice(-40).join("\n"));
 } catch (e) {
   failures.push(String(e));
