@@ -4,6 +4,8 @@
 #include <span>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -32,9 +34,16 @@ void Microphone::SetDevice(std::unique_ptr<CaptureDevice> device) {
     }
 }
 
+void Microphone::AskPermission() {
+    if (!askPlatform || permission_ == Permission::Asking) return;
+    permission_ = Permission::Asking;
+    askPlatform();
+}
+
 bool Microphone::Start(ClipRef clip, bool loop) {
     End();
-    if (!device_ || !clip || clip->samples.empty()) return false;
+    // Opening the device would ask the player again, who has just said no.
+    if (!device_ || !clip || clip->samples.empty() || refused()) return false;
     if (!device_->Open()) return false;
     {
         MixerLock lock;
@@ -142,12 +151,23 @@ bool ReadWavFile(const std::string& path, std::vector<float>& out, std::string& 
         error = "cannot read " + path + " as a sound file";
         return false;
     }
-    std::ifstream f(path, std::ios::binary);
+    // Read by hand: a file that lies about its size (/proc/self/mem says 0, then fails
+    // to read) must give an error, not an exception out of the stream.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f) {
         error = "cannot read " + path;
         return false;
     }
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> d;
+    unsigned char chunk[65536];
+    while (size_t n = std::fread(chunk, 1, sizeof chunk, f.get())) {
+        d.insert(d.end(), chunk, chunk + n);
+        if (d.size() > kNajvecaDatoteka) break;
+    }
+    if (std::ferror(f.get()) || d.size() > kNajvecaDatoteka) {
+        error = "cannot read " + path + " as a sound file";
+        return false;
+    }
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
         error = path + " is not a WAV file";
         return false;

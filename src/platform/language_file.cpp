@@ -9,10 +9,19 @@
 namespace purrlo {
 namespace {
 
+// All character data below `node`, in document order. Walked without recursion: a
+// damaged file may nest elements deeper than the stack would hold.
 void InnerText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    pugi::xml_node c = node.first_child();
+    while (c) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
-        else if (c.type() == pugi::node_element) InnerText(c, out);
+        if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c && c != node && !c.next_sibling()) c = c.parent();
+        if (!c || c == node) break;
+        c = c.next_sibling();
     }
 }
 

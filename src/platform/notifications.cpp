@@ -8,6 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/spawn.h"
+#include "platform/utf8_safe.h"
 
 namespace purrlo {
 
@@ -23,7 +24,7 @@ std::string SafeForUnit(const std::string& text) {
         else if (c == '%') out += "\xEF\xBC\x85";  // FULLWIDTH PERCENT SIGN
         else if (c == '\n' || c >= 0x20) out += static_cast<char>(c);
     }
-    if (out.size() > 1000) out.resize(1000);
+    out.resize(Utf8CutLength(out, 1000));
     return out;
 }
 
@@ -105,10 +106,13 @@ private:
 }  // namespace
 
 std::vector<std::string> ReminderTimerCommand(int seconds, const std::string& text, const std::string& unit) {
-    std::string title = text, body;
-    if (size_t nl = text.find('\n'); nl != std::string::npos) {
-        title = text.substr(0, nl);
-        body = text.substr(nl + 1);
+    // The first line that says something is the title (a text may begin with a line
+    // break), the rest the body.
+    const size_t from = std::min(text.find_first_not_of(" \n"), text.size());
+    std::string title = text.substr(from), body;
+    if (size_t nl = title.find('\n'); nl != std::string::npos) {
+        body = title.substr(nl + 1);
+        title.resize(nl);
     }
     std::vector<std::string> argv{"systemd-run",
                                   "--user",

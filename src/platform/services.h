@@ -60,6 +60,9 @@ public:
     // the text's first line is its title. Cancel removes the one scheduled before.
     virtual void ScheduleNotification(int secondsFromNow, const std::string& text) = 0;
     virtual void CancelNotification() = 0;
+    // False where a reminder cannot reach the player once the game has closed (a browser
+    // tab): the settings then offer no reminders switch.
+    virtual bool RemindersOutliveTheGame() const { return true; }
     // Puts a text on the clipboard; false when it could not.
     virtual bool CopyToClipboard(const std::string& text) = 0;
     virtual void SubmitScore(const std::string& board, int score) = 0;
@@ -89,5 +92,11 @@ Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds, bool ope
 // Whether OpenLink would hand this URL to the browser (https and mailto only, no
 // spaces or control characters).
 bool IsOpenableLink(const std::string& url);
+
+// The form of an openable link that is handed on: a mailto link keeps only its
+// "subject" and "body" fields (a query such as ?attach= or ?cc= is dropped, so a
+// link cannot make the mail program attach a file or copy someone in); other links
+// are unchanged.
+std::string LinkAsOpened(const std::string& url);
 
 }  // namespace purrlo

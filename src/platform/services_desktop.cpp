@@ -212,13 +212,14 @@ public:
             log_.Write("link " + what + " not opened in a headless run: " + url);
             return;
         }
-        Spawned s = SpawnProgram({"xdg-open", url});
+        const std::string opened = LinkAsOpened(url);
+        Spawned s = SpawnProgram({"xdg-open", opened});
         if (!s.started()) {
             log_.Write("could not open link " + what + ": xdg-open failed to start (" + std::to_string(s.error) + ")");
             return;
         }
         children_.Add(s.pid);
-        log_.Write("opened link " + what + " in the browser: " + url);
+        log_.Write("opened link " + what + " in the browser: " + opened);
     }
 
     void CheckInternet() override {
@@ -266,6 +267,32 @@ private:
 }  // namespace
 
 bool IsOpenableLink(const std::string& url) { return IsOpenableUrl(url); }
+
+std::string LinkAsOpened(const std::string& url) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    if (lower(url.substr(0, 7)) != "mailto:") return url;
+    const size_t q = url.find('?');
+    if (q == std::string::npos) return url.substr(0, url.find('#'));
+    std::string out = url.substr(0, q);
+    const std::string query = url.substr(q + 1, url.find('#', q) - q - 1);
+    char sep = '?';
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        const std::string field = query.substr(start, end - start);
+        const std::string name = lower(field.substr(0, field.find('=')));
+        if (name == "subject" || name == "body") {
+            out += sep + field;
+            sep = '&';
+        }
+        start = end + 1;
+    }
+    return out;
+}
 
 Services MakeDesktopServices(Trace& trace, Log& log, bool simulatedAds, bool openLinks) {
     Services s;

@@ -29,6 +29,13 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
+size_t Utf8CutLength(std::string_view s, size_t max) {
+    if (s.size() <= max) return s.size();
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
+    return n;
+}
+
 std::string SafeText(std::string_view s, size_t cap) {
     std::string out;
     out.reserve(s.size() < cap ? s.size() : cap + 24);

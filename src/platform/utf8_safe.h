@@ -16,6 +16,10 @@ size_t Utf8SequenceLength(std::string_view s, size_t i);
 // "...(5242880 bytes)".
 std::string SafeText(std::string_view s, size_t cap);
 
+// The length of the longest prefix of `s` of at most `max` bytes that does not end
+// inside a UTF-8 character (a cut there would leave half a character).
+size_t Utf8CutLength(std::string_view s, size_t max);
+
 // The form for a value quoted in a log line: SafeText at 200 bytes.
 inline std::string LogValue(std::string_view s) { return SafeText(s, 200); }
 

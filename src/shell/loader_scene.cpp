@@ -1,5 +1,7 @@
 #include "shell/loader_scene.h"
 
+#include "game/layout.h"
+
 #include "l10n/xmlPrvaScena.h"
 #include "game/scene_kit.h"
 #include "platform/animation.h"
@@ -99,6 +101,9 @@ void BuildLoader(Engine& e) {
     mainCam.depth = 1;
     mainCam.clearBackground = false;
     mainCam.cullingMask = ~LayerBit(kLayerUI);
+    // A tall phone sees the 9:16 width of both, and more above and below.
+    hudObj.Add<FitCameraWidth>();
+    mainObj.Add<FitCameraWidth>();
 
     // The hub and its neighbours are made once; a later entry finds them alive.
     GameObject* hubObj = Persistent(e, scene0::kHub);
@@ -140,7 +145,9 @@ void BuildLoader(Engine& e) {
     fake.HudCamera = &hud;
     fake.komunikacija = hubObj->Get<Komunikacija>();
 
-    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14});
+    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14})
+        .Add<CoverScreen>()
+        .size = {14, 14};
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
     {
         GameObject& lice = SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
@@ -174,7 +181,9 @@ void BuildLoader(Engine& e) {
         f.color = {1.0f, 0.55f, 0.22f, 1};
         f.sortingOrder = 4;
         SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI, {13.8f, 1.9f});
-        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI, {1.7f, 1.7f});
+        // Rides the front of the fill (FakeLoader moves it as the bar grows).
+        fake.sapica = &SpriteObj(grupa, "Sapica", "art/common/paw", {-6.5f + FakeLoader::kSapicaIza, 1.05f, -0.01f}, 7,
+                                 kLayerUI, {1.7f, 1.7f});
         fake.loaderBar = &bar;
     }
     fake.loaderObject = &grupa;
@@ -192,18 +201,40 @@ void BuildLoader(Engine& e) {
     auto& micScript = mic.Add<mikrofonEkran>();
     micScript.loader = &loader;
     {
+        // The dialog is drawn for a 9:16 screen and scaled down to fit any other: a box
+        // round the panel (its centre 0.55 up, 6.2 x 6.6) centred on the dialog.
+        FitToScreen& fit = mic.Add<FitToScreen>();
+        fit.size = {6.2f, 2 * (0.55f + 3.3f)};
+        fit.margin = 0.15f;
         GameObject& dim = kit::Child(mic, {"Zatamnjenje", {0, 0, 1}});
         auto& r = dim.Add<RectRenderer>();
-        r.size = {60, 60};
+        r.size = {layout::kBlockerSize, layout::kBlockerSize};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
+        // Read at phone size: the card holds the microphone, two lines of large text
+        // and the two answers side by side, with no empty band between them.
         SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault, {6.2f, 6.6f});
-        Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, 0.0f, 0.4f}, 0.4f,
-             kBraon, 102, kLayerDefault, 5.0f);
-        GameObject& ok =
-            SpriteObj(mic, scene0::kOK, "art/common/button", {0, -1.75f, 0.3f}, 103, kLayerDefault, {2.6f, 1.0f});
-        Button(ok, {2.6f, 1.0f});
-        Text(ok, "TextOK", "OK", {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 0, true);
+        TextRenderer& tekst = Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.",
+                                   {0, -0.35f, 0.4f}, 0.48f, kBraon, 102, kLayerDefault, 5.3f);
+        tekst.maxLines = 3;
+        struct Odgovor {
+            const char* ime;
+            const char* tekst;
+            const char* natpis;
+            float x;
+            Color boja;
+        };
+        const Odgovor odgovori[] = {
+            {scene0::kNijeSada, "TextNijeSada", "Not now", -1.38f, {0.86f, 0.8f, 0.74f, 1}},
+            {scene0::kOK, "TextOK", "OK", 1.38f, Color::White()},
+        };
+        for (const Odgovor& o : odgovori) {
+            GameObject& b = kit::Child(mic, {o.ime, {o.x, -1.75f, 0.3f}, kLayerDefault});
+            kit::AddSprite(b, {.art = "art/common/button", .size = {2.55f, 1.05f}, .fallback = {1.0f, 0.8f, 0.6f, 1},
+                               .order = 103, .tint = o.boja});
+            Button(b, {2.55f, 1.05f});
+            Text(b, o.tekst, o.natpis, {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 2.2f, true);
+        }
     }
     fake.mikrofonEkran = &mic;
 
@@ -211,6 +242,7 @@ void BuildLoader(Engine& e) {
     GameObject& jezik = w.Create("Jezik");
     auto& xml = jezik.Add<xmlPrvaScena>();
     xml.TextMic = mic.FindChild("TextMic")->Get<TextRenderer>();
+    xml.TextNijeSada = mic.FindChild(scene0::kNijeSada)->FindChild("TextNijeSada")->Get<TextRenderer>();
     xml.TextContinue = &tc;
 
     auto* hubScript = hubObj->Get<Komunikacija>();

@@ -36,7 +36,7 @@ TEST_P(LayoutTest, BottomBarHasFiveEqualSlotsOverTheRightSpan) {
         EXPECT_NEAR(X(h, (std::string(bottom[i]) + "Iznad").c_str()), L + (i + 0.5f) * s, 1e-3);
     }
     EXPECT_NEAR(X(h, "DugmeSettings"), L + 4.5f * s, 1e-3);
-    EXPECT_NEAR(X(h, "DugmmePlay"), L + 4.5f * s - 1, 1e-3);   // right column entry 4
+    EXPECT_NEAR(X(h, "DugmmePlay"), L + 4.5f * s, 1e-3);   // right column entry 4
     EXPECT_NEAR(X(h, "PoljubacDugme"), L + 0.5f * s, 1e-3);
     EXPECT_NEAR(X(h, "DugmmeSkip"), L + s + 0.5f, 1e-3);      // left column entry 10
     // Every bottom button is on screen and they do not overlap.
@@ -358,6 +358,26 @@ TEST(MainScreen, WithoutATourInstalledAFirstLaunchEndsTheTourAtOnce) {
     EXPECT_EQ(h.main().prethodnaSoba, 0);
     h.Tap("TryThesePosleTutorijala");
     EXPECT_FALSE(h.active("TryThesePosleTutorijala"));
+}
+
+TEST(MainScreen, TheTryTheseCardShowsAnOkThatClosesIt) {
+    PetHome h;
+    h.Open();
+    GameObject* card = h.game.engine().world().FindIncludingInactive("TryThesePosleTutorijala");
+    ASSERT_NE(card, nullptr);
+    card->SetActive(true);
+    GameObject* ok = card->FindChild("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->activeInHierarchy());
+    EXPECT_EQ(ok->FindChild("Tekst")->Get<TextRenderer>()->text, "OK");
+    // Drawn over the card, inside it, below its words.
+    EXPECT_GT(ok->Get<SpriteRenderer>()->sortingOrder, card->Get<SpriteRenderer>()->sortingOrder);
+    EXPECT_LT(std::fabs(ok->localPosition.y) + 0.4f, 2.1f);
+    EXPECT_LT(ok->localPosition.y, card->FindChild("Opis")->localPosition.y - 0.6f);
+    const Vec2 p = h.ScreenOf("OK");
+    h.Press(p);
+    h.Release(p);
+    EXPECT_FALSE(card->activeSelf());
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST(Wav, ChannelsAreMixedAndOtherRatesResampled) {
     EXPECT_FALSE(ReadWavFile(dir.path() + "/missing.wav", out, err));
     EXPECT_FALSE(ReadWavFile("/dev/zero", out, err)) << "a device never ends";
     EXPECT_FALSE(ReadWavFile(dir.path(), out, err));
+    EXPECT_FALSE(ReadWavFile("/proc/self/mem", out, err)) << "a file that says it is empty and fails to read";
 }
 
 TEST(Capture, TheScriptedMicrophoneHearsFromTheCommandOn) {

@@ -41,6 +41,20 @@ TEST(LanguageFile, MalformedInputIsReportedNotThrown) {
     EXPECT_FALSE(ParseLanguageFile("<r><a>open</r>").ok);
 }
 
+TEST(LanguageFile, DeeplyNestedEntryIsReadWithoutExhaustingTheStack) {
+    const int depth = 300000;
+    std::string xml = "<r><a>x";
+    for (int i = 0; i < depth; ++i) xml += "<i>";
+    xml += "deep";
+    for (int i = 0; i < depth; ++i) xml += "</i>";
+    xml += "y</a><b>next</b></r>";
+    const LanguageFile f = ParseLanguageFile(xml);
+    ASSERT_TRUE(f.ok) << f.error;
+    ASSERT_EQ(f.entries.size(), 2u);
+    EXPECT_EQ(f.entries[0].text, "xdeepy");
+    EXPECT_EQ(f.entries[1].text, "next");
+}
+
 TEST(LanguageFile, ScaleIsADecimalNumberWithAPointWhateverTheLocale) {
     struct Case { const char* text; std::optional<float> value; };
     const std::vector<Case> cases = {

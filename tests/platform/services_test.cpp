@@ -17,6 +17,7 @@
 #include "platform/script.h"
 #include "platform/notifications.h"
 #include "platform/services.h"
+#include "platform/utf8_safe.h"
 
 using namespace purrlo;
 namespace fs = std::filesystem;
@@ -153,6 +154,17 @@ TEST(Links, OnlyWebAndMailLinksAreOpenable) {
     for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.url), c.ok) << c.url;
 }
 
+TEST(Links, MailLinksKeepOnlyTheirSubjectAndBody) {
+    struct Case { const char* url; const char* opened; } cases[] = {
+        {"mailto:a@b.test?subject=Hi&attach=/home/x/.ssh/id_rsa&body=Yo", "mailto:a@b.test?subject=Hi&body=Yo"},
+        {"MAILTO:a@b.test?Attach=~/x&CC=c@d.test", "MAILTO:a@b.test"},
+        {"mailto:a@b.test?BODY=x%26y#frag", "mailto:a@b.test?BODY=x%26y"},
+        {"mailto:a@b.test", "mailto:a@b.test"},
+        {"https://example.com/?attach=1", "https://example.com/?attach=1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LinkAsOpened(c.url), c.opened) << c.url;
+}
+
 TEST_F(ServicesTest, LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild) {
     std::string tmpl = (fs::temp_directory_path() / "purrlo-links-XXXXXX").string();
     std::string dir = mkdtemp(tmpl.data());
@@ -228,6 +240,21 @@ TEST(Reminders, TheTimerRunsNotifySendWithTheTextAsPlainArguments) {
     EXPECT_EQ(argv, want);
     EXPECT_EQ(ReminderCancelCommand(),
               (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "purrlo-reminder-*.timer"}));
+}
+
+TEST(Reminders, TheTitleIsTheFirstLineThatSaysSomething) {
+    auto argv = ReminderTimerCommand(60, "\n\nPurrlo misses you\nCome back!", "u");
+    ASSERT_GE(argv.size(), 2u);
+    EXPECT_EQ(argv[argv.size() - 2], "Purrlo misses you");
+    EXPECT_EQ(argv.back(), "Come back!");
+}
+
+TEST(Utf8, ACutNeverEndsInsideACharacter) {
+    struct Case { std::string text; size_t max, length; } cases[] = {
+        {"abc", 10, 3}, {"abcdef", 4, 4}, {"a\xC3\xA9" "b", 2, 1}, {"a\xC3\xA9" "b", 3, 3},
+        {"\xE0\xB8\x9C\xE0\xB8\xB9", 5, 3}, {"\xF0\x9F\x90\xB1x", 3, 0}, {"", 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8CutLength(c.text, c.max), c.length) << c.text << " max " << c.max;
 }
 
 TEST_F(ServicesTest, TheWindowBuildSchedulesAndCancelsThroughTheUserTimer) {

@@ -5,6 +5,7 @@
 
 #include "home/minigames_hub/RasporedHuba.h"
 #include "home/minigames_hub/miniGamesEkran.h"
+#include "game/layout.h"
 #include "game/numbers.h"
 #include "game/scene_kit.h"
 #include "platform/engine.h"
@@ -59,6 +60,9 @@ GameObject* BuildHub(Engine& e) {
     if (GameObject* cam = w.FindIncludingInactive("HudCamera")) hub.HudCamera = cam->Get<Camera>();
     hub.ctrlZvuka = w.FindIncludingInactive("ZvuciSve");
 
+    // Beside the sheet (a landscape or square screen) the pet home is dimmed, and the
+    // dim takes the touches meant for its buttons.
+    layout::AddBlocker(root, {.name = "HubZatamnjenje", .position = {0, 0, 0.6f}, .order = kRed - 1});
     // The sheet: it also keeps touches from reaching the pet home behind it.
     GameObject& pozadina = kit::Child(root, {"HubPozadina", {0, 0, 0.5f}});
     kit::AddSprite(pozadina, {.art = "art/hub/background", .size = {7.8f, 13.4f}, .order = kRed + 0});
@@ -126,11 +130,13 @@ GameObject* BuildHub(Engine& e) {
     GameObject& jos = kit::Child(dole, {"JosNatpis", {-2.2f, -0.4f, -0.2f}});
     kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25,
                        .maxWidth = 1.9f, .maxLines = 2, .bold = true, .entry = tekst::JosAplikacija});
+    hub.drugeAplikacije.push_back(&jos);
     for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
         GameObject& a =
             kit::Child(dole, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -0.4f, -0.2f}});
         kit::AddSprite(a, {.art = kAplikacije[i].slika, .size = {0.85f, 0.85f}, .order = kRed + 24});
         kit::AddTouchBox(a, {0.85f, 0.85f});
+        hub.drugeAplikacije.push_back(&a);
     }
     raspored.Rasporedi();
     return &root;

@@ -26,9 +26,11 @@ public:
             return;
         }
         // noopener windows come back as null even when opened; a blocked pop-up looks the same.
-        purrlo_open_window(url.c_str());
-        log_.Write("asked the browser to open link " + what + ": " + url);
+        const std::string opened = LinkAsOpened(url);
+        purrlo_open_window(opened.c_str());
+        log_.Write("asked the browser to open link " + what + ": " + opened);
     }
+    bool RemindersOutliveTheGame() const override { return false; }
     void ScheduleNotification(int secondsFromNow, const std::string& text) override {
         trace_.Emit("service", "hooks ScheduleNotification " + std::to_string(secondsFromNow) + " " + QuoteForTrace(text));
         log_.Write("reminder in " + std::to_string(secondsFromNow) + " s " + QuoteForTrace(text) +
