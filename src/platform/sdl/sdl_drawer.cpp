@@ -3,8 +3,11 @@
 //
 // A frame is first built as a list of renderer calls and then run. Sprites are
 // rasterised for the way they are drawn (see sprite_rasters.h): once a sprite has kept
-// its size and turn for a few frames it gets a picture of its own, copied 1:1 at whole
-// pixels; while it changes, its upright picture is scaled and turned by SDL.
+// its size for a few frames (a turn: for two seconds) it gets a picture of its own,
+// copied 1:1 at whole pixels. Meanwhile a turning sprite is turned from its upright
+// picture's pixels by the drawer itself into a kept texture (the last few turns are
+// kept; see turn_pixels.h) and copied 1:1, with the software renderer; otherwise, and
+// for a sprite changing size, its upright picture is scaled and turned by SDL.
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -61,7 +64,7 @@ constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
-constexpr int kHeldTurnFrames = 20;
+constexpr int kHeldTurnFrames = 120;
 
 // A turn is nil when it moves no pixel of the image by half a pixel, or is under a
 // quarter of a degree.
@@ -638,7 +641,7 @@ private:
         if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
         Raster* r = rs.Find(m, {0, 0, tw, th}, frame_);
         // Turns come and go with the animation: two frames at a turn earn it a picture;
-        // where the drawer turns sprites itself, a turn held for a third of a second.
+        // where the drawer turns sprites itself, a turn held for two seconds.
         if (!r && MayMake(rs, m, rs.readable() ? kHeldTurnFrames : 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
         if (!r) return false;
         DrawCommand c;
