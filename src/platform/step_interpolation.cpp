@@ -39,7 +39,7 @@ StepInterpolation::Entry& StepInterpolation::Find(GameObject& obj) {
     return entries_.back();
 }
 
-void StepInterpolation::Record(GameObject& obj, bool teleported) {
+void StepInterpolation::Record(GameObject& obj, bool teleported, bool body) {
     Entry& e = Find(obj);
     const bool fresh = e.seen + 1 != frame_;
     e.seen = frame_;
@@ -47,9 +47,15 @@ void StepInterpolation::Record(GameObject& obj, bool teleported) {
     const float angle = obj.localEulerAngles.z;
     const bool moved = !(now == e.cur) || angle != e.curAngle;
     // Moved in a frame without a step: something else moves it (a camera following a
-    // body a frame late, say). Drawn where it is from now on: smoothing it by the steps
-    // would only make it jump.
-    if (steps_ == 0 && moved && !fresh) e.ownMotion = true;
+    // body a frame late, say), and smoothing it by the steps would only make it jump, so
+    // it is drawn where it is, until a frame without a step finds it still while it is
+    // moving with the steps. Bodies are moved by the steps alone: a script's move is a
+    // teleport, reported by the physics.
+    if (!body && steps_ == 0 && !fresh) {
+        if (moved) e.ownMotion = true;
+        else if (e.movingWithSteps) e.ownMotion = false;
+    }
+    if (steps_ > 0) e.movingWithSteps = moved;
     if (steps_ > 0 && !fresh && !teleported && !e.ownMotion && Vec3::Distance(now, e.cur) <= kJumpPerStep * steps_) {
         e.prev = e.cur;
         e.prevAngle = e.curAngle;

@@ -22,8 +22,9 @@ class StepInterpolation {
 public:
     // Recording, once a frame after its fixed steps (`steps` may be 0).
     void BeginRecord(int steps);
-    // `teleported`: a script put the object somewhere since the last record.
-    void Record(GameObject& obj, bool teleported = false);
+    // `teleported`: a script put the object somewhere since the last record. `body`: a
+    // physics body (only the steps move it; other objects may move on their own).
+    void Record(GameObject& obj, bool teleported = false, bool body = false);
     void EndRecord();  // forgets the objects not recorded this frame
 
     // Puts the recorded objects where they stand `alpha` (0..1) of a step after the
@@ -45,7 +46,8 @@ private:
         int steps = 1;  // steps between prev and cur
         unsigned seen = 0;
         bool applied = false;
-        bool ownMotion = false;  // once seen moving between steps
+        bool ownMotion = false;        // seen moving between steps: drawn where it is
+        bool movingWithSteps = false;  // moved in the last frame that had a step
     };
     Entry& Find(GameObject& obj);
     std::vector<Entry> entries_;

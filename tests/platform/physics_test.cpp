@@ -333,6 +333,16 @@ TEST_F(DrawnBetweenStepsTest, ATeleportIsDrawnAtOnce) {
     body->localPosition = {-20, 0, 0};
     Seen s = Frame();
     EXPECT_LT(s.bodyDrawn, -19.f) << "no frame on the way between the two places";
+    // ...and afterwards the body, and the camera that jumped after it, glide again.
+    camera->localPosition.x = -20;
+    for (int i = 0; i < 12; ++i) Frame();
+    Seen last = Frame();
+    for (int i = 0; i < 12; ++i) {
+        Seen now = Frame();
+        EXPECT_NEAR(now.bodyDrawn - last.bodyDrawn, 3.f / 60, 1e-3f) << "frame " << i;
+        EXPECT_GT(now.cameraDrawn - last.cameraDrawn, 0.01f) << "frame " << i;
+        last = now;
+    }
     // A paused game draws the same place frame after frame.
     engine.time().SetTimeScale(0);
     Seen a = Frame(), b = Frame();
