@@ -20,6 +20,8 @@ int StoredValues(const uint8_t* data, size_t size);
 int TimeStamps(const uint8_t* data, size_t size);
 int HeadlessScript(const uint8_t* data, size_t size);
 int PetHomeInput(const uint8_t* data, size_t size);
+int MiniGameInput(const uint8_t* data, size_t size);
+int StoreFile(const uint8_t* data, size_t size);
 
 // Makes `entry` the libFuzzer entry point of the fuzzer binary built from this file
 // (only there: the test build links every target's entry together).

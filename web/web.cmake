@@ -8,13 +8,16 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl/sdl_window|sdl/svg_raster|video_encoder)[.]cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl/sdl_window|sdl/svg_raster|video_encoder)[.]cpp$|/src/platform/ffmpeg/")
 add_library(purrlo_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(purrlo_platform PUBLIC src)
 target_include_directories(purrlo_platform SYSTEM PUBLIC ${WEB_PREFIX}/include ${WEB_PREFIX}/include/SDL2
                            ${WEB_PREFIX}/include/harfbuzz ${WEB_PREFIX}/include/freetype2 ${WEB_PREFIX}/include/fribidi
                            ${WEB_PREFIX}/include/kissfft)
-target_compile_definitions(purrlo_platform PUBLIC PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets" FRIBIDI_LIB_STATIC kiss_fft_scalar=float)
+target_compile_definitions(purrlo_platform PUBLIC FRIBIDI_LIB_STATIC kiss_fft_scalar=float)
+# The page keeps the assets at /assets of its own file system, so it names no folder of
+# the machine that built it; the node programs read the source tree's.
+target_compile_definitions(purrlo_platform PRIVATE PURRLO_SOURCE_ASSETS="/assets")
 target_link_directories(purrlo_platform PUBLIC ${WEB_PREFIX}/lib)
 target_link_libraries(purrlo_platform PUBLIC ${WEB_LIBS})
 
@@ -24,31 +27,31 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 add_library(purrlo_game OBJECT ${GAME_SOURCES})
 target_link_libraries(purrlo_game PUBLIC purrlo_platform)
 
-set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+# SDL's renderer needs no WebGL extension: enabling them all at start costs the
+# first frame a tenth of a second on a slow phone (and in software GL).
+set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's browser port calls these without asking for them.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
 set(FONT_DIR /usr/share/fonts/truetype/noto)
-set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
+set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 foreach(font NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
   list(APPEND WEB_FILES "SHELL:--preload-file ${FONT_DIR}/${font}.ttf@/usr/share/fonts/${font}.ttf")
 endforeach()
 
-# The page's scripts find the packed assets where the program looks for them.
-file(WRITE ${CMAKE_BINARY_DIR}/assets_path.js "Module.purrloAssets = \"${CMAKE_SOURCE_DIR}/assets\";\n")
 # The page: index.html, index.js, index.wasm and index.data (the assets and fonts).
 add_executable(purrlo src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 set_target_properties(purrlo PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 target_link_libraries(purrlo PRIVATE purrlo_game purrlo_platform)
-target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PURRLO_SOURCE_ASSETS="/assets")
 target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
                     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
-                    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_BINARY_DIR}/assets_path.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
+                    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
 set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js)
 
 # The same program for node, on the real file system: headless runs for the trace check.
 add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 target_link_libraries(purrlo_node PRIVATE purrlo_game purrlo_platform)
-target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # The test areas under node (tests that start a child process skip themselves there).
@@ -61,7 +64,8 @@ if(PURRLO_WEB_TESTS)
       add_executable(test_${area} ${AREA_TESTS} ${TEST_SUPPORT} $<TARGET_OBJECTS:purrlo_game>)
       target_include_directories(test_${area} PRIVATE tests fuzz)
       target_link_libraries(test_${area} PRIVATE purrlo_game purrlo_platform gtest gtest_main)
-      target_compile_definitions(test_${area} PRIVATE PURRLO_BINARY="" PURRLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      target_compile_definitions(test_${area} PRIVATE PURRLO_BINARY="" PURRLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
       # Linked with little optimisation: the tests check behaviour, and each link is long otherwise.
       target_link_options(test_${area} PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1)
     endif()

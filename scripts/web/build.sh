@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ (index.html, index.js, index.wasm,
-# index.data) and, with --tests, the node builds of the headless program and the test areas.
+# index.data, with its manifest, icons and offline worker) and, with --tests, the node builds of the headless program and the test areas.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/web/deps.sh
@@ -17,3 +17,20 @@ if [ $tests = ON ]; then
 else
   cmake --build build-web -j"$jobs" --target purrlo
 fi
+
+# What makes the page an app: its manifest, its icons (drawn by the desktop build's
+# icon maker from our SVG) and the offline worker, whose cache is named after this build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs" --target purrlo_make_icons >/dev/null
+rm -rf build-web/icons build-web/icons.tmp
+build/purrlo_make_icons assets/desktop/org.purrlo.Purrlo.svg build-web/icons.tmp 180 192 512 >/dev/null
+mkdir -p build-web/icons
+for size in 180 192 512; do
+  mv "build-web/icons.tmp/${size}x${size}/apps/org.purrlo.Purrlo.png" "build-web/icons/icon-$size.png"
+done
+rm -rf build-web/icons.tmp
+cp assets/desktop/org.purrlo.Purrlo.svg build-web/icons/icon.svg
+cp web/manifest.webmanifest build-web/
+version="$(cat build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data web/manifest.webmanifest \
+  build-web/icons/* | sha256sum | cut -c1-16)"
+sed "s/@VERSION@/$version/" web/sw.js >build-web/sw.js

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version for wasm from Debian's source packages
 # into ~/.cache/purrlo-web/prefix. Each library is built once per machine (a stamp
-# file marks it); a second run only checks the stamps.
+# file marks it); a second run only checks the stamps. Two runs at once on one machine
+# (a developer's build and CI's) take turns: the second waits on the cache's lock.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 jobs="${PURRLO_WEB_JOBS:-$(nproc)}"
+
+cache="${PURRLO_WEB_CACHE:-$HOME/.cache/purrlo-web}"
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "web deps: another build is preparing $cache; waiting for it"
+  flock 9
+fi
 
 PKGS=(emscripten dpkg-dev tcl cmake pkg-config chromium fonts-noto-core)
 missing=()

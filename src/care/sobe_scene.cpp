@@ -16,20 +16,40 @@ namespace purrlo {
 namespace {
 using namespace care;
 
+// The cat's bed, on the cat's own placement (beside the rig, like its shadow) so it is
+// under the cat whatever the screen. The back draws behind every cat part; the front
+// rim between the body (102, outfit 103) and the head and arms (107 and up), so the
+// legs and the lower body sink into the bed while the head and the paws rest over it.
+GameObject& KrevetMacke(GameObject& macka) {
+    GameObject& bed = macka.AddChild("KrevetMacke");
+    bed.layer = macka.layer;
+    bed.localPosition = {0, 0.22f, 0.06f};
+    GameObject& pozadi = bed.AddChild("Pozadi");
+    pozadi.layer = macka.layer;
+    kit::AddSprite(pozadi, {.art = "art/home/cat_bed_back", .size = {3, 1.5f}, .fallback = {0.56f, 0.49f, 0.76f, 1}, .order = 95});
+    GameObject& napred = bed.AddChild("Napred");
+    napred.layer = macka.layer;
+    napred.localPosition = {0, 0, -0.12f};
+    kit::AddSprite(napred, {.art = "art/home/cat_bed_front", .size = {3, 1.5f}, .fallback = {0.56f, 0.49f, 0.76f, 1}, .order = 104});
+    bed.SetActive(false);
+    return bed;
+}
+
 GameObject* BuildSpavacaSoba(Engine& e) {
     World& w = e.world();
     auto [koren, kon] = NapraviSobu(
         w, {.name = "SpavacaSoba", .background = "art/home/bg_room1", .fallback = {0.62f, 0.68f, 0.9f, 1}});
     kit::Button(kon, {.name = "DugmeSpavanje", .position = {0, 4.3f, 0}});
     GameObject& potion = kit::Button(kon, {.name = "DugmePotion", .position = {0, 3.0f, 0}});
+    // The bed's touch area; spavacaSoba lays it over the bed the cat stands in.
     GameObject& krevet = kit::Child(kon, {"Krevet", {-1.6f, -3.7f, 0.5f}, kLayerUI});
     kit::AddTouchBox(krevet, {2.2f, 1.3f});
-    kit::AddSprite(krevet,
-                   {.art = "art/home/bed", .size = {2.2f, 1.32f}, .fallback = {0.55f, 0.45f, 0.75f, 1}, .order = 5});
 
     // The main screen shows the part's "Stanje"; the status object keeps its own name under it.
     GameObject& st = kit::Child(kit::Child(koren, {"Stanje", {}, kLayerUI}), {"SpavanjeRoom", {}, kLayerUI});
     auto& ss = st.Add<spavacaSoba>();
+    ss.krevet = ObjectRef(&krevet);
+    if (GameObject* macka = w.FindIncludingInactive("MackaCela")) ss.krevetMacke = ObjectRef(&KrevetMacke(*macka));
     kit::AddTitle(st, {.name = "NaslovSobe1", .text = "Bedroom"});
     GameObject& oznaka = kit::Child(potion, {"PotionTekst", {0.4f, -0.4f, -0.2f}, kLayerUI});
     kit::AddSprite(

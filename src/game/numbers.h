@@ -111,7 +111,10 @@ inline constexpr int KrajTure = 92;        // the try-these overlay's body
 inline constexpr int Uskoro = 93;          // "Coming soon"
 inline constexpr int Nazad = 94;           // "Back"
 inline constexpr int KucaLjubimca = 95;    // "Pet home"
-inline constexpr int kBroj = 96;           // entries in every file of the group
+inline constexpr int NijeSada = 96;        // "Not now" (the loader's microphone dialog)
+inline constexpr int NeCujem = 97;         // the listening cat's hint that it cannot hear
+inline constexpr int Hvala = 98;           // the rating dialog's thank-you
+inline constexpr int kBroj = 99;           // entries in every file of the group
 }  // namespace tekst
 
 }  // namespace purrlo

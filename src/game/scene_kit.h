@@ -104,8 +104,12 @@ struct TextDef {
     TextAnchor anchor = TextAnchor::Center;
     bool bold = false;
     int entry = -1;                 // language-file entry it shows (UnosJezika); -1: fixed text
+    int row = 0;                    // texts of one row share one size (NewRow); 0: its own
 };
 TextRenderer& AddText(GameObject& o, const TextDef& d);
+// A size group no other row uses (TextRenderer::sizeGroup): the labels of one row of
+// buttons read at one size, the smallest any of them needs.
+int NewRow();
 
 // A title on a plate of its own (a room's name), so nothing behind it crosses the text.
 // The object `name` carries the text (what a language loader fills); its child

@@ -33,13 +33,15 @@
     X(CatFlags, bool, DaLiJeUDressUPSoba, false)   /* dress-up room showing */                    \
     X(CatFlags, bool, DaLiJePromenioJednuKombinaciju, false) /* outfit or glasses changed */      \
     X(CatFlags, bool, MuzickaSoba, false)          /* music room showing */                       \
+    X(CatFlags, int, PlesMacke, 0)                 /* the dance the songs keep going (0: none) */ \
     X(CatFlags, bool, klavirSoba, false)           /* piano room showing */                       \
     X(CatFlags, bool, AktivanSettingsEkran, false) /* settings overlay open */                    \
     X(CatFlags, bool, aktivnidodatniekrani, false) /* another overlay open */                     \
     X(CatFlags, bool, paliMiniGamesizLevoMenija, false) /* hub opened from the menu / on return */ \
     X(CatFlags, bool, zoviLeaderBoard, false)      /* offer the leaderboard sign-in */            \
     X(CatFlags, bool, UsaoUMiniIgricu, false)      /* a mini-game was entered */                  \
-    X(CatFlags, bool, PoceoDaIgraMiniIgricu, false) /* a mini-game was played */
+    X(CatFlags, bool, PoceoDaIgraMiniIgricu, false) /* a mini-game was played */ \
+    X(CatFlags, bool, rekaoDaNeCuje, false)        /* said this run that it cannot hear */
 
 // The screen switcher's (kontrolaEkrana): set by a mini-game that leaves for the
 // pet home, which then opens straight into the mini-games hub.

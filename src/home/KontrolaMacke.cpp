@@ -37,6 +37,7 @@ void KontrolaMacke::Messages(MessageTable& t) {
     t.On("TrakaSahranom", &KontrolaMacke::TrakaSahranom);
     t.On("PodesiKuhinjuZaTutorijal", &KontrolaMacke::PodesiKuhinjuZaTutorijal);
     t.On("UgashenoSnimanje", &KontrolaMacke::UgashenoSnimanje);
+    t.On("PrekiniCekanje", &KontrolaMacke::PrekiniCekanje);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -46,6 +47,9 @@ bool KontrolaMacke::Tutorijal() const { return !store().HasKey("tutorijal"); }
 Camera* KontrolaMacke::MainCamera() const { return engine().mainCamera(); }
 
 void KontrolaMacke::SetAnim(int a) {
+    // While the songs play, standing still means dancing on: the cat never shows its
+    // idle pose between two dance moves.
+    if (a == 1 && MuzickaSoba && PlesMacke != 0) a = PlesMacke;
     if (auto* an = MackaAnim.get()) an->SetInteger("MackaAnimacija", a);
 }
 
@@ -66,6 +70,16 @@ void KontrolaMacke::ZvukPosle(int s, float posle) {
 
 void KontrolaMacke::Slusalac(bool on) {
     if (auto* o = SlushanjeObjekat.get()) o->SetActive(on);
+}
+
+void KontrolaMacke::SkloniSlusaoca() {
+    GameObject* o = SlushanjeObjekat.get();
+    if (!o || !o->activeSelf()) return;
+    // Hidden by its own controller, as at the end of a window: the cat idles and its
+    // idle wait starts again, or a touch on empty floor (or one during a phrase) would
+    // end the listening cycle for good.
+    o->SendMessage("PrekiniSlushanje");
+    if (o->activeSelf()) o->SetActive(false);  // a listening object without its controller
 }
 
 float KontrolaMacke::DuzinaAnimacije(int a) const {
@@ -271,7 +285,7 @@ void KontrolaMacke::Pritisak(Vec2 p) {
     Sirina = static_cast<float>(engine().screen().width);
     PozicijaMisPocetna = {p.x, p.y, 0};
     MozeSlushanje = false;
-    Slusalac(false);
+    SkloniSlusaoca();
     auto* cam = MainCamera();
     rez = HitAt(cam, p, kDuzinaZraka);
     if (DaliHoceDaSeIgra) {
@@ -487,6 +501,7 @@ void KontrolaMacke::PustiHranu() {
     } else if (OtvaranjeHrana < 0.5f) {
         VratiHranu = true;
         SetAnim(1);
+        Cekaj(1.f);  // the drag stopped the idle wait; nothing else would start it again
     } else {
         PojediHranu();
     }

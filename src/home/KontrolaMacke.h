@@ -72,6 +72,9 @@ public:
     void TrakaSahranom() { trakaSaHranom = false; }
     void PodesiKuhinjuZaTutorijal();
     void UgashenoSnimanje() { Cekaj(1.f); }
+    // The manual recording holds the cat in its listening pose: the pending idle wait
+    // would otherwise set it back to idle.
+    void PrekiniCekanje() { StopSequence("Cekaj"); }
 
     // Pieces other scripts and tests reach directly.
     void PustiAnimaciju(int a);
@@ -88,6 +91,7 @@ private:
     void ZaustaviZvuk();
     void SetAnim(int a);
     void Slusalac(bool on);
+    void SkloniSlusaoca();  // a touch hides the listening object
     bool Tutorijal() const;
     Camera* MainCamera() const;
     bool NaEkranu(Vec2 p) const;  // a HUD camera finds something under the point

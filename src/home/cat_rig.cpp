@@ -100,6 +100,17 @@ CatRig BuildCat(Engine& engine, GameObject& parent) {
     // The shadow stays on the floor when the cat jumps or dances.
     b.Draw(b.Node(root, "Senka", {0, -0.38f, 0.1f}), "shadow.svg", -1);
     GameObject& body = b.Node(root, "Rig", {0, 0, 0});
+    // The toys of the play reactions (the yarn ball of 34, the toy mouse of 17) lie on
+    // the floor beside the rig, between the body and the paws; their clips show them.
+    struct Toy { const char* name; const char* art; Vec2 size; };
+    for (const Toy& t : {Toy{"Klupko", "toy_yarn.svg", {0.5f, 0.5f}}, Toy{"Misic", "toy_mouse.svg", {0.84f, 0.52f}}}) {
+        GameObject& toy = b.Node(root, t.name, {0, -0.15f, -0.06f});
+        auto& r = toy.Add<SpriteRenderer>();  // not the cat's material: the chili tint is the cat's own
+        r.sprite = Resources::LoadSprite(std::string(kArt) + t.art);
+        r.size = t.size;
+        r.sortingOrder = kBaseOrder + 5;
+        toy.SetActive(false);
+    }
 
     // Back to front: tail, legs, body and outfit, head; the arms draw over the head
     // so that a paw raised to an ear or an eye stays in sight.

@@ -404,6 +404,12 @@ void NapraviEkrane(Glavna& g) {
                  {.text = "Stroke my belly, feed me, wash me, put me to bed and play mini-games!", .size = 0.3f,
                   .color = {0.3f, 0.25f, 0.2f, 1}, .order = 201, .maxWidth = 5.4f, .maxLines = 3,
                   .entry = tekst::KrajTure});
+    // What closes it, in sight: a tap on the OK (as anywhere on the card) closes it.
+    GameObject& ok = kit::Child(tt, {"OK", {0, -1.45f, -0.1f}});
+    kit::AddSprite(ok, {.art = "art/common/button", .size = {2.2f, 0.8f}, .fallback = {0.96f, 0.55f, 0.22f, 1}, .order = 201});
+    kit::AddText(kit::Child(ok, {"Tekst", {0, 0.02f, -0.05f}}),
+                 {.text = "OK", .size = 0.4f, .color = {1, 0.97f, 0.9f, 1}, .order = 202, .maxWidth = 1.9f,
+                  .entry = tekst::Ok});
     tt.SetActive(false);
     g.ge.tryTheseEkran = &tt;
 }

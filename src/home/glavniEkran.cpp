@@ -102,7 +102,13 @@ void glavniEkran::Start() {
         if (auto* r = RateEkran.get()) r->SetActive(true);
     if (!Tutorijal())
         if (auto* m = SkriptaMacka.get()) m->PodesiDaLiJePrljava();
-    if (DaLiSnimaKamkorde) StartSequence("Treptanje", TreptanjeKamere());
+    if (DaLiSnimaKamkorde) {
+        // A recording that outlived the scene load: the new icon blinks from red, as
+        // when the recording started.
+        if (auto* o = ikonicaKamera.get())
+            if (auto* sr = o->Get<SpriteRenderer>()) sr->color = kCrvena;
+        StartSequence("Treptanje", TreptanjeKamere());
+    }
     if (kontrolaEkrana::izIgrica) UkljuciSobu(soba::Igra);
     int n = store().GetInt("naocare", -1);
     if (!store().HasKey("naocare")) n = -1;

@@ -1,5 +1,6 @@
 #include "l10n/xmlPrvaScena.h"
 
+#include "game/numbers.h"
 #include "platform/utf8_safe.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -19,20 +20,21 @@ void xmlPrvaScena::PromeniJezik() {
     const std::string jezik = store().GetString("jezik");
     Log("Jezik je " + LogValue(jezik));
     const Fontovi f{Normalan, NormalanMat, thaiFont, ThaiMat, arapskiFont};
-    for (TextRenderer* t : {TextMic.get(), TextContinue.get()})
+    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get()})
         if (t) PostaviFontPreOblikovanja(*t, f, jezik);
     ::purrlo::Log* log = &engine().log();
     JezickiFajl fajl = UcitajJezickiFajl(kGrupaLokalizacija, jezik, "", log);
     if (!fajl.ucitan()) return;  // the scene's own texts stay
     aset = fajl.putanja;
-    const std::pair<TextRenderer*, int> mesta[] = {{TextMic.get(), 50}, {TextContinue.get(), 72}};
+    const std::pair<TextRenderer*, int> mesta[] = {
+        {TextMic.get(), 50}, {TextContinue.get(), 72}, {TextNijeSada.get(), tekst::NijeSada}};
     for (auto [t, broj] : mesta)
         if (!PostaviUnos(fajl, broj, -1, t, true, *log)) return;
     if (jezik == kArapski) SrediArapski();
 }
 
 void xmlPrvaScena::SrediArapski() {
-    for (TextRenderer* t : {TextMic.get(), TextContinue.get()})
+    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get()})
         if (t) {
             t->text = ShapeArabic(t->text);
             t->font = arapskiFont;

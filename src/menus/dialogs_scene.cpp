@@ -1,5 +1,6 @@
 // Builds the small dialogs of the pet home: the two rating steps and the two
 // video-advert dialogs, each a card over a dimmed screen.
+#include "game/numbers.h"
 #include "menus/WatchVideoDijalog.h"
 #include "menus/meni_kit.h"
 #include "menus/rateEkran.h"
@@ -37,12 +38,17 @@ GameObject* BuildRate(Engine& e) {
     r.EkranRate2 = &g2.root();
     GameObject& k = Karta(g);
     g.Slika(k, "Ikona", {0, kIkonaY, -0.1f}, "art/menus/icon_like", {0.9f, 0.9f});
-    g.Natpis(k, "Pitanje", {0, kPitanjeY, -0.1f}, Lok(14), 0.38f, 5.2f, kSmedja, true);
+    r.Pitanje = &g.Natpis(k, "Pitanje", {0, kPitanjeY, -0.1f}, Lok(14), 0.38f, 5.2f, kSmedja, true).gameObject();
     const char* lica[] = {"Sad", "Normal", "Happy"};
     const char* art[] = {"art/menus/face_sad", "art/menus/face_normal", "art/menus/face_happy"};
-    for (int i = 0; i < 3; ++i)
-        kit::Button(k, {.name = lica[i], .position = {-1.8f + 1.8f * static_cast<float>(i), -0.55f, -0.2f},
-                        .size = 1.35f, .art = art[i], .order = g.red() + 4});
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 pos{-1.8f + 1.8f * static_cast<float>(i), -0.55f, -0.2f};
+        r.lica.push_back(&kit::Button(k, {.name = lica[i], .position = pos, .size = 1.35f, .art = art[i],
+                                          .order = g.red() + 4}));
+    }
+    TextRenderer& hvala = g.Natpis(k, "Hvala", {0, -0.1f, -0.1f}, Lok(tekst::Hvala), 0.48f, 5.2f, kSmedja, true);
+    hvala.gameObject().SetActive(false);
+    r.Hvala = &hvala.gameObject();
     return &g.root();
 }
 

@@ -61,8 +61,16 @@ GameObject& Gradnja::Dugme(GameObject& roditelj, const std::string& ime, Vec3 po
         Slika(d, "Ikona", {-velicina.x / 2 + s * 0.75f, 0.04f, -0.05f}, ikona, {s, s}, 5);
     }
     const float sirina = velicina.x - velicina.y * 0.7f - levo;
-    Natpis(d, "Natpis", {levo / 2, 0.05f, -0.06f}, u, velicina.y * 0.4f, sirina, kSmedja, true);
+    Natpis(d, "Natpis", {levo / 2, 0.05f, -0.06f}, u, velicina.y * 0.4f, sirina, kSmedja, true).sizeGroup =
+        RedNatpisa(velicina.y);
     return d;
+}
+
+int Gradnja::RedNatpisa(float visinaDugmeta) {
+    for (const auto& [visina, red] : natpisiDugmadi_)
+        if (visina == visinaDugmeta) return red;
+    natpisiDugmadi_.push_back({visinaDugmeta, kit::NewRow()});
+    return natpisiDugmadi_.back().second;
 }
 
 GameObject& Gradnja::Zatvori(GameObject& roditelj, const std::string& ime, Vec3 pos, float velicina) {

@@ -3,6 +3,8 @@
 // backdrop that takes every touch behind the overlay, the card, labelled pill
 // buttons, and texts that the menus' loader fills from the language files.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/scene_kit.h"
 #include "menus/MeniTekstovi.h"
@@ -65,6 +67,9 @@ private:
     MeniTekstovi* tekstovi_ = nullptr;
     Camera* hud_ = nullptr;
     int red_;
+    // The labels of a menu's buttons of one height read at one size (a size group each).
+    int RedNatpisa(float visinaDugmeta);
+    std::vector<std::pair<float, int>> natpisiDugmadi_;
 };
 
 }  // namespace purrlo::menus

@@ -1,6 +1,8 @@
 #pragma once
 // The rating dialog, first step ("RateEkran", shown by the main screen on the fourth
 // launch): three faces; the happy one leads to the second step.
+#include <vector>
+
 #include "menus/MeniEkran.h"
 
 namespace purrlo::menus {
@@ -8,11 +10,20 @@ namespace purrlo::menus {
 class rateEkran : public MeniEkran<rateEkran> {
 public:
     ObjectRef EkranRate2;
+    // Without a store page "Happy" is answered on this card: the question and the
+    // faces give way to a thank-you for a moment.
+    ObjectRef Pitanje, Hvala;
+    std::vector<ObjectRef> lica;
+    float trajanjeHvala = 1.6f;  // seconds
 
 protected:
-    void Otvoren() override { store().SetString("upaliorejt", "sads"); }
+    void Otvoren() override;
     void Nazad() override;
     void Klik(const std::string& ime) override;
+
+private:
+    void Zahvali();
+    bool zahvaljuje() const;
 };
 
 // The second step ("EkranRate2"): "Yes" opens the store page.

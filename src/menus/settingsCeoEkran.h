@@ -47,6 +47,7 @@ public:
     Klizac klizacMuzika, klizacEfekti;
     // Check boxes: the mark shown when on ("cat listens": the voice feature's switch).
     ObjectRef podsetniciKvacica, slusaKvacica;
+    ObjectRef redPodsetnici;  // hidden where no reminder can come after the game closes
     // Buttons that open an outside page, hidden when it is not configured.
     ObjectRef dugmeMoreGames, dugmePrivacy;
     // The buttons at the foot of the card, in reading order: the shown ones fill a

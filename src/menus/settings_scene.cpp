@@ -95,6 +95,7 @@ GameObject* BuildSettings(Engine& e) {
     // The switches, one row each; the rows close up when one is not offered.
     GameObject& podsetnici = kit::Child(karta, {"RedPodsetnici", {}});
     s.podsetniciKvacica = &Prekidac(g, podsetnici, "DugmmePodsetnici", Men(kPodsetnici));
+    s.redPodsetnici = &podsetnici;
     // The voice feature's switch: whether the idle cat listens through the microphone.
     GameObject& slusa = kit::Child(karta, {"RedSlusa", {}});
     s.slusaKvacica = &Prekidac(g, slusa, "DugmmeSlusa", Men(kMackaSlusa));

@@ -26,17 +26,21 @@ void shareContacrtEkran::Otvoren() {
         d->SetActive(Linkovi::Get().Podesen(poruka) || (poruka == "Share" && clipboard));
         n += d->activeSelf();
     }
-    const Vec2 vel = n <= najviseZaNisku ? velicinaNiske : velicinaVisoke;
+    const bool najmanja_ = n <= najviseZaNajmanju && najmanja;
+    const bool niska_ = !najmanja_ && n <= najviseZaNisku;
+    const Vec2 vel = najmanja_ ? velicinaNajmanje : niska_ ? velicinaNiske : velicinaVisoke;
     const float vrh = vel.y / 2;
     if (GameObject* k = karta.get()) {
         if (auto* s = k->Get<SpriteRenderer>()) {
-            s->sprite = n <= najviseZaNisku ? niska : visoka;
+            s->sprite = najmanja_ ? najmanja : niska_ ? niska : visoka;
             s->size = vel;
         } else if (auto* r = k->Get<RectRenderer>()) {
             r->size = vel;
         }
         if (auto* c = k->Get<TouchCollider>()) c->size = vel;
     }
+    const bool pracenje = Linkovi::Get().Podesen("FaceLike") || Linkovi::Get().Podesen("FollowUS");
+    Prepisi(naslov.get(), pracenje ? naslovPracenje : naslovOpsti);
     if (GameObject* t = naslov.get()) t->localPosition.y = vrh - 0.6f;
     if (GameObject* z = zatvori.get()) z->localPosition.y = -vrh + 0.85f;
     // The shown buttons close up under the title, so a missing page leaves no gap.
@@ -66,18 +70,22 @@ void shareContacrtEkran::Klik(const std::string& ime) {
     else Send("Komunikacija", poruka);
 }
 
+void shareContacrtEkran::Prepisi(GameObject* o, int broj) {
+    MeniTekstovi* t = tekstovi.get();
+    if (!t || !o) return;
+    // The overlay's texts are the menus' texts: point this one at the entry and reload.
+    for (auto& m : t->mesta)
+        if (m.tekst.get() == o->Get<TextRenderer>()) m.broj = broj;
+    t->PromeniJezik();
+}
+
 void shareContacrtEkran::Podeli() {
     PlatformHooks* h = engine().services().hooks.get();
     MeniTekstovi* t = tekstovi.get();
     const bool kopirano = h && t && h->CopyToClipboard(t->Tekst(kTekstDeljenja));
     GameObject* p = poruka.get();
     if (!p) return;
-    // The note is one of the menus' texts: point it at the right entry and reload.
-    if (t) {
-        for (auto& m : t->mesta)
-            if (m.tekst.get() == p->Get<TextRenderer>()) m.broj = kopirano ? kKopirano : kNijeKopirano;
-        t->PromeniJezik();
-    }
+    Prepisi(p, kopirano ? kKopirano : kNijeKopirano);
     p->SetActive(true);
     CancelInvoke("SkloniPoruku");
     Invoke("SkloniPoruku", 3.f, [r = ObjectRef(p)] {

@@ -30,6 +30,7 @@ GameObject* BuildShareContact(Engine& e) {
     s.karta = &karta;
     s.visoka = Resources::LoadSprite("art/menus/panel");
     s.niska = Resources::LoadSprite("art/menus/panel_short");
+    s.najmanja = Resources::LoadSprite("art/menus/dialog");
     s.naslov = &g.Natpis(karta, "Naslov", {0, 5.3f, -0.1f}, Lok(64), 0.52f, 5.6f, kBela, true).gameObject();
     for (const Stavka& st : kStavke)
         s.dugmici.push_back(&g.Dugme(karta, st.ime, {0, 0, -0.2f}, {4.8f, 0.98f}, Lok(st.natpis),

@@ -185,6 +185,7 @@ ClipPtr ParseClip(const std::string& xml, const std::string& sourceName) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = root.attribute("name") ? root.attribute("name").value() : sourceName;
     clip->loop = root.attribute("loop").as_bool(false);
+    clip->hardCut = root.attribute("cut").as_bool(false);
     float maxT = 0;
     for (pugi::xml_node tn : root.children("track")) {
         Track tr;
@@ -233,6 +234,8 @@ ControllerPtr ParseController(const std::string& xml, const std::string& sourceN
     pugi::xml_node root = doc.child("controller");
     if (!root) return bad("no <controller> element");
     auto c = std::make_shared<AnimatorController>();
+    if (root.attribute("crossfade") && (!ParseFloatAttr(root.attribute("crossfade"), c->crossFade) || c->crossFade < 0))
+        return bad("crossfade is not a number of seconds");
     for (pugi::xml_node p : root.children("param")) {
         std::string name = p.attribute("name").value();
         std::string type = p.attribute("type").as_string("float");
@@ -303,6 +306,8 @@ void Animator::EnsureInit() {
 
 void Animator::Rebind() {
     params_.clear();
+    fadeFrom_.clear();
+    fadeTime_ = fadeLength_ = 0;
     initFor_ = nullptr;
     EnsureInit();
 }
@@ -426,12 +431,113 @@ void Animator::Step(float dt) {
         Take(*taken);
         st = FindState(state_);
         clip = ClipNamed(st->clip);
+        fadeFrom_.clear();
+        fadeTime_ = fadeLength_ = 0;
+        if (clip && !clip->hardCut && controller->crossFade > 0) BeginFade(*clip);
     } else {
         stateTime_ += dt * speed * st->speed;
     }
     if (clip) clip->Sample(gameObject(), stateTime_);
+    if (fadeLength_ > 0) {
+        // The step that changes the clip already shows a first part of the way.
+        fadeTime_ += dt * std::fabs(speed);
+        ApplyFade();
+    }
     for (const BlendLayer& b : controller->blends)
         if (ClipPtr bc = ClipNamed(b.clip)) bc->Sample(gameObject(), Clamp(GetFloat(b.param), 0.f, 1.f) * bc->length);
+}
+
+namespace {
+void BlendInto(float* into, const float from[4], int n, float w) {
+    for (int c = 0; c < n && c < 4; ++c) into[c] = from[c] + (into[c] - from[c]) * w;
+}
+void BlendInto(Vec3& into, const float from[4], int n, float w) {
+    float v[4] = {into.x, into.y, into.z, 0};
+    BlendInto(v, from, std::min(n, 3), w);
+    into = {v[0], v[1], v[2]};
+}
+void Store(float out[4], Vec3 v) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+}  // namespace
+
+float Animator::fadeWeight() const {
+    return fadeLength_ > 0 ? Clamp(fadeTime_ / fadeLength_, 0.f, 1.f) : 1.f;
+}
+
+void Animator::BeginFade(const AnimationClip& clip) {
+    GameObject& root = gameObject();
+    for (const Track& tr : clip.tracks) {
+        if (tr.keys.empty()) continue;
+        GameObject* target = tr.path.empty() ? &root : root.FindChild(tr.path);
+        if (!target) continue;
+        FadeStart f;
+        f.target = ObjectRef(target);
+        Prop prop = PropOf(tr.property);
+        f.prop = static_cast<int>(prop);
+        f.components = tr.components;
+        switch (prop) {
+        case Prop::Position: Store(f.v, target->localPosition); break;
+        case Prop::Rotation: Store(f.v, target->localEulerAngles); break;
+        case Prop::Scale: Store(f.v, target->localScale); break;
+        case Prop::Color: {
+            Color c;
+            if (auto* s = target->Get<SpriteRenderer>()) c = s->color;
+            else if (auto* x = target->Get<TextRenderer>()) c = x->color;
+            else if (auto* r = target->Get<RectRenderer>()) c = r->color;
+            else continue;
+            f.v[0] = c.r, f.v[1] = c.g, f.v[2] = c.b, f.v[3] = c.a;
+            break;
+        }
+        case Prop::Active: f.v[0] = target->activeSelf() ? 1.f : 0.f; break;
+        case Prop::Sprite: {
+            auto* s = target->Get<SpriteRenderer>();
+            if (!s) continue;
+            f.sprite = s->sprite;
+            break;
+        }
+        case Prop::Unknown: continue;
+        }
+        fadeFrom_.push_back(std::move(f));
+    }
+    fadeLength_ = controller->crossFade;
+    fadeTime_ = 0;
+}
+
+
+void Animator::ApplyFade() {
+    const float u = Clamp(fadeTime_ / fadeLength_, 0.f, 1.f);
+    const float w = u * u * (3 - 2 * u);  // eased at both ends
+    for (FadeStart& f : fadeFrom_) {
+        GameObject* t = f.target.get();
+        if (!t) continue;
+        switch (static_cast<Prop>(f.prop)) {
+        case Prop::Position: BlendInto(t->localPosition, f.v, f.components, w); break;
+        case Prop::Rotation: BlendInto(t->localEulerAngles, f.v, f.components, w); break;
+        case Prop::Scale: BlendInto(t->localScale, f.v, f.components, w); break;
+        case Prop::Color: {
+            auto blend = [&](Color& c) {
+                float v[4] = {c.r, c.g, c.b, c.a};
+                BlendInto(v, f.v, f.components, w);
+                c = {v[0], v[1], v[2], v[3]};
+            };
+            if (auto* s = t->Get<SpriteRenderer>()) blend(s->color);
+            if (auto* x = t->Get<TextRenderer>()) blend(x->color);
+            if (auto* r = t->Get<RectRenderer>()) blend(r->color);
+            break;
+        }
+        case Prop::Active:
+            if (u < 0.5f && t->activeSelf() != (f.v[0] >= 0.5f)) t->SetActive(f.v[0] >= 0.5f);
+            break;
+        case Prop::Sprite:
+            if (u < 0.5f)
+                if (auto* s = t->Get<SpriteRenderer>()) s->sprite = f.sprite;
+            break;
+        case Prop::Unknown: break;
+        }
+    }
+    if (u >= 1) {
+        fadeFrom_.clear();
+        fadeLength_ = fadeTime_ = 0;
+    }
 }
 
 // ---- Animation ----

@@ -15,9 +15,11 @@
 // the last the last. A track's keys may give fewer numbers than the property has
 // ("0.5 0.5" for scale): the values not given are left as they are. Without a length
 // attribute the clip lasts until its last key. A malformed file is refused whole.
+// cut="true" on the clip: an animator switching to it jumps straight to its first
+// pose instead of fading into it (see crossfade below).
 //
 // Controller file (assets/anim/*.controller.xml):
-//   <controller>
+//   <controller crossfade="0.12">     <!-- seconds; without it clips replace each other at once -->
 //     <param name="MackaAnimacija" type="int" default="1"/>
 //     <param name="JedeFloat" type="float" default="0"/>
 //     <param name="Skoci" type="trigger"/>                  <!-- also type="bool" -->
@@ -32,6 +34,9 @@
 // transition at most per step: "any" transitions are tested first (never into the
 // current state), then those from the current state, each in file order. The clips are
 // found by name in the controller's folder (Resources::LoadController loads them).
+// With a crossfade, every value the new state's clip animates starts where the last
+// pose left it and reaches the clip over that time (eased); stepped values (sprite,
+// active) change halfway. A clip marked cut="true" is entered without a fade.
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +45,7 @@
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/render.h"
 
 namespace purrlo {
 
@@ -60,6 +66,7 @@ struct AnimationClip {
     std::string name;
     float length = 1;
     bool loop = false;
+    bool hardCut = false;  // entered without a cross-fade
     std::vector<Track> tracks;
     // Applies the clip at time t (clamped, or wrapped when looping) to `root`.
     void Sample(GameObject& root, float t) const;
@@ -89,6 +96,7 @@ struct AnimatorController {
     std::string defaultState;
     std::vector<Transition> transitions;
     std::vector<BlendLayer> blends;
+    float crossFade = 0;  // seconds a state change fades over (0: none)
     // Clips of the states and blends, by clip name.
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
 };
@@ -117,6 +125,8 @@ public:
     void Rebind();
     std::string currentState() const { return state_; }
     float stateTime() const { return stateTime_; }
+    // How far the fade into the current state has come (1: none running).
+    float fadeWeight() const;
 
     // Engine side.
     void Step(float dt);
@@ -133,6 +143,18 @@ private:
     ClipPtr ClipNamed(const std::string& name) const;
     bool ConditionsHold(const Transition& t) const;
     void Take(const Transition& t);
+    // The values the new clip animates, as they stand now: where its fade starts.
+    void BeginFade(const AnimationClip& clip);
+    void ApplyFade();
+    struct FadeStart {
+        ObjectRef target;  // a part removed during the fade is skipped
+        int prop = 0;
+        int components = 0;
+        float v[4] = {0, 0, 0, 0};
+        Sprite sprite;  // sprite tracks
+    };
+    std::vector<FadeStart> fadeFrom_;  // its room is reused from change to change
+    float fadeTime_ = 0, fadeLength_ = 0;
     const AnimatorController* initFor_ = nullptr;
     std::map<std::string, std::variant<int, float, bool>> params_;
     std::string state_;

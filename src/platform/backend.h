@@ -9,6 +9,7 @@
 namespace purrlo {
 
 class Engine;
+class Store;
 
 // Draws the world through its cameras with an SDL renderer.
 class Drawer {
@@ -55,6 +56,11 @@ constexpr int kExitNoDisplay = 4;
 
 // The window build's main loop; returns the process exit status.
 int RunWindow(Engine& engine, const WindowOptions& options);
+
+// The settings store as this back end keeps it: the browser also mirrors each commit
+// into the page's own storage, which a closing tab cannot cut short; elsewhere the
+// store is returned as it is.
+std::unique_ptr<Store> KeepStoreForThisPlatform(std::unique_ptr<Store> store);
 
 // Offscreen drawer for headless runs (software renderer, SDL offscreen video driver).
 std::unique_ptr<Drawer> MakeOffscreenDrawer(int width, int height);

@@ -54,12 +54,13 @@ struct Engine::Lists {
     std::vector<Animator*> animators;      // of active objects
     std::vector<Animation*> animations;
     std::vector<ParticleSystem*> particles;
+    std::vector<Camera*> cameras;          // enabled, of active objects
     struct PendingWake { ObjectRef owner; Script* script; };
     std::vector<PendingWake> pendingWake;  // scripts added while a scene builder ran
     std::vector<GameObject*> stack;
     // What each concrete component type is to the frame loop, found once per type:
     // a dynamic_cast walk over every component each frame was most of a frame's cost.
-    enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles };
+    enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles, kCamera };
     // A game has a few dozen component types, so a flat list scanned by address
     // beats hashing. Two addresses for one type only cost an extra entry.
     struct TypeKind { const std::type_info* type; Kind kind; };
@@ -79,6 +80,7 @@ struct Engine::Lists {
         else if (dynamic_cast<Animator*>(c)) k = kAnimator;
         else if (dynamic_cast<Animation*>(c)) k = kAnimation;
         else if (dynamic_cast<ParticleSystem*>(c)) k = kParticles;
+        else if (dynamic_cast<Camera*>(c)) k = kCamera;
         kinds.push_back({t, k});
         return k;
     }
@@ -198,6 +200,7 @@ void Engine::LoadSceneNow(int number) {
     gCurrent = this;
     world_.ClearSceneObjects();
     fixedAccumulator_ = 0;
+    interpolation_.Clear();
     time_.SceneLoaded();
     currentScene_ = number;
     trace_.Emit("scene", std::to_string(number));
@@ -227,6 +230,7 @@ void Engine::CollectFrameLists() {
     l.animators.clear();
     l.animations.clear();
     l.particles.clear();
+    l.cameras.clear();
     // Depth-first, persistent roots first, then the scene's, each in creation order.
     struct Walk {
         static void Run(GameObject& o, bool parentActive, Lists& l) {
@@ -241,6 +245,7 @@ void Engine::CollectFrameLists() {
                     if (k == Lists::kAnimator) l.animators.push_back(static_cast<Animator*>(comp));
                     else if (k == Lists::kAnimation) l.animations.push_back(static_cast<Animation*>(comp));
                     else if (k == Lists::kParticles) l.particles.push_back(static_cast<ParticleSystem*>(comp));
+                    else if (k == Lists::kCamera) l.cameras.push_back(static_cast<Camera*>(comp));
                 }
             }
             for (auto& ch : o.children()) Run(*ch, active, l);
@@ -319,6 +324,7 @@ void Engine::Frame(float dt) {
 
     for (Script* s : l.scripts)
         if (s->started_ && Runs(s)) s->LateUpdate();
+    RecordDrawnPositions(steps);
 
     world_.RunLateRemoval(scaled);
     inFrame_ = false;
@@ -328,6 +334,31 @@ void Engine::Frame(float dt) {
         LoadSceneNow(n);
     }
     store_->Flush();
+}
+
+void Engine::RecordDrawnPositions(int steps) {
+    struct Bodies : MovingBodyVisitor {
+        StepInterpolation* to;
+        void Visit(GameObject& obj, bool teleported) override { to->Record(obj, teleported); }
+    } bodies;
+    bodies.to = &interpolation_;
+    interpolation_.BeginRecord(steps);
+    if (physics_) physics_->VisitMovingBodies(bodies);
+    // A camera following a body moves with the steps too (in FixedUpdate, or after
+    // them from the body's place), and is drawn in step with it.
+    for (Camera* c : lists_->cameras)
+        if (!c->gameObject().destroyed()) interpolation_.Record(c->gameObject());
+    interpolation_.EndRecord();
+}
+
+Engine::DrawnPositions::DrawnPositions(Engine& engine) : engine_(engine) {
+    if (engine_.drawing_++ > 0) return;
+    const float fixedDt = engine_.time_.fixedDeltaTime > 0 ? engine_.time_.fixedDeltaTime : 0.02f;
+    engine_.interpolation_.Apply(engine_.fixedAccumulator_ / fixedDt);
+}
+
+Engine::DrawnPositions::~DrawnPositions() {
+    if (--engine_.drawing_ == 0) engine_.interpolation_.Restore();
 }
 
 void Engine::ApplicationPause(bool paused) {

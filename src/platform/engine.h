@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/step_interpolation.h"
 #include "platform/store.h"
 #include "platform/time.h"
 #include "platform/trace.h"
@@ -123,12 +124,28 @@ public:
     // True between the start and the end of Frame().
     bool inFrame() const { return inFrame_; }
 
+    // While one lives, moving bodies and the cameras stand where the frame shows them:
+    // between their last two physics steps, as far as the frame's time has come (see
+    // step_interpolation.h). The drawers hold one while they read the scene.
+    class DrawnPositions {
+    public:
+        explicit DrawnPositions(Engine& engine);
+        ~DrawnPositions();
+        DrawnPositions(const DrawnPositions&) = delete;
+        DrawnPositions& operator=(const DrawnPositions&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+    const StepInterpolation& stepInterpolation() const { return interpolation_; }
+
 private:
     void ActivateScripts(GameObject& obj);
     void DeactivateScripts(GameObject& obj);
     void WakeScript(class Script& s);
     void RunStarts();
     void CollectFrameLists();
+    void RecordDrawnPositions(int steps);
     struct Lists;
     std::unique_ptr<Lists> lists_;
     bool inFrame_ = false;
@@ -146,6 +163,8 @@ private:
     int currentScene_ = -1;
     int pendingScene_ = -1;
     float fixedAccumulator_ = 0;
+    StepInterpolation interpolation_;
+    int drawing_ = 0;  // DrawnPositions alive
     bool building_ = false;
     std::vector<std::string> watched_;
 };

@@ -436,6 +436,7 @@ void Box2DPhysics::SyncFromObjects() {
             std::fabs(a - b.lastAngle) > kMoveEpsilon) {
             b.body->SetTransform({p.x, p.y}, a * kDegToRad);
             b.body->SetAwake(true);
+            b.teleported = true;
             b.lastPosition = p;
             b.lastAngle = a;
         }
@@ -485,6 +486,17 @@ void Box2DPhysics::WriteBack() {
         }
         b.lastPosition = obj->position();
         b.lastAngle = obj->eulerAngles().z;
+    }
+}
+
+void Box2DPhysics::VisitMovingBodies(MovingBodyVisitor& visitor) {
+    for (auto& bp : bodies_) {
+        BodyBinding& b = *bp;
+        if (!b.rigidbody || !b.body || b.body->GetType() == b2_staticBody || !b.body->IsEnabled()) continue;
+        GameObject* obj = b.objectRef.get();
+        if (!obj || !obj->activeInHierarchy()) continue;
+        visitor.Visit(*obj, b.teleported);
+        b.teleported = false;
     }
 }
 

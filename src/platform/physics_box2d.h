@@ -28,6 +28,7 @@ struct BodyBinding {
     std::vector<ColliderBinding*> colliders;
     Vec3 lastPosition;                // what the body last wrote to / read from its object
     float lastAngle = 0;
+    bool teleported = false;          // a script moved the object since the last visit
 };
 
 struct ColliderBinding {
@@ -54,6 +55,7 @@ public:
     void Step(float dt) override;
     void DeliverContacts() override;
     void ObjectRemoved(GameObject& obj) override;
+    void VisitMovingBodies(MovingBodyVisitor& visitor) override;
 
     void SetGravity(Vec3 g);
     Vec3 gravity() const;

@@ -60,6 +60,9 @@ public:
     // the text's first line is its title. Cancel removes the one scheduled before.
     virtual void ScheduleNotification(int secondsFromNow, const std::string& text) = 0;
     virtual void CancelNotification() = 0;
+    // False where a reminder cannot reach the player once the game has closed (a browser
+    // tab): the settings then offer no reminders switch.
+    virtual bool RemindersOutliveTheGame() const { return true; }
     // Puts a text on the clipboard; false when it could not.
     virtual bool CopyToClipboard(const std::string& text) = 0;
     virtual void SubmitScore(const std::string& board, int score) = 0;

@@ -28,9 +28,8 @@ std::string Store::GetString(const std::string& key, const std::string& fallback
     return fallback;
 }
 
-int Store::IncrementInt(const std::string& key) {
-    int v = GetInt(key);
-    if (v < std::numeric_limits<int>::max()) ++v;
+int Store::IncrementInt(const std::string& key, int by) {
+    const int v = SaturatingAdd(GetInt(key), by);
     SetInt(key, v);
     return v;
 }

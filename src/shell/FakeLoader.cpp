@@ -1,5 +1,7 @@
 #include "shell/FakeLoader.h"
 
+#include <algorithm>
+
 #include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -15,7 +17,12 @@ void FakeLoader::Start() {
 
 Sequence FakeLoader::Napredak() {
     for (int i = 0; i <= kKoraka; ++i) {
-        if (auto* bar = loaderBar.get()) bar->localScale = {i * kPunaSirina / kKoraka, 1, 1};
+        if (auto* bar = loaderBar.get()) {
+            bar->localScale = {i * kPunaSirina / kKoraka, 1, 1};
+            // The paw rides the fill, never back past the bar's start.
+            if (auto* paw = sapica.get())
+                paw->localPosition.x = bar->localPosition.x + std::max(bar->localScale.x - kSapicaIza, kSapicaIza);
+        }
         co_await Wait(kKorak);
     }
     co_await Wait(kPauzaNaKraju);

@@ -21,6 +21,7 @@ public:
     ObjectRef buttonObject;
     ObjectRef loaderObject;
     ObjectRef loaderBar;
+    ObjectRef sapica;  // the paw riding the front of the fill
     Ref<Komunikacija> komunikacija;
     ObjectRef mikrofonEkran;
 
@@ -28,6 +29,8 @@ public:
     static constexpr float kPunaSirina = 13;
     static constexpr float kKorak = 0.05f;
     static constexpr float kPauzaNaKraju = 0.4f;
+    // The paw's centre sits this far behind the fill's front (bar units).
+    static constexpr float kSapicaIza = 0.55f;
 
     static void Messages(MessageTable& t);
     void Start() override;

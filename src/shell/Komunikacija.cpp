@@ -98,6 +98,9 @@ void Komunikacija::LateUpdate() {
         pitaoZaMikrofon_ = true;
         if (!poceoUcitavanjeScene) MikrofonEkran(mikrofon::Dozvoljen(store()) ? "ima" : "nema");
     }
+    // A platform that asked the player itself (the browser's prompt) and was refused:
+    // the same as the dialog's "Not now", so the cat is deaf and says why.
+    if (Microphone::Instance().refused() && mikrofon::Dozvoljen(store())) mikrofon::Odbij(store());
     GameObject* blok = blokadazbogChartboost.get();
     if (blok && blok->activeSelf()) PostaviBlokadu(*blok);
 }
@@ -238,7 +241,7 @@ void Komunikacija::UcitajGlavnuScenuIzUnity() {
 
 void Komunikacija::MikrofonEkran(const std::string& stanje) {
     poceoUcitavanjeScene = true;
-    if (!store().HasKey("prikazanMic")) {
+    if (!mikrofon::DijalogPrikazan(store())) {
         if (stanje == "nema") {
             GameObject* d = micDijalog.get();
             if (!d) {
@@ -247,11 +250,12 @@ void Komunikacija::MikrofonEkran(const std::string& stanje) {
                 engine().log().Once("hub-mic-late", "Komunikacija: microphone request after the loader; asked next launch");
                 return;
             }
-            store().SetString("prikazanMic", "sdas");
+            // Its chance is spent by an answer (mikrofonEkran), not by being shown: a
+            // game closed while it waits asks again at the next launch.
             d->SetActive(true);
             return;
         }
-        store().SetString("prikazanMic", "sdas");
+        mikrofon::ZapamtiDijalog(store());
     }
     if (auto* l = loader.get()) l->SetActive(true);
 }

@@ -181,7 +181,9 @@ void BuildLoader(Engine& e) {
         f.color = {1.0f, 0.55f, 0.22f, 1};
         f.sortingOrder = 4;
         SpriteObj(grupa, "Okvir", "art/loader/bar_frame", {0, 0, 0}, 6, kLayerUI, {13.8f, 1.9f});
-        SpriteObj(grupa, "Sapica", "art/common/paw", {5.6f, 1.05f, -0.01f}, 7, kLayerUI, {1.7f, 1.7f});
+        // Rides the front of the fill (FakeLoader moves it as the bar grows).
+        fake.sapica = &SpriteObj(grupa, "Sapica", "art/common/paw", {-6.5f + FakeLoader::kSapicaIza, 1.05f, -0.01f}, 7,
+                                 kLayerUI, {1.7f, 1.7f});
         fake.loaderBar = &bar;
     }
     fake.loaderObject = &grupa;
@@ -209,13 +211,30 @@ void BuildLoader(Engine& e) {
         r.size = {layout::kBlockerSize, layout::kBlockerSize};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
+        // Read at phone size: the card holds the microphone, two lines of large text
+        // and the two answers side by side, with no empty band between them.
         SpriteObj(mic, "Panel", "art/loader/mic_dialog", {0, 0.55f, 0.5f}, 101, kLayerDefault, {6.2f, 6.6f});
-        Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.", {0, 0.0f, 0.4f}, 0.4f,
-             kBraon, 102, kLayerDefault, 5.0f);
-        GameObject& ok =
-            SpriteObj(mic, scene0::kOK, "art/common/button", {0, -1.75f, 0.3f}, 103, kLayerDefault, {2.6f, 1.0f});
-        Button(ok, {2.6f, 1.0f});
-        Text(ok, "TextOK", "OK", {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 0, true);
+        TextRenderer& tekst = Text(mic, "TextMic", "I repeat what you say! Please allow the microphone.",
+                                   {0, -0.35f, 0.4f}, 0.48f, kBraon, 102, kLayerDefault, 5.3f);
+        tekst.maxLines = 3;
+        struct Odgovor {
+            const char* ime;
+            const char* tekst;
+            const char* natpis;
+            float x;
+            Color boja;
+        };
+        const Odgovor odgovori[] = {
+            {scene0::kNijeSada, "TextNijeSada", "Not now", -1.38f, {0.86f, 0.8f, 0.74f, 1}},
+            {scene0::kOK, "TextOK", "OK", 1.38f, Color::White()},
+        };
+        for (const Odgovor& o : odgovori) {
+            GameObject& b = kit::Child(mic, {o.ime, {o.x, -1.75f, 0.3f}, kLayerDefault});
+            kit::AddSprite(b, {.art = "art/common/button", .size = {2.55f, 1.05f}, .fallback = {1.0f, 0.8f, 0.6f, 1},
+                               .order = 103, .tint = o.boja});
+            Button(b, {2.55f, 1.05f});
+            Text(b, o.tekst, o.natpis, {0, 0.02f, -0.01f}, 0.5f, kKrem, 104, kLayerDefault, 2.2f, true);
+        }
     }
     fake.mikrofonEkran = &mic;
 
@@ -223,6 +242,7 @@ void BuildLoader(Engine& e) {
     GameObject& jezik = w.Create("Jezik");
     auto& xml = jezik.Add<xmlPrvaScena>();
     xml.TextMic = mic.FindChild("TextMic")->Get<TextRenderer>();
+    xml.TextNijeSada = mic.FindChild(scene0::kNijeSada)->FindChild("TextNijeSada")->Get<TextRenderer>();
     xml.TextContinue = &tc;
 
     auto* hubScript = hubObj->Get<Komunikacija>();

@@ -21,6 +21,7 @@ inline constexpr const char* kLoaderBar = "LoaderBar";
 inline constexpr const char* kContinue = "ContinueButton";
 inline constexpr const char* kMikrofon = "MikrofonEkran";
 inline constexpr const char* kOK = "OKDugme";
+inline constexpr const char* kNijeSada = "NijeSadaDugme";  // the dialog's "Not now"
 }  // namespace scene0
 
 }  // namespace purrlo

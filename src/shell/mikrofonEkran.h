@@ -1,7 +1,7 @@
 #pragma once
-// The one-time microphone explanation: waits for a tap on "OKDugme" (picked through
-// the main camera), stores the player's agreement, then shows the loader and steps
-// aside.
+// The one-time microphone explanation: waits for a tap on "OKDugme" or "NijeSadaDugme"
+// ("Not now", picked through the main camera), stores the answer (game/mic_consent.h),
+// then shows the loader and steps aside.
 #include <string>
 
 #include "game/touch.h"
@@ -17,6 +17,9 @@ public:
     TapTracker touch_;
 
     void Update() override;
+
+private:
+    void Odgovori(bool ok);
 };
 
 }  // namespace purrlo

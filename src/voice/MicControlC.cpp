@@ -199,14 +199,20 @@ void MicControlC::StartMicrophone() {
     }
 }
 
+// The mean size of the last `amountSamples` samples the monitoring source played, read
+// from the capture itself: the source's volume is what the player would hear of it,
+// not what the microphone heard, and the loudness formula applies that share itself.
 float MicControlC::GetAveragedVolume() {
     AudioSource* s = izvor.get();
-    if (!s || !s->isPlaying()) return 0;
-    uzorci_.resize(static_cast<size_t>(std::clamp(amountSamples, 1, 1024)));
-    s->GetOutputData(uzorci_);
+    if (!s || !s->isPlaying() || !hvata_ || !prsten_ || prsten_->samples.empty()) return 0;
+    const int64_t n = static_cast<int64_t>(prsten_->samples.size());
+    const int64_t k = std::clamp<int64_t>(amountSamples, 1, 1024);
+    MixerLock lock;
+    const double p = s->position_;
+    const int64_t kraj = std::isfinite(p) && p >= 0 ? static_cast<int64_t>(p) % n : 0;
     float a = 0;
-    for (float v : uzorci_) a += std::fabs(v);
-    return a / static_cast<float>(uzorci_.size());
+    for (int64_t i = kraj - k; i < kraj; ++i) a += std::fabs(prsten_->samples[static_cast<size_t>((i % n + n) % n)]);
+    return a / static_cast<float>(k);
 }
 
 void MicControlC::AudioVolume() {

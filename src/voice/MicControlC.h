@@ -66,7 +66,6 @@ private:
     ClipRef prsten_;
     bool hvata_ = false;
     int64_t pocetak_ = 0;  // capture sample where the phrase begins
-    std::vector<float> uzorci_;
 };
 
 }  // namespace purrlo

@@ -56,6 +56,7 @@ void MikrofonSnimanje::Record() {
         engine().log().Once("mic-consent-record", "MikrofonSnimanje: no agreement to the microphone; recording silence");
     if (!hvata_ && mikrofon::SmeDaSlusa(store()))
         engine().log().Once("mic-none-record", "MikrofonSnimanje: no microphone; recording silence");
+    Send("KontrolaMacke", "PrekiniCekanje");
     Anim(3);
     if (auto* o = obj.get()) o->SetActive(false);
     if (auto* o = obj2.get()) o->SetActive(true);

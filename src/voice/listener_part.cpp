@@ -1,6 +1,7 @@
 // The pet home's listening part: the listening object "SlushanjeObjekat" with the
 // microphone and listening controllers, and the manual recording with its record and
 // stop buttons in the right column.
+#include "game/numbers.h"
 #include "game/scene_kit.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -8,6 +9,7 @@
 #include "platform/scene_parts.h"
 #include "voice/MicControlC.h"
 #include "voice/MikrofonSnimanje.h"
+#include "voice/NapomenaSluha.h"
 #include "voice/slusanjeIsmaranje.h"
 
 namespace purrlo {
@@ -18,6 +20,7 @@ constexpr const char* kDugmeSnimaj = "DugmeSnimaj";
 constexpr const char* kDugmeStop = "DugmeStopSnimanje";
 constexpr Color kUho{0.55f, 0.8f, 1, 0.85f};
 constexpr Color kCrveno{0.95f, 0.55f, 0.5f, 1};
+constexpr Color kKakao{0.42f, 0.24f, 0.13f, 1};
 
 GameObject* BuildListener(Engine& e) {
     World& w = e.world();
@@ -40,6 +43,17 @@ GameObject* BuildListener(Engine& e) {
     slusanje.Udaranje = macka;
     slusanje.MackaAnimator = anim;
     sl.SetActive(false);
+
+    // The once-a-run hint of a cat that may not listen, in a cloud over the ear.
+    GameObject& napomena = kit::Root(w, {NapomenaSluha::kIme, {-0.45f, 3.55f, 0}, kLayerUI});
+    kit::AddSprite(napomena, {.art = "art/home/cloud", .size = {3.0f, 1.75f}, .fallback = {1, 1, 1, 0.95f}, .order = 45});
+    kit::AddText(kit::Child(napomena, {"Tekst", {0.05f, 0.1f, -0.1f}}),
+                 {.text = "I can't hear you. Tap here to let me listen!", .size = 0.25f, .color = kKakao, .order = 46,
+                  .maxWidth = 2.1f, .maxLines = 3, .entry = tekst::NeCujem});
+    kit::AddTouchBox(napomena, {3.0f, 1.75f});
+    napomena.Add<NapomenaSluha>();
+    napomena.SetActive(false);
+    slusanje.Napomena = &napomena;
 
     GameObject& snimanje = kit::Root(w, {"MikrofonSnimanje"});
     auto& ms = snimanje.Add<MikrofonSnimanje>();

@@ -7,6 +7,7 @@
 #include "platform/audio_dsp.h"
 #include "platform/engine.h"
 #include "voice/MicControlC.h"
+#include "voice/NapomenaSluha.h"
 
 namespace purrlo {
 
@@ -27,6 +28,8 @@ ClipPtr PulseClip() {
 }
 }  // namespace
 
+void slusanjeIsmaranje::Messages(MessageTable& t) { t.On("PrekiniSlushanje", &slusanjeIsmaranje::PrekiniSlushanje); }
+
 void slusanjeIsmaranje::NadjiReference() {
     World& w = engine().world();
     auto nadji = [&](ObjectRef& r, const char* ime) {
@@ -38,6 +41,7 @@ void slusanjeIsmaranje::NadjiReference() {
     nadji(Muve, "Muve");
     nadji(OblacicGladnaMacka, "OblacicGladnaMacka");
     nadji(Udaranje, "KontrolaMacke");
+    nadji(Napomena, NapomenaSluha::kIme);
     if (!MackaAnimator.get())
         if (GameObject* macka = w.FindIncludingInactive("MackaCela")) MackaAnimator = macka->Get<Animator>();
     if (!MikrofonSkripta.get()) MikrofonSkripta = gameObject().Get<MicControlC>();
@@ -47,6 +51,7 @@ void slusanjeIsmaranje::OnEnable() {
     NadjiReference();
     snima = false;
     if (auto* m = MikrofonSkripta.get()) m->ProveriSlushanje();
+    if (GameObject* n = Napomena.get(); n && NapomenaSluha::Treba(store())) n->SetActive(true);
 }
 
 void slusanjeIsmaranje::OnDisable() {

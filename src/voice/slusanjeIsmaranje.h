@@ -22,6 +22,7 @@ public:
     ObjectRef Muve;                         // flies around a dirty cat
     ObjectRef OblacicGladnaMacka;           // hungry cloud
     ObjectRef Udaranje;                     // the cat, receiver of "UgashenoSnimanje"
+    ObjectRef Napomena;                     // the hint that the cat cannot hear (NapomenaSluha)
     Ref<Animator> MackaAnimator;
     Ref<MicControlC> MikrofonSkripta;
 
@@ -37,6 +38,7 @@ public:
 
     static constexpr float kNajviseUsta = 0.8f;
 
+    static void Messages(MessageTable& t);
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -44,6 +46,9 @@ public:
 
     void ProverioSlushanje(bool cuo);
     void Pushtam(float time);
+    // Hides the listening object the one way it is ever hidden while it shows: the
+    // cat idles ("MackaAnimacija" 1) and hears "UgashenoSnimanje", so the listening
+    // cycle comes back (also reached by the message of that name, as a touch does).
     void PrekiniSlushanje();
 
     // One frame of the mouth: the eight bands of `samples` and the opening they give.

@@ -90,6 +90,64 @@ TEST(Piano, HoldingOneKeyAndSlidingAnotherFingerPlaysEachKeyOnce) {
     for (int f = 0; f < SviranjeSoba::kPrsti; ++f) EXPECT_EQ(h.room().pomNote[f], -1);
 }
 
+// A struck string rings while its key is held; a key that comes up damps it, the
+// note fading out within a fifth of a second, and the next strike is at full level.
+TEST(Piano, AKeyThatComesUpDampsItsNoteAndAHeldOneRingsOn) {
+    Piano h;
+    h.Enter();
+    AudioSource& held = *h.room().Note[7].get();
+    AudioSource& lifted = *h.room().Note[2].get();
+    h.Down(h.Key(8), 1);
+    h.Down(h.Key(3), 0);
+    h.game.Frames(5);
+    ASSERT_TRUE(lifted.isPlaying() && held.isPlaying());
+    h.Up(h.Key(3), 0);
+    h.game.Frames(2);
+    EXPECT_TRUE(lifted.isPlaying());
+    EXPECT_LT(static_cast<float>(lifted.volume), 1.f) << "the damper is on";
+    h.game.Wait(0.2f);
+    EXPECT_FALSE(lifted.isPlaying()) << "damped";
+    EXPECT_TRUE(held.isPlaying()) << "a held key rings on";
+    EXPECT_EQ(static_cast<float>(held.volume), 1.f);
+    h.Down(h.Key(3), 0);
+    h.game.Frames(1);
+    EXPECT_TRUE(lifted.isPlaying());
+    EXPECT_EQ(static_cast<float>(lifted.volume), 1.f) << "struck afresh";
+    h.Up(h.Key(3), 0);
+    h.Up(h.Key(8), 1);
+    h.game.Wait(0.2f);
+    EXPECT_FALSE(lifted.isPlaying() || held.isPlaying());
+}
+
+// Two fingers hold keys 3 and 6; one lifts. In the next frame only its key goes up, the
+// other finger still holds its key, and that finger's later slide still plays.
+TEST(Piano, LiftingOneOfTwoFingersReleasesOnlyItsKey) {
+    struct Case { int lifted, kept, keptKey, liftedKey; };
+    for (const Case c : {Case{1, 0, 3, 6}, Case{0, 1, 6, 3}}) {
+        SCOPED_TRACE("finger " + std::to_string(c.lifted) + " lifts");
+        Piano h;
+        h.Enter();
+        h.Down(h.Key(3), 0);
+        h.Down(h.Key(6), 1);
+        h.game.Frames(1);
+        ASSERT_TRUE(h.Pressed(3) && h.Pressed(6));
+        auto& in = h.game.engine().input();
+        in.PointerUp(c.lifted, h.Key(c.liftedKey));
+        h.game.Frames(1);
+        h.game.Frames(1);
+        EXPECT_FALSE(h.Pressed(c.liftedKey));
+        EXPECT_TRUE(h.Pressed(c.keptKey));
+        EXPECT_EQ(h.room().pomNote[c.lifted], -1);
+        EXPECT_EQ(h.room().pomNote[c.kept], c.keptKey);
+        size_t from = h.game.TraceSize();
+        h.Slide(h.Key(10), c.kept);
+        h.game.Frames(1);
+        EXPECT_EQ(h.Played(10, from), 1);
+        EXPECT_TRUE(h.Pressed(10));
+        EXPECT_FALSE(h.Pressed(c.keptKey));
+    }
+}
+
 TEST(Piano, ANoteMovesTheCatForAMomentAndThrowsTwoParticles) {
     Piano h;
     h.Enter();

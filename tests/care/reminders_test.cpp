@@ -105,6 +105,25 @@ TEST(Reminders, ClosingTheWindowLeavesOneUnlessAPauseOrBackAlreadyDid) {
     }
 }
 
+// A stored language the game does not know, or a damaged value, never costs the
+// reminder: it goes out in English, and the stored value is left as it was.
+TEST(Reminders, AnUnknownOrDamagedLanguageStillSendsTheReminderInEnglish) {
+    const std::string english = "service hooks ScheduleNotification 1201 " + QuoteForTrace(English(9) + "\n" + English(7));
+    const std::string kLanguages[] = {"Klingonski", "", "../Lokalizacija/Engleski", "Nemacki.xml", "nemacki",
+                                      std::string("Nem\0acki", 8), "\xff\xfe\x80 broken", std::string(5000, 'x')};
+    for (const std::string& jezik : kLanguages) {
+        SCOPED_TRACE(QuoteForTrace(jezik.substr(0, 40)));
+        PetHome h;
+        h.Open({.sleep = 80, .play = 80, .dress = 80, .food = 80, .clean = 4});
+        h.game.Store().SetString("jezik", jezik);
+        h.game.ClearTrace();
+        h.Run("app pause");
+        auto ev = h.game.Events();
+        EXPECT_NE(std::find(ev.begin(), ev.end(), english), ev.end());
+        EXPECT_EQ(h.game.Store().GetString("jezik"), jezik);
+    }
+}
+
 TEST(Reminders, TheTextFollowsTheLanguageAndTheSwitchTurnsThemOff) {
     PetHome h;
     h.Open({.sleep = 80, .play = 80, .dress = 80, .food = 80, .clean = 4}, "ne", 0, {{"jezik", "Nemacki"}});

@@ -25,7 +25,8 @@ struct Target {
 };
 const Target kTargets[] = {
     {"language_files", LanguageFiles}, {"stored_values", StoredValues}, {"time_stamps", TimeStamps},
-    {"headless_script", HeadlessScript}, {"pet_home_input", PetHomeInput},
+    {"headless_script", HeadlessScript}, {"pet_home_input", PetHomeInput}, {"minigame_input", MiniGameInput},
+    {"store_file", StoreFile},
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -39,18 +40,30 @@ void Feed(Entry entry, const std::string& bytes) {
     entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
+const Target* TargetNamed(const std::string& name) {
+    for (const Target& t : kTargets)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+// A replay that finds nothing to replay (a moved folder, a target it does not know)
+// would guard nothing while passing: it fails instead.
 TEST(FuzzRegressions, EverySavedInputRunsCleanly) {
     const fs::path root = fs::path(PURRLO_SOURCE_DIR) / "tests/fuzz/regressions";
+    ASSERT_TRUE(fs::is_directory(root)) << root;
     int inputs = 0;
-    for (const Target& t : kTargets) {
-        const fs::path dir = root / t.name;
-        if (!fs::is_directory(dir)) continue;
-        for (const auto& f : fs::directory_iterator(dir)) {
+    for (const auto& dir : fs::directory_iterator(root)) {
+        if (!dir.is_directory()) continue;
+        const Target* t = TargetNamed(dir.path().filename().string());
+        EXPECT_NE(t, nullptr) << dir.path() << ": saved inputs of a target the replay does not know";
+        if (!t) continue;
+        for (const auto& f : fs::directory_iterator(dir.path())) {
             SCOPED_TRACE(f.path().string());
-            Feed(t.entry, ReadAll(f.path()));
+            Feed(t->entry, ReadAll(f.path()));
             ++inputs;
         }
     }
+    EXPECT_GT(inputs, 0) << "no saved inputs under " << root;
     RecordProperty("inputs", inputs);
 }
 
@@ -74,6 +87,13 @@ TEST(FuzzSeeds, TheHarnessesRunOnEveryKindOfInput) {
         Feed(PetHomeInput, bytes);
         bytes[0] &= ~1;  // the values kind
         Feed(StoredValues, bytes);
+        Feed(StoreFile, bytes);
+    }
+    for (int scene = 0; scene < 7; ++scene) {  // every mini-game
+        std::string bytes(400, '\0');
+        for (auto& b : bytes) b = static_cast<char>(random());
+        bytes[0] = static_cast<char>(scene);
+        Feed(MiniGameInput, bytes);
     }
 }
 

@@ -115,8 +115,8 @@ TEST_F(CatRigTest, SettingTheNumberPlaysItsStateAndHoldsOneShotsAtTheirEnd) {
     Play(7, 2.0f);
     EXPECT_EQ(rig_.animator->currentState(), StateFor(7)->name);
     EXPECT_NEAR(Part("Rig/Telo").localScale.y, 0.68f, 0.01f);
-    // Nothing a reaction bent is left bent in the next one.
-    Play(1, 0.05f);
+    // Nothing a reaction bent is left bent in the next one, once the fade into it is over.
+    Play(1, 0.2f);
     EXPECT_NEAR(Part("Rig/Telo").localScale.y, 1.f, 0.01f);
     EXPECT_NEAR(Part("Rig/RukaL").localEulerAngles.z, 8.f, 0.5f);
     EXPECT_NEAR(Part("Rig/Glava").localPosition.y, 1.3f, 0.01f);

@@ -1,4 +1,5 @@
 // The cat driven by touches on its zones, food drags and numbered reactions.
+#include <cmath>
 #include <algorithm>
 #include <set>
 
@@ -65,6 +66,65 @@ TEST(Cat, BellyHeldStillPurrsAndRaisesPlayUntilReleased) {
     h.game.Wait(0.55f);
     EXPECT_EQ(h.anim(), 1);
     EXPECT_TRUE(h.game.TraceContains("sound ZvuciSve 10 stop"));
+}
+
+// A reaction fades into its pose from wherever the last one left the cat, and out of
+// it again: the paw covers only part of the way in the first frame.
+TEST(Cat, ReactionsFadeInAndOutOfTheirPose) {
+    PetHome h;
+    h.Open({.play = 40});
+    Animator& anim = *h.game.Find("MackaCela")->Get<Animator>();
+    GameObject& arm = *h.game.Find("MackaCela")->FindChild("Rig/RukaL");
+    auto runUntilState = [&](const std::string& state) {
+        float before = arm.localEulerAngles.z;
+        for (int i = 0; i < 120 && anim.currentState() != state; ++i) {
+            before = arm.localEulerAngles.z;
+            h.game.Frames(1);
+        }
+        EXPECT_EQ(anim.currentState(), state);
+        return before;
+    };
+    struct Step { const char* input; const char* state; float pose; };
+    // Held belly: purring with the paws at 20 degrees; let go: idle, paws at 8.
+    for (Step s : {Step{"press @StomakKol", "a19", 20.f}, Step{"release @StomakKol", "a1", 8.f}}) {
+        h.Run(s.input);
+        const float from = runUntilState(s.state);
+        ASSERT_GT(std::fabs(s.pose - from), 5.f) << s.state << ": the pose must change for this to show";
+        const float first = arm.localEulerAngles.z;
+        EXPECT_GT((first - from) / (s.pose - from), 0.f) << s.state << ": the first frame moves towards the pose";
+        EXPECT_LT((first - from) / (s.pose - from), 0.5f) << s.state << ": ...but only part of the way";
+        h.game.Wait(0.15f);
+        EXPECT_NEAR(arm.localEulerAngles.z, s.pose, 0.5f) << s.state << ": the fade is over within 0.15 s";
+    }
+}
+
+// The play room's yarn and toy buttons bring out the toy the cat plays with: shown
+// and moving through the reaction, gone once the cat stands again.
+TEST(Cat, TheYarnAndToyReactionsShowTheirToyBeingPlayedWith) {
+    struct Case { const char* button; int anim; const char* toy; const char* other; };
+    for (Case c : {Case{"KlupkoDugme", 34, "Klupko", "Misic"}, Case{"IgraDugme", 17, "Misic", "Klupko"}}) {
+        PetHome h;
+        h.Open({.play = 60});
+        GameObject& cat = *h.game.Find("MackaCela");
+        GameObject& toy = *cat.FindChild(c.toy);
+        GameObject& other = *cat.FindChild(c.other);
+        EXPECT_FALSE(toy.activeSelf()) << c.toy << " hidden while the cat idles";
+        h.Tap(c.button);
+        h.game.Wait(0.2f);
+        ASSERT_EQ(h.anim(), c.anim) << c.button;
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < 90; ++i) {
+            h.game.Frames(1);
+            EXPECT_TRUE(toy.activeSelf()) << c.toy << " frame " << i;
+            EXPECT_FALSE(other.activeSelf()) << c.other << " frame " << i;
+            left = std::min(left, toy.localPosition.x);
+            right = std::max(right, toy.localPosition.x);
+        }
+        EXPECT_GT(right - left, 0.4f) << c.toy << " goes from paw to paw";
+        h.game.Wait(3);
+        EXPECT_EQ(h.anim(), 1);
+        EXPECT_FALSE(toy.activeSelf()) << c.toy << " put away after the reaction";
+    }
 }
 
 TEST(Cat, SwipesOnTheBellyAndOverEmptySpace) {

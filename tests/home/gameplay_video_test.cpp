@@ -94,6 +94,78 @@ TEST(GameplayVideo, OutsideEnglishTheTitleIsTheLanguagesVideoTitle) {
     EXPECT_TRUE(h.game.TraceContains("service video SetMetadata \"Kitty\""));
 }
 
+// The game ends while a video records (Back in the pet home, the window closed, the
+// end of a headless script): the video is finished and named, as if stopped.
+TEST(GameplayVideo, AVideoStillRecordingWhenTheGameEndsIsFinished) {
+    Recording h;
+    h.Ready();
+    h.Tap("DugmmeSnimanje");
+    ASSERT_TRUE(h.game.engine().services().video->IsRecording());
+    h.game.Wait(2);
+    h.game.Restart();
+    auto files = h.Files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".mp4");
+    std::string p = Probe(files[0]);
+    EXPECT_NE(p.find("codec_type=video"), std::string::npos) << p;
+    auto at = p.find("duration=");
+    ASSERT_NE(at, std::string::npos) << p;
+    EXPECT_NEAR(std::stod(p.substr(at + 9)), 2.0, 0.5);
+}
+
+// The record and recorded-videos buttons stay hidden through the tour, even with the
+// recorder ready, and appear once the tour's end is stored.
+TEST(GameplayVideo, TheButtonsWaitForTheEndOfTheTour) {
+    Recording h;
+    h.Seed({});
+    h.game.Store().DeleteKey("tutorijal");
+    h.game.Load(1);
+    h.game.Frames(2);
+    HubFlags::snimaloSpreman = true;
+    h.main().OsveziStanjeSnimalo();
+    h.game.Frames(1);
+    EXPECT_FALSE(h.active("DugmmeSnimanje"));
+    EXPECT_FALSE(h.active("DugmmePlay"));
+    ASSERT_TRUE(h.active("DugmmeSkip"));
+    h.Tap("DugmmeSkip");
+    h.game.Frames(1);
+    ASSERT_TRUE(h.game.Store().HasKey("tutorijal"));
+    EXPECT_TRUE(h.active("DugmmeSnimanje"));
+    EXPECT_TRUE(h.active("DugmmePlay"));
+}
+
+// While a video records the lens dot turns red and black every half second, from red;
+// a pet home loaded again during the recording blinks the same way from its start.
+TEST(GameplayVideo, TheRecordIconBlinksEveryHalfSecondAlsoAfterTheHomeReloads) {
+    Recording h;
+    h.Ready();
+    auto blinks = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Color red{1, 0, 0, 1}, black{0, 0, 0, 1};
+        EXPECT_EQ(h.Dot(), red) << "red at once";
+        std::vector<float> changes;
+        Color last = h.Dot();
+        const float start = h.game.engine().time().time();
+        for (int i = 0; i < 125; ++i) {
+            h.game.Frames(1);
+            const Color c = h.Dot();
+            ASSERT_TRUE(c == red || c == black);
+            if (!(c == last)) changes.push_back(h.game.engine().time().time() - start);
+            last = c;
+        }
+        ASSERT_EQ(changes.size(), 4u);
+        for (size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i], 0.5f * (i + 1), 1.5f / 60) << i;
+    };
+    h.Tap("DugmmeSnimanje");
+    ASSERT_TRUE(glavniEkran::DaLiSnimaKamkorde);
+    blinks("recording started");
+    h.game.Load(1);
+    h.game.Frames(1);
+    blinks("the pet home loaded again");
+    h.Tap("DugmmeSnimanje");
+    EXPECT_EQ(h.Dot(), (Color{0, 0, 0, 1}));
+}
+
 // The videos folder cannot be made (a file has its name): recording does not start,
 // the flag stays down, nothing blinks, the reason is said once and no file appears.
 TEST(GameplayVideo, ARecordingThatCannotStartNeverBlinks) {

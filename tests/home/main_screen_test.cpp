@@ -360,6 +360,26 @@ TEST(MainScreen, WithoutATourInstalledAFirstLaunchEndsTheTourAtOnce) {
     EXPECT_FALSE(h.active("TryThesePosleTutorijala"));
 }
 
+TEST(MainScreen, TheTryTheseCardShowsAnOkThatClosesIt) {
+    PetHome h;
+    h.Open();
+    GameObject* card = h.game.engine().world().FindIncludingInactive("TryThesePosleTutorijala");
+    ASSERT_NE(card, nullptr);
+    card->SetActive(true);
+    GameObject* ok = card->FindChild("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->activeInHierarchy());
+    EXPECT_EQ(ok->FindChild("Tekst")->Get<TextRenderer>()->text, "OK");
+    // Drawn over the card, inside it, below its words.
+    EXPECT_GT(ok->Get<SpriteRenderer>()->sortingOrder, card->Get<SpriteRenderer>()->sortingOrder);
+    EXPECT_LT(std::fabs(ok->localPosition.y) + 0.4f, 2.1f);
+    EXPECT_LT(ok->localPosition.y, card->FindChild("Opis")->localPosition.y - 0.6f);
+    const Vec2 p = h.ScreenOf("OK");
+    h.Press(p);
+    h.Release(p);
+    EXPECT_FALSE(card->activeSelf());
+}
+
 }  // namespace
 }  // namespace purrlo::testing
 

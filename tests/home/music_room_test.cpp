@@ -57,6 +57,23 @@ TEST(MusicRoom, OpensWithTheSecondSongTheListUpAndADance) {
     EXPECT_EQ(h.dance(), h.music().randPesme == 1 ? 100 : 101);
 }
 
+TEST(MusicRoom, OnceTheDanceStartsNoFrameShowsTheIdlePose) {
+    MusicRoom h;
+    h.Enter();
+    Animator& anim = *h.main().MackaAnim.get();
+    ASSERT_NE(anim.currentState(), "a1");
+    // Frame by frame through the idle wait that ends about 1.6 s after the room opened,
+    // and on into the next songs' dance changes.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        h.game.Frames(1);
+        ASSERT_NE(anim.currentState(), "a1") << "frame " << frame;
+    }
+    // Once the songs stop the cat stands again.
+    h.music().UgasiCarols();
+    h.game.Frames(2);
+    EXPECT_EQ(anim.currentState(), "a1");
+}
+
 TEST(MusicRoom, SongsFollowEachOtherAndWrapFromTheLastToTheFirstWhileTheDanceAlternates) {
     MusicRoom h;
     h.Enter();

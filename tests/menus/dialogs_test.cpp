@@ -1,5 +1,6 @@
 // The rating dialog's two steps and the video-advert dialogs: the clock stands still
 // while they show, and the potion comes only when the video was watched to the end.
+#include "game/numbers.h"
 #include "menus/menus_home.h"
 #include "menus/rateEkran.h"
 #include "shell/Komunikacija.h"
@@ -53,13 +54,38 @@ TEST(Rating, TheHappyFaceLeadsToTheStorePageInTwoSteps) {
     menus::rate2Ekran::Rate = false;
 }
 
-TEST(Rating, WithoutAStorePageThereIsNoSecondStep) {
+TEST(Rating, WithoutAStorePageTheHappyFaceIsThankedAndTheDialogCloses) {
     MenusHome h;
+    Linkovi::Postavi(Linkovi::Procitaj("", nullptr));
+    h.game.Store().SetInt("rate", 4);
+    h.Open({}, "ne", 0, {{"jezik", "Nemacki"}});
+    h.Tap("Happy");
+    EXPECT_FALSE(h.active("EkranRate2"));
+    ASSERT_TRUE(h.active("RateEkran"));
+    auto& rate = h.Script<menus::rateEkran>("RateEkran");
+    ASSERT_TRUE(rate.Hvala.get()->activeInHierarchy());
+    EXPECT_EQ(rate.Hvala.get()->Get<TextRenderer>()->text, Entry(kGrupaLokalizacija, "Nemacki", tekst::Hvala));
+    EXPECT_FALSE(rate.Pitanje.get()->activeInHierarchy());
+    for (const char* o : {"Sad", "Normal", "Happy"}) EXPECT_FALSE(h.active(o)) << o;
+    h.game.Wait(1.7f);
+    EXPECT_FALSE(h.active("RateEkran"));
+    EXPECT_FALSE(M::aktivnidodatniekrani);
+}
+
+// "Happy" with a store page: the second step takes over, the cat keeps ignoring the
+// touches meant for it, and Back there closes it without quitting the game.
+TEST(Rating, TheSecondStepKeepsTheOverlayFlagAndItsBackKey) {
+    MenusHome h;
+    Linkovi::Postavi(Linkovi::Procitaj("RateLink = https://store.test/purrlo\n", nullptr));
     h.game.Store().SetInt("rate", 4);
     h.Open();
     h.Tap("Happy");
-    EXPECT_FALSE(h.active("RateEkran"));
+    ASSERT_TRUE(h.active("EkranRate2"));
+    EXPECT_TRUE(M::aktivnidodatniekrani);
+    h.Run("key back");
+    h.game.Frames(2);
     EXPECT_FALSE(h.active("EkranRate2"));
+    EXPECT_FALSE(h.game.engine().quitRequested);
     EXPECT_FALSE(M::aktivnidodatniekrani);
 }
 

@@ -89,6 +89,37 @@ TEST(ShareContact, UnconfiguredPagesHideTheirButtonsAndTheRestCloseUp) {
     EXPECT_TRUE(h.game.TraceContains("service hooks OpenLink \"store page (rate us)\" \"https://store.test/purrlo\""));
 }
 
+// The card is the smallest that holds what is offered, and "Follow us" heads it only
+// where there is a page to follow or like.
+TEST(ShareContact, TheTitleAndTheCardFitWhatIsOffered) {
+    struct Case {
+        const char* links;
+        int title;
+        float cardHeight;
+    };
+    const Case cases[] = {
+        {"", 29, 4.6f},  // only Share (the clipboard): the overlay's own name, the smallest card
+        {"FollowUS = https://social.test/follow\n", 64, 6.4f},
+        {"FaceLike = https://social.test/like\nMailUS = mailto:us@test\nRateUS = https://store.test/p\n", 64, 11.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.links);
+        Linkovi::Postavi(Linkovi::Procitaj(c.links, nullptr));
+        MenusHome h;
+        h.Open();
+        h.screens().UpaliEkran(3);
+        h.game.Frames(1);
+        GameObject* share = h.Object("3Share");
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(share->parent()->FindChild("Naslov")->Get<TextRenderer>()->text,
+                  Entry(kGrupaLokalizacija, "Engleski", c.title));
+        const float card = share->parent()->Get<SpriteRenderer>()->size.y;
+        EXPECT_FLOAT_EQ(card, c.cardHeight);
+        EXPECT_GT(h.Object("ContactDuugmmeClose")->localPosition.y, -card / 2) << "on the card";
+    }
+    Linkovi::Postavi(Linkovi::Procitaj("", nullptr));
+}
+
 TEST(ShareContact, ShareWithoutAPageCopiesTheShareTextAndSaysSo) {
     MenusHome h;
     h.Open({}, "ne", 0, {{"jezik", "Nemacki"}});

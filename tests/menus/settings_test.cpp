@@ -7,6 +7,7 @@
 #include "menus/settingsEkran.h"
 #include "menus/menus_home.h"
 #include "platform/audio.h"
+#include "platform/capture.h"
 #include "platform/text_shaping.h"
 #include "shell/GooglePlay.h"
 #include "shell/podesavanja.h"
@@ -227,6 +228,57 @@ TEST(Settings, TheRemindersSwitchIsStoredAndSwitchingOffCancelsTheLastOne) {
     EXPECT_TRUE(h.game.TraceContains("service hooks CancelNotification"));
     h.Tap("DugmmePodsetnici");
     EXPECT_TRUE(PodsetniciUkljuceni(h.game.Store()));
+}
+
+// The platform's hooks, saying that reminders cannot come once the game has closed.
+class HooksWithoutLateReminders final : public PlatformHooks {
+public:
+    explicit HooksWithoutLateReminders(std::unique_ptr<PlatformHooks> inner) : inner_(std::move(inner)) {}
+    bool RemindersOutliveTheGame() const override { return false; }
+    void OpenLink(const std::string& what, const std::string& url) override { inner_->OpenLink(what, url); }
+    void CheckInternet() override { inner_->CheckInternet(); }
+    void SetFloatingHead(bool on) override { inner_->SetFloatingHead(on); }
+    void ScheduleNotification(int s, const std::string& text) override { inner_->ScheduleNotification(s, text); }
+    void CancelNotification() override { inner_->CancelNotification(); }
+    bool CopyToClipboard(const std::string& text) override { return inner_->CopyToClipboard(text); }
+    void SubmitScore(const std::string& board, int score) override { inner_->SubmitScore(board, score); }
+    void AnalyticsEvent(const std::string& name) override { inner_->AnalyticsEvent(name); }
+
+private:
+    std::unique_ptr<PlatformHooks> inner_;
+};
+
+TEST(Settings, TheRemindersSwitchIsOfferedOnlyWhereRemindersReachAClosedGame) {
+    float shownRowY = 0;
+    for (bool outlive : {true, false}) {
+        SCOPED_TRACE(outlive ? "reminders outlive the game" : "a browser tab");
+        MenusHome h;
+        auto& hooks = h.game.engine().services().hooks;
+        if (!outlive) hooks = std::make_unique<HooksWithoutLateReminders>(std::move(hooks));
+        h.Open();
+        h.OpenSettings();
+        EXPECT_EQ(h.active("DugmmePodsetnici"), outlive);
+        // The rows below close up into the place of a switch not offered.
+        const float listenY = h.Object("RedSlusa")->localPosition.y;
+        if (outlive) shownRowY = h.Object("RedPodsetnici")->localPosition.y;
+        else EXPECT_FLOAT_EQ(listenY, shownRowY);
+    }
+}
+
+TEST(Settings, SwitchingListeningOnAsksAPlatformThatAsksThePlayerItself) {
+    Microphone& mic = Microphone::Instance();
+    int asked = 0;
+    mic.askPlatform = [&asked] { ++asked; };
+    MenusHome h;
+    h.Open();
+    h.OpenSettings();
+    const bool wasOn = mikrofon::SlusanjeUkljuceno(h.game.Store());
+    h.Tap("DugmmeSlusa");
+    h.Tap("DugmmeSlusa");
+    EXPECT_EQ(asked, 1) << "once, when it went on";
+    EXPECT_EQ(mikrofon::SlusanjeUkljuceno(h.game.Store()), wasOn);
+    mic.askPlatform = nullptr;
+    mic.SetPermission(Microphone::Permission::Unknown);
 }
 
 TEST(Settings, TheKeepOnScreenMarkShowsTheStoredStateAndChangesNothing) {

@@ -263,3 +263,35 @@ TEST(Flappy, PauseByButtonBackKeyAndSystemAndResume) {
 
 }  // namespace
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// At 60 frames a second over 50 physics steps a second, the poles glide across the
+// screen: every drawn frame moves them about the same way, none stands still.
+TEST(Flappy, PolesMoveEvenlyOnScreenFrameByFrame) {
+    FlappyGame f;
+    f.Open();
+    f.Tap();
+    f.game.Wait(1.0f);  // the camera has caught up with the flying cat
+    GameObject& pole = *f.Obj("Bandera3");
+    Camera& cam = *f.game.engine().mainCamera();
+    auto onScreen = [&] {
+        Engine::DrawnPositions drawn(f.game.engine());
+        return pole.position().x - cam.gameObject().position().x;
+    };
+    std::vector<float> moves;
+    float last = onScreen();
+    for (int i = 0; i < 24; ++i) {
+        f.game.Frames(1);
+        float now = onScreen();
+        moves.push_back(last - now);
+        last = now;
+    }
+    const float mean = (moves.front() + moves.back()) / 2;
+    ASSERT_GT(mean, 0.01f) << "the poles come towards the cat";
+    for (size_t i = 0; i < moves.size(); ++i) EXPECT_NEAR(moves[i], mean, mean * 0.25f) << "frame " << i;
+}
+
+}  // namespace
+}  // namespace purrlo::testing

@@ -7,6 +7,7 @@
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/flappy/Kontrola.h"
 #include "shell/Komunikacija.h"
+#include "shell/links.h"
 #include "support/screen_box.h"
 
 namespace purrlo::testing {
@@ -275,15 +276,26 @@ TEST(MiniGamesHub, TheLeaderboardSignInIsOfferedOnceWhenOnline) {
     Komunikacija::ImaNet = false;
 }
 
-TEST(MiniGamesHub, OtherAppButtonsOnlyReportAnEvent) {
-    Hub h;
-    h.Show();
-    size_t mark = h.game.TraceSize();
-    h.Run("tap @AppPianoPaws\nframes 1");
-    EXPECT_EQ(h.scene(), 1);
-    EXPECT_TRUE(h.active("MiniGamesEkran"));
-    auto ev = h.game.Events(mark);
-    EXPECT_NE(std::find(ev.begin(), ev.end(), "msg Komunikacija FlurryDogadjaj \"Reklama Piano Paws\""), ev.end());
+// Our other apps lead to the other games page: without one configured their icons
+// and label are hidden; with one each icon opens it and reports its event.
+TEST(MiniGamesHub, OtherAppButtonsShowOnlyWhereThereIsAPageToOpen) {
+    for (bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page configured" : "no page");
+        Linkovi::Postavi(Linkovi::Procitaj(page ? "MoreGamesLink = https://apps.test/more\n" : "", nullptr));
+        Hub h;
+        h.Show();
+        for (const char* o : {"AppPianoPaws", "AppColorKitty", "AppPuzzleTails", "JosNatpis"})
+            EXPECT_EQ(h.active(o), page) << o;
+        if (!page) continue;
+        size_t mark = h.game.TraceSize();
+        h.Run("tap @AppPianoPaws\nframes 1");
+        EXPECT_EQ(h.scene(), 1);
+        EXPECT_TRUE(h.active("MiniGamesEkran"));
+        auto ev = h.game.Events(mark);
+        EXPECT_NE(std::find(ev.begin(), ev.end(), "msg Komunikacija FlurryDogadjaj \"Reklama Piano Paws\""), ev.end());
+        EXPECT_TRUE(h.game.TraceContains("service hooks OpenLink \"other games page\" \"https://apps.test/more\""));
+    }
+    Linkovi::Postavi(Linkovi::Procitaj("", nullptr));
 }
 
 // A whole visit: the pet home's mini-games button, the hub, a game of Flappy Kitty

@@ -2,6 +2,12 @@
 // death, revive, the best score and the statistics, pausing.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "minigames/jumping/Pozadina.h"
 #include "minigames/common/KrajIgrice.h"
 #include "minigames/jumping_game.h"
@@ -18,10 +24,33 @@ TEST(JumpingKitty, TheClimbStartsOnPlatformsAndCountsTheLaunch) {
     j.Open();
     EXPECT_TRUE(CatFlags::UsaoUMiniIgricu);
     EXPECT_TRUE(j.game.TraceContains("msg brojacAchivement PovecajJump"));
-    EXPECT_EQ(j.Used("HolderObicnePlatforme"), 48) << "24 starting rows of two";
+    // 24 starting rows of two, and one more under the cat when the first row leaves it nothing.
+    EXPECT_GE(j.Used("HolderObicnePlatforme"), 48);
+    EXPECT_LE(j.Used("HolderObicnePlatforme"), 49);
     j.game.Wait(3);
     EXPECT_FALSE(Pudla::Mrtav) << "the cat keeps bouncing on the starting rows";
     EXPECT_GT(j.Count("sound kobeGlavni 3 play"), 1);
+}
+
+// The cat starts inside the second row, which it cannot land on; below it only the
+// first row stands above the death line. Whatever columns that row drew, and however
+// the climb was started (a new visit or the pause menu's Restart), the cat lands.
+TEST(JumpingKitty, EveryStartLandsTheCatOnAPlatform) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        JumpGame j(JumpOptions(seed));
+        j.Open();
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            size_t mark = j.game.TraceSize();
+            j.game.Wait(1.2f);
+            ASSERT_FALSE(Pudla::Mrtav);
+            EXPECT_GE(j.Count("sound kobeGlavni 3 play", mark), 1) << "a landing";
+            EXPECT_EQ(j.game.Store().GetInt("MissedPlatform"), 0);
+            EXPECT_EQ(j.game.Store().GetInt("TotalGamesPlayed"), 0);
+            j.game.Run("tap @PauzaDugme\ntap @Restart\nframes 2");
+        }
+    }
 }
 
 TEST(JumpingKitty, LandingRules) {
@@ -226,12 +255,15 @@ TEST(JumpingKitty, Monsters) {
         bool shield, rocket;
         float points;
         bool monsterStays, dies;
+        int cat = 0;  // BrojkaPudlica: cat 2 is immune to monsters, cat 1 is not
     };
     const Case cases[] = {
         {"stomped from above", 0.9f, -4, false, false, 24, false, false},
         {"touched from below, shielded", -0.5f, 3, true, false, 11, true, false},
         {"touched from below", -0.5f, 3, false, false, 0, true, true},
         {"touched while a rocket flies", -0.5f, 3, false, true, 0, true, false},
+        {"cat 2 touched from below", -0.5f, 3, false, false, 11, true, false, 2},
+        {"cat 1 touched from below", -0.5f, 3, false, false, 0, true, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,6 +274,7 @@ TEST(JumpingKitty, Monsters) {
         m.SetActive(true);
         s.p().PokupljenStit = c.shield;
         s.p().RaketaAktivna = c.rocket;
+        s.p().BrojkaPudlica = c.cat;
         s.p().PozicijaPrethodnaPlatforma = 1e6f;
         s.Hold({0, y + c.above, 0});
         s.body().SetVelocity({0, c.vy, 0});
@@ -384,6 +417,127 @@ TEST(JumpingKitty, ReviveFliesUpShieldedAndASecondDeathCountsAgain) {
     p.PoginuoSiSkroz();
     EXPECT_EQ(s.game.Store().GetInt("TotalGamesPlayed"), 2);
     EXPECT_FALSE(s.Active("OziviDugme")) << "one second chance a round";
+}
+
+// A real fall: the cat lies by the death line. The revive brings it back over a
+// platform in view, rising as a revive does, and the game it left is not counted again.
+TEST(JumpingKitty, ReviveAfterAFallPutsTheCatBackIntoPlay) {
+    JumpGame j;
+    j.Open();
+    j.game.Wait(0.5f);
+    std::vector<GameObject*> platforms;
+    for (auto& ch : j.pool("HolderObicnePlatforme").children())
+        if (ch->activeSelf()) {
+            platforms.push_back(ch.get());
+            ch->SetActive(false);
+        }
+    for (int i = 0; i < 300 && !Pudla::Mrtav; ++i) j.game.Frames(1);
+    ASSERT_TRUE(Pudla::Mrtav);
+    ASSERT_EQ(j.game.Store().GetInt("TotalGamesPlayed"), 1);
+    for (GameObject* p : platforms) p->SetActive(true);
+    j.game.Frames(2);
+    j.game.Run("tap @OziviDugme");
+    ASSERT_FALSE(Pudla::Mrtav);
+    const Vec3 c = j.cat().position();
+    const float kamera = j.game.engine().mainCamera()->gameObject().position().y;
+    EXPECT_GT(c.y, kamera - 4.5f) << "well above the death line";
+    bool overPlatform = false;
+    for (GameObject* p : platforms) {
+        const Vec3 q = p->position();
+        overPlatform |= std::fabs(q.x - c.x) < 0.01f && c.y > q.y && c.y - q.y < 2;
+    }
+    EXPECT_TRUE(overPlatform) << c.x << " " << c.y;
+    j.game.Frames(2);
+    EXPECT_GT(j.body().velocity().y, 35) << "the revive's rise";
+    j.game.Wait(2.2f);  // the whole revive
+    EXPECT_FALSE(Pudla::Mrtav) << "back in play";
+    EXPECT_FALSE(j.p().Ozivljavanje);
+    EXPECT_FALSE(j.Active("KrajEkran"));
+    EXPECT_GT(j.cat().position().y, c.y + 20) << "it rose";
+    EXPECT_EQ(j.game.Store().GetInt("TotalGamesPlayed"), 1) << "the revive counts no game";
+    EXPECT_EQ(j.game.Store().GetInt("MissedPlatform"), 1);
+}
+
+// The end screen's Back leaves for a pet home that runs (no pause left behind).
+TEST(JumpingKitty, BackOnTheEndScreenLeavesAtFullSpeed) {
+    JumpStage s;
+    s.p().PoginuoSiSkroz();
+    s.game.Frames(2);
+    ASSERT_TRUE(s.Active("KrajEkran"));
+    s.game.Run("key back");
+    s.game.Frames(3);
+    EXPECT_EQ(s.game.engine().currentScene(), 1);
+    EXPECT_EQ(s.game.engine().time().timeScale(), 1);
+    const float t = s.game.engine().time().timeSinceLevelLoad();
+    s.game.Wait(0.5f);
+    EXPECT_GT(s.game.engine().time().timeSinceLevelLoad(), t + 0.4f);
+}
+
+// The start hint goes at the player's first input, or once the cat bounces on from
+// the platform the climb starts on; the first landing alone keeps it.
+TEST(JumpingKitty, TheStartHintGoesAtTheFirstInputOrTheFirstBounce) {
+    struct Case {
+        const char* what;
+        const char* input;  // after the first landing; empty: none
+    };
+    const Case cases[] = {{"a press", "press 200 900\nrelease 200 900"}, {"a tilt", "tilt 0.6\nframes 2"},
+                          {"no input", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JumpGame j;
+        j.Open();
+        ASSERT_TRUE(j.Active("Uputstvo"));
+        for (int i = 0; i < 120 && j.p().odskoci == 0; ++i) j.game.Frames(1);
+        ASSERT_EQ(j.p().odskoci, 1);
+        j.game.Frames(1);
+        EXPECT_TRUE(j.Active("Uputstvo")) << "the landing that begins the climb";
+        if (*c.input) {
+            j.game.Run(c.input);
+            EXPECT_FALSE(j.Active("Uputstvo"));
+        } else {
+            for (int i = 0; i < 240 && j.p().odskoci < 2; ++i) j.game.Frames(1);
+            ASSERT_EQ(j.p().odskoci, 2);
+            EXPECT_LT(j.p().time().timeSinceLevelLoad(), j.Obj("Uputstvo")->Get<jumping::Uputstvo>()->traje);
+            j.game.Frames(1);
+            EXPECT_FALSE(j.Active("Uputstvo")) << "the second bounce";
+        }
+    }
+}
+
+// Statistics at the int limits and damaged floats: counts stop at the largest int,
+// times and the mean stay finite.
+TEST(JumpingKitty, GameOverStatisticsSaturateAndStayFinite) {
+    struct Case {
+        const char* what;
+        int games;
+        float average, total, longest;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"largest counts", INT_MAX, 50, 100, 10},
+        {"damaged floats", 3, std::nanf(""), inf, -inf},
+        {"largest floats", INT_MAX - 1, FLT_MAX, FLT_MAX, FLT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JumpStage s;
+        Store& st = s.game.Store();
+        st.SetInt("TotalGamesPlayed", c.games);
+        st.SetInt("MissedPlatform", INT_MAX);
+        st.SetInt("JumpedInMonster", INT_MAX);
+        st.SetFloat("AverageScore", c.average);
+        st.SetFloat("TotalPlayTime", c.total);
+        st.SetFloat("LongestPlayTime", c.longest);
+        Pudla::PoeniBroj = 1e12f;  // far beyond any int
+        s.p().PoginuoSiSkroz();
+        EXPECT_EQ(st.GetInt("TotalGamesPlayed"), c.games == INT_MAX ? INT_MAX : c.games + 1);
+        EXPECT_EQ(st.GetInt("JumpedInMonster"), INT_MAX);
+        for (const char* k : {"AverageScore", "TotalPlayTime", "LongestPlayTime", "LastPlayTime"})
+            EXPECT_TRUE(std::isfinite(st.GetFloat(k))) << k << " " << st.GetFloat(k);
+        EXPECT_GE(st.GetFloat("AverageScore"), 0);
+        EXPECT_EQ(st.GetInt("PoeniBroj"), INT_MAX) << "the best score stops at the largest int";
+        EXPECT_EQ(s.Text("ScoreText"), std::to_string(INT_MAX));
+    }
 }
 
 TEST(JumpingKitty, PauseHoldsTheCatAndResumeGivesItsSpeedBack) {

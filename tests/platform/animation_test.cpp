@@ -286,6 +286,92 @@ TEST_F(AnimatorTest, ReportsEveryRealParameterChange) {
     EXPECT_EQ(anim->GetInteger("MackaAnimacija"), 4);
 }
 
+// A controller with a cross-fade: state clips mark x, y (a stepped value: the sprite)
+// and the scale, the last state asks for a hard cut.
+constexpr const char* kFadingController = R"(
+<controller crossfade="0.1">
+  <param name="n" type="int" default="0"/>
+  <state name="a" clip="a" default="true"/>
+  <state name="b" clip="b"/>
+  <state name="cut" clip="cut"/>
+  <transition from="any" to="a"><when param="n" op="eq" value="0"/></transition>
+  <transition from="any" to="b"><when param="n" op="eq" value="1"/></transition>
+  <transition from="any" to="cut"><when param="n" op="eq" value="2"/></transition>
+</controller>)";
+
+class FadingAnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto c = std::make_shared<AnimatorController>(*ParseController(kFadingController, "fading"));
+        ASSERT_FLOAT_EQ(c->crossFade, 0.1f);
+        auto clip = [](const char* name, float x, float eye, const char* cut) {
+            std::string xml = std::string("<clip name='") + name + "' length='1'" + cut +
+                              "><track property='position'><key t='0' v='" + std::to_string(x) +
+                              "'/></track><track path='Glava/Oko' property='scale'><key t='0' v='" +
+                              std::to_string(eye) + "'/></track><track path='Glava/Oko' property='active'><key t='0' v='" +
+                              (x > 0 ? "1" : "0") + "'/></track></clip>";
+            return ParseClip(xml, name);
+        };
+        c->clips["a"] = clip("a", 0, 1, "");
+        c->clips["b"] = clip("b", 1, 3, "");
+        c->clips["cut"] = clip("cut", 5, 2, " cut='true'");
+        cat = MakeCat();
+        anim = &cat->Add<Animator>();
+        anim->controller = c;
+        anim->Step(0.f);
+    }
+    float X() const { return cat->localPosition.x; }
+    GameObject& Eye() const { return *cat->FindChild("Glava/Oko"); }
+
+    std::shared_ptr<GameObject> cat;
+    Animator* anim = nullptr;
+};
+
+TEST_F(FadingAnimatorTest, ANewStateFadesInFromTheLastPose) {
+    ASSERT_FLOAT_EQ(X(), 0);
+    anim->SetInteger("n", 1);
+    std::vector<float> xs;
+    for (int i = 0; i < 8; ++i) {
+        anim->Step(1.f / 60);
+        xs.push_back(X());
+        // Every animated value is on the same way: the eye's scale follows x (1 -> 3).
+        EXPECT_NEAR(Eye().localScale.x, 1 + 2 * X(), 1e-4f) << i;
+        // The stepped value changes halfway.
+        EXPECT_EQ(Eye().activeSelf(), X() >= 0.5f) << i;
+    }
+    EXPECT_GT(xs[0], 0.f) << "the first frame already moves";
+    EXPECT_LT(xs[0], 0.2f) << "...but only a little";
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i], xs[i - 1]) << i;
+    EXPECT_FLOAT_EQ(xs.back(), 1.f) << "over after 0.1 s";
+    EXPECT_FLOAT_EQ(anim->fadeWeight(), 1.f);
+}
+
+TEST_F(FadingAnimatorTest, AChangeDuringAFadeStartsWhereTheCatIsAndACutClipJumps) {
+    anim->SetInteger("n", 1);
+    for (int i = 0; i < 3; ++i) anim->Step(1.f / 60);
+    const float midway = X();
+    ASSERT_GT(midway, 0.05f);
+    ASSERT_LT(midway, 0.95f);
+    anim->SetInteger("n", 0);
+    anim->Step(1.f / 60);
+    EXPECT_LT(X(), midway) << "on its way back";
+    EXPECT_GT(X(), midway * 0.5f) << "from where it was, not from the other pose";
+
+    anim->SetInteger("n", 2);
+    anim->Step(1.f / 60);
+    EXPECT_FLOAT_EQ(X(), 5.f);
+    EXPECT_FLOAT_EQ(Eye().localScale.x, 2.f);
+    EXPECT_FLOAT_EQ(anim->fadeWeight(), 1.f);
+
+    // A fresh start (an object back from a pool) shows its first pose at once.
+    anim->SetInteger("n", 1);
+    anim->Step(1.f / 60);
+    ASSERT_LT(anim->fadeWeight(), 1.f);
+    anim->Rebind();
+    anim->Step(1.f / 60);
+    EXPECT_FLOAT_EQ(X(), 0.f);
+}
+
 TEST(ParseController, MalformedControllersAreRefused) {
     for (const char* xml : {
              "<controller",
@@ -297,6 +383,8 @@ TEST(ParseController, MalformedControllersAreRefused) {
              "<controller><param name='a' type='int'/><state name='s'/><transition to='s'><when param='a' op='eq'/></transition></controller>",
              "<controller><param name='a' type='int'/><state name='s'/><transition to='s'><when param='a' op='about'/></transition></controller>",
              "<controller><state name='s'/><blend param='x' clip='c'/></controller>",
+             "<controller crossfade='-1'><state name='s'/></controller>",
+             "<controller crossfade='soon'><state name='s'/></controller>",
          }) {
         EXPECT_EQ(ParseController(xml, "bad"), nullptr) << xml;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bodies.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics_box2d.h"
 #include "platform/script.h"
@@ -244,6 +245,98 @@ TEST_F(PhysicsTest, AChildColliderCanKeepItsContactsToItself) {
     Frames(3);
     EXPECT_EQ(wideRec.events, std::vector<std::string>{"enter Near"});
     EXPECT_TRUE(bodyRec.events.empty()) << "the body's own scripts hear only its own colliders";
+}
+
+}  // namespace
+}  // namespace purrlo
+
+namespace purrlo {
+namespace {
+
+// Frames at 60 a second over steps at 50: what is drawn moves evenly, what the game
+// reads stays where the steps put it.
+class DrawnBetweenStepsTest : public PhysicsTest {
+protected:
+    // A kinematic body at 3 units a second, and a camera trailing it from FixedUpdate.
+    struct Follow : ScriptOf<Follow> {
+        ObjectRef target;
+        void FixedUpdate() override {
+            if (GameObject* t = target.get()) gameObject().localPosition.x += (t->position().x - gameObject().localPosition.x) * 0.2f;
+        }
+    };
+    DrawnBetweenStepsTest() {
+        body = &Ball({0, 0, 0}, BodyType::Kinematic);
+        camera = &engine.world().Create("Kamera");
+        camera->Add<Camera>();
+        camera->Add<Follow>().target = ObjectRef(body);
+        engine.Frame(1.f / 60);
+        body->Get<Rigidbody>()->SetVelocity({3, 0, 0});
+    }
+    struct Seen { float bodyDrawn, bodyStepped, cameraDrawn; };
+    Seen Frame() {
+        engine.Frame(1.f / 60);
+        Seen s;
+        s.bodyStepped = body->localPosition.x;
+        {
+            Engine::DrawnPositions drawn(engine);
+            s.bodyDrawn = body->localPosition.x;
+            s.cameraDrawn = camera->localPosition.x;
+        }
+        EXPECT_EQ(body->localPosition.x, s.bodyStepped) << "put back exactly after drawing";
+        return s;
+    }
+    GameObject* body = nullptr;
+    GameObject* camera = nullptr;
+};
+
+TEST_F(DrawnBetweenStepsTest, BodiesAndTheCameraFollowingThemMoveEvenlyOnScreen) {
+    ASSERT_FLOAT_EQ(engine.time().fixedDeltaTime, 0.02f);
+    for (int i = 0; i < 10; ++i) Frame();  // the camera's lag settles
+    Seen last = Frame();
+    for (int i = 0; i < 30; ++i) {
+        Seen s = Frame();
+        EXPECT_NEAR(s.bodyDrawn - last.bodyDrawn, 3.f / 60, 1e-3f) << "frame " << i;
+        // The stepped place advances by whole steps (0.06) or not at all.
+        float stepped = s.bodyStepped - last.bodyStepped;
+        EXPECT_TRUE(std::fabs(stepped) < 1e-4f || std::fabs(stepped - 0.06f) < 1e-4f) << stepped;
+        // The camera's own motion (it eases towards the body) has no still frames.
+        EXPECT_GT(s.cameraDrawn - last.cameraDrawn, 0.02f) << "frame " << i;
+        last = s;
+    }
+}
+
+// A camera that follows its body in Update reads the place of the step before, so it
+// moves in frames without a step too: smoothing it by the steps would make it lurch
+// ahead and stop. It is drawn where it is, as without smoothing.
+TEST_F(DrawnBetweenStepsTest, ACameraFollowingAFrameLateIsDrawnWhereItIs) {
+    struct LateFollow : ScriptOf<LateFollow> {
+        ObjectRef target;
+        void Update() override {
+            if (GameObject* t = target.get()) gameObject().localPosition.x = t->position().x;
+        }
+    };
+    GameObject& late = engine.world().Create("KameraKasni");
+    late.Add<Camera>();
+    late.Add<LateFollow>().target = ObjectRef(body);
+    // Known for what it is once seen moving in a frame without a step (one in six here).
+    for (int i = 0; i < 12; ++i) engine.Frame(1.f / 60);
+    for (int i = 0; i < 40; ++i) {
+        engine.Frame(1.f / 60);
+        const float actual = late.localPosition.x;
+        Engine::DrawnPositions drawn(engine);
+        EXPECT_EQ(late.localPosition.x, actual) << "frame " << i;
+    }
+}
+
+TEST_F(DrawnBetweenStepsTest, ATeleportIsDrawnAtOnce) {
+    for (int i = 0; i < 5; ++i) Frame();
+    body->localPosition = {-20, 0, 0};
+    Seen s = Frame();
+    EXPECT_LT(s.bodyDrawn, -19.f) << "no frame on the way between the two places";
+    // A paused game draws the same place frame after frame.
+    engine.time().SetTimeScale(0);
+    Seen a = Frame(), b = Frame();
+    EXPECT_EQ(a.bodyDrawn, b.bodyDrawn);
 }
 
 }  // namespace

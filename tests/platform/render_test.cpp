@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/frame_capture.h"
 #include "platform/particles.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_internal.h"
@@ -346,6 +348,61 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {
     EXPECT_EQ(drawer->framesSkipped(), 5u);
 }
 
+// A recording that wants every frame; keeps the colour at the centre of each.
+struct EveryFrame : FrameSink {
+    bool WantsFrame(double) override { return true; }
+    void TakeFrame(std::vector<uint8_t>& px, int w, int h, double) override {
+        const size_t at = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+        centres.push_back({px[at + 2], px[at + 1], px[at]});
+    }
+    std::vector<Rgb> centres;
+};
+
+// While a gameplay video records, an unchanged frame is drawn and handed over all the same.
+TEST_F(RenderTest, WhileAVideoRecordsNoUnchangedFrameIsSkipped) {
+    AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetSkipUnchanged(true);
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 5; ++i) drawer->DrawFrame(*engine);
+    engine->frameSink = nullptr;
+    EXPECT_EQ(video.centres.size(), 5u);
+    EXPECT_EQ(drawer->framesSkipped(), 0u);
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 1u) << "the recording over, unchanged frames are skipped again";
+}
+
+// A frame that needs art not ready yet is held back (not drawn, not recorded, not
+// counted as skipped) and drawn once the art is ready, then skipped when steady.
+TEST_F(RenderTest, AFrameHeldForArtIsDrawnOnceTheArtIsReady) {
+    AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetSkipUnchanged(true);
+    drawer->DrawFrame(*engine);
+    bool decoding = true;
+    sdl::HoldSvgWhileDecoding([&](const std::string& svg) { return decoding && svg.find("#00ff00") != std::string::npos; });
+    struct Release {
+        ~Release() { sdl::HoldSvgWhileDecoding(nullptr); }
+    } release;
+    AddSprite("green", SquareSvg("#00ff00"), {0, 0, -1});  // in front, over the centre
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 3; ++i) {
+        drawer->DrawFrame(*engine);
+        EXPECT_TRUE(drawer->waitingForArt());
+    }
+    EXPECT_TRUE(video.centres.empty()) << "no half-made frame";
+    decoding = false;
+    drawer->DrawFrame(*engine);
+    EXPECT_FALSE(drawer->waitingForArt());
+    ASSERT_EQ(video.centres.size(), 1u);
+    EXPECT_NEAR(video.centres[0].g, 255, 6);
+    EXPECT_NEAR(video.centres[0].r, 0, 6);
+    engine->frameSink = nullptr;
+    EXPECT_EQ(drawer->framesSkipped(), 0u);
+    drawer->DrawFrame(*engine);
+    EXPECT_EQ(drawer->framesSkipped(), 1u);
+}
+
 TEST_F(RenderTest, BrokenSvgDrawsNothingAndIsReportedOnce) {
     std::vector<std::string> lines;
     engine->log().sink = [&](const std::string& l) { lines.push_back(l); };
@@ -560,3 +617,71 @@ TEST_F(RenderTest, CamerasDrawByDepthEachWithItsLayersAndProjection) {
 }
 
 }  // namespace
+
+// Every script stands on the Latin baseline: Thai and Arabic letters that sit on the
+// line (no marks below) end on the same pixel row as Latin ones, however deep their
+// fonts' line boxes are.
+TEST_F(RenderTest, EveryScriptSitsOnTheLatinBaseline) {
+    cam->background = {1, 1, 1, 1};
+    auto& tr = engine->world().Create("label").Add<TextRenderer>();
+    tr.color = {0, 0, 0, 1};
+    tr.characterSize = 0.8f;
+    auto lastInkRow = [&](const std::string& text, const char* family) {
+        tr.text = text;
+        tr.font = family;
+        Shoot();
+        int last = -1;
+        for (int y = 0; y < 200; ++y)
+            if (Ink(0, y, 200, y + 1, {255, 255, 255}) > 0) last = y;
+        return last;
+    };
+    const int latin = lastInkRow("n m x", "latin");
+    struct Case {
+        const char* family;
+        std::string text;
+    };
+    for (const Case& c : {Case{"thai", "น ม ก"}, Case{"arabic", ShapeArabic("ا ط ا")}}) {
+        SCOPED_TRACE(c.family);
+        EXPECT_NEAR(lastInkRow(c.text, c.family), latin, 1);
+    }
+}
+
+// The labels of one row (one size group) read at one size: a short label beside one
+// that must shrink to its box is drawn as small, while a label of no group keeps its own.
+TEST_F(RenderTest, LabelsOfOneRowShareTheSmallestFittedSize) {
+    cam->background = {1, 1, 1, 1};
+    auto label = [&](const char* name, const char* text, float x) -> TextRenderer& {
+        GameObject& o = engine->world().Create(name);
+        o.localPosition = {x, 0.5f, 0};
+        auto& t = o.Add<TextRenderer>();
+        t.text = text;
+        t.color = {0, 0, 0, 1};
+        t.characterSize = 0.3f;
+        t.maxWidth = 0.9f;
+        return t;
+    };
+    TextRenderer& kratak = label("Kratak", "HH", -0.5f);
+    TextRenderer& dug = label("Dug", "HHHHHHHHHH", 0.5f);
+    auto inkHeight = [&](int x0, int x1) {
+        int first = -1, last = -1;
+        for (int y = 0; y < 200; ++y)
+            if (Ink(x0, y, x1, y + 1, {255, 255, 255}) > 0) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        return last - first + 1;
+    };
+    struct Case {
+        int group;
+        bool same;
+    };
+    for (const Case c : {Case{0, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.group);
+        kratak.sizeGroup = dug.sizeGroup = c.group;
+        Shoot();
+        const int a = inkHeight(0, 100), b = inkHeight(100, 200);
+        EXPECT_LT(b, 20) << "the long label shrinks into its box";
+        if (c.same) EXPECT_NEAR(a, b, 1);
+        else EXPECT_GT(a, b + 5);
+    }
+}

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,20 @@ TEST_P(StoreContract, OnChangeFiresOnlyForRealChanges) {
     store->Flush();
     EXPECT_EQ(changes,
               (std::vector<std::string>{"rate=1", "rate=2", "rate=2.0", "prikazanMic=\"sdas\"", "broken=nan"}));
+}
+
+// The shared increment counts in any step and holds at the int limits.
+TEST_P(StoreContract, IncrementHoldsAtTheIntLimits) {
+    struct Case { int start, by, result; } cases[] = {
+        {0, 1, 1}, {INT_MAX - 1, 1, INT_MAX}, {INT_MAX, 1, INT_MAX}, {INT_MAX, 5, INT_MAX},
+        {INT_MIN, -1, INT_MIN}, {INT_MIN, 1, INT_MIN + 1}, {-3, 2, -1},
+    };
+    for (const Case& c : cases) {
+        store->SetInt("brojJump", c.start);
+        EXPECT_EQ(store->IncrementInt("brojJump", c.by), c.result) << c.start << " + " << c.by;
+        EXPECT_EQ(store->GetInt("brojJump"), c.result);
+    }
+    EXPECT_EQ(store->IncrementInt("nijedan"), 1) << "a missing counter starts from 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,7 +69,7 @@ const BadValue kBad[] = {
 };
 
 // The scenes as a player reaches them: the loader (which goes on into the pet
-// home), the pet home itself, and every mini-game.
+// home), the pet home itself, and every mini-game (each entered after the loader).
 const int kScenes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 void Plant(Store& s, const BadValue& bad) {
@@ -98,7 +98,10 @@ TEST(BadStoredValues, EverySceneStartsAndNeverWritesThemBack) {
             HeadlessGame game;
             Plant(game.Store(), bad);
             size_t from = game.TraceSize();
-            game.Load(scene);
+            // Through the loader, as a player comes: the hub and the visit counters exist.
+            game.Load(0);
+            game.Frames(1);
+            if (scene != 0) game.Load(scene);
             ASSERT_TRUE(game.Run("wait 1\npress 360 640\nrelease 360 640\nwait 0.5\npress 360 1100\nrelease 360 1100\nwait 0.5\nkey back\nwait 1"));
             for (const Key& k : kKeys) {
                 const StoreValue& planted = k.kind == Kind::Int ? bad.forInt : bad.forString;
@@ -107,6 +110,18 @@ TEST(BadStoredValues, EverySceneStartsAndNeverWritesThemBack) {
             for (const auto& e : game.Events(from)) {
                 EXPECT_EQ(e.find("error"), std::string::npos) << e;
                 EXPECT_LT(e.size(), 5000u) << e.substr(0, 200);  // a huge value is never echoed whole
+            }
+            // What the visit left: a count at an int limit never wrapped round to the other
+            // end, and a number the game wrote is finite.
+            for (const Key& k : kKeys) {
+                const StoreValue& planted = k.kind == Kind::Int ? bad.forInt : bad.forString;
+                auto v = game.Store().Get(k.name);
+                if (!v || SameStoreValue(*v, planted)) continue;
+                if (const int* i = std::get_if<int>(&*v)) {
+                    if (SameStoreValue(planted, StoreValue{INT_MAX})) { EXPECT_GE(*i, 0) << k.name; }
+                    if (SameStoreValue(planted, StoreValue{INT_MIN})) { EXPECT_NE(*i, INT_MAX) << k.name; }
+                }
+                if (const float* f = std::get_if<float>(&*v)) { EXPECT_TRUE(std::isfinite(*f)) << k.name << " " << *f; }
             }
             // The needs show as levels from 0 to 100 whatever was stored.
             for (const char* need : {"EnergijaKuhinja", "EnergijaKupatilo", "EnergijaSpavacaSoba"}) {

@@ -36,6 +36,21 @@ TEST(Loader, BarReachesThirteenThenPausesBeforeThePetHome) {
     EXPECT_NEAR(pause * g.frameSeconds(), 0.05f + 0.4f, 0.04f) << "the last step, then 0.4 s more";
 }
 
+TEST(Loader, ThePawRidesTheFrontOfTheFill) {
+    ShellGame g;
+    GameObject* paw = g.FindAny("Sapica");
+    GameObject* bar = g.FindAny(scene0::kLoaderBar);
+    ASSERT_NE(paw, nullptr);
+    float last = -100;
+    for (float at : {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.2f}) {
+        g.Run("wait " + std::to_string(at - g.engine().time().realtimeSinceStartup()));
+        const float front = bar->localPosition.x + BarScale(g);
+        EXPECT_NEAR(paw->localPosition.x, front - FakeLoader::kSapicaIza, 0.01f) << at << " s";
+        EXPECT_GT(paw->localPosition.x, last) << at << " s: moving on with the fill";
+        last = paw->localPosition.x;
+    }
+}
+
 TEST(Loader, AdMobShowsContinueWhichOpensThePetHome) {
     ShellGame g;
     g.Frames(2);
@@ -73,8 +88,9 @@ TEST(Loader, MicrophoneDialogIsShownOnceAndOnlyWhenPermissionIsMissing) {
     EXPECT_FALSE(dialog->activeSelf()) << "hidden when the loader starts";
     first.engine().Send(scene0::kHub, "MikrofonEkran", std::string("nema"));
     EXPECT_TRUE(dialog->activeSelf());
-    EXPECT_EQ(first.store().GetString("prikazanMic"), "sdas");
+    EXPECT_FALSE(first.store().HasKey("prikazanMic")) << "spent by the answer, not by showing";
     first.Run("tap @OKDugme");
+    EXPECT_EQ(first.store().GetString("prikazanMic"), "sdas");
     first.Frames(1);
     EXPECT_FALSE(dialog->activeSelf());
     EXPECT_TRUE(first.FindAny(scene0::kLoader)->activeSelf());

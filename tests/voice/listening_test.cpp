@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/wav.h"
 #include "voice_home.h"
 
 namespace purrlo::testing {
@@ -19,6 +20,7 @@ const std::string& Phrase() {
 }
 
 TEST(Listening, APhraseIsRecordedUntilASilentSecondAndTalkedBackHigher) {
+    MusicOff quietHouse;
     VoiceHome h;
     ASSERT_FALSE(Phrase().empty());
     ASSERT_NEAR(SecondsOf(Phrase()), 2.7f, 0.3f);
@@ -69,6 +71,7 @@ TEST(Listening, APhraseIsRecordedUntilASilentSecondAndTalkedBackHigher) {
     ASSERT_FALSE(idle.empty());
     EXPECT_NEAR(idle.back() - talks[0], 4.f, 2 * kFrame) << "the cat talks for the recorded time";
     EXPECT_EQ(h.cat().MackaAnim->GetFloat("PricanjeFloat"), 0.f);
+    EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(h.PrintAudio(), 0.f) << "the phrase (shortened by the pitch) is over";
 }
 
@@ -76,12 +79,16 @@ TEST(Listening, TheProgramTalksBackAndSaysSoThroughPrintAudio) {
     ASSERT_FALSE(Phrase().empty());
     TempDir dir;
     // A first run leaves a content cat (no need sounds) that agreed to listen.
-    std::string seed = "set store tutorijal string sad\nset store MikrofonDozvola string sadsa\n";
+    // Music (the house's quiet bed) is off, so what is heard is the cat alone.
+    std::string seed =
+        "set store tutorijal string sad\nset store MikrofonDozvola string sadsa\nset store JacinaMuzike float 0\n";
     for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
                           "EnergijaKupatilo"})
         seed += std::string("set store ") + k + " int 90\n";
     ASSERT_EQ(RunPurrlo({"--headless", "--scene", "0", "--data-dir", dir.path(), "--script", "-"}, seed).exitCode, 0);
+    // From the loader, which applies the stored volumes; the pet home opens at 5.45 s.
     const std::string script =
+        "wait 5.5\n"
         "mic silence\n"
         "wait 3.3\n"
         "mic " + Phrase() + "\n"
@@ -91,7 +98,7 @@ TEST(Listening, TheProgramTalksBackAndSaysSoThroughPrintAudio) {
         "print audio\n"
         "wait 4\n"
         "print audio\n";
-    auto r = RunPurrlo({"--headless", "--scene", "1", "--data-dir", dir.path(), "--script", "-"}, script);
+    auto r = RunPurrlo({"--headless", "--scene", "0", "--data-dir", dir.path(), "--script", "-"}, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto answer = [&](size_t n) {
         size_t at = 0;
@@ -105,6 +112,7 @@ TEST(Listening, TheProgramTalksBackAndSaysSoThroughPrintAudio) {
 }
 
 TEST(Listening, SpeechLongerThanTheCapIsPlayedOnceAtTheHigherPitch) {
+    MusicOff quietHouse;
     VoiceHome h;
     const std::string wav = Speech("long",
                                    "Once upon a time there was a little cat who lived in a small house, "
@@ -157,6 +165,65 @@ TEST(Listening, ATouchDuringAWindowHidesTheListenerAndStopsTheCapture) {
     const size_t from = h.game.TraceSize();
     h.Run("release 360 300\nwait 3");
     EXPECT_TRUE(h.TimesOf("param MackaAnimacija 35", from).empty()) << "nothing is talked back";
+}
+
+// A touch hides the listening object the way its own end does: the cat idles and its
+// idle wait brings the listener back, so the next quiet window still acts out a need.
+struct Cut {
+    const char* name;
+    Needs needs;
+    bool speaking;  // the touch lands while a heard phrase is being recorded
+};
+constexpr Cut kCuts[] = {
+    {"a tap on empty floor, content cat", {80, 80, 80, 80, 80}, false},
+    {"a tap on empty floor, hungry cat", {80, 80, 80, 20, 80}, false},
+    {"a tap while a phrase is recorded", {80, 80, 80, 80, 80}, true},
+};
+
+TEST(Listening, ATouchThatHidesTheListenerLetsTheCycleComeBack) {
+    for (const Cut& c : kCuts) {
+        SCOPED_TRACE(c.name);
+        VoiceHome h(c.needs);
+        ASSERT_TRUE(h.QuietWindow());
+        if (c.speaking) {
+            h.Run("wait 0.5\nmic " + Phrase() + "\nwait 1");
+            ASSERT_TRUE(h.mic().snima);
+            ASSERT_EQ(h.anim(), 2);
+        } else {
+            h.Run("wait 1");
+        }
+        const size_t from = h.game.TraceSize();
+        h.Run("press 360 300\nrelease 360 300\nmic silence");
+        EXPECT_FALSE(h.mic().snima);
+        EXPECT_EQ(h.anim(), 1) << "no longer held in the listening pose";
+        ASSERT_TRUE(h.WaitForWindow(2.5f)) << "the listener comes back after the idle wait";
+        if (c.needs.food < 50) {
+            h.Run("wait 4.2");
+            EXPECT_EQ(h.TimesOf("param MackaAnimacija 14", from).size(), 1u) << "the next quiet window acts";
+        }
+    }
+}
+
+// The loudness is read from what the microphone captured, before the monitoring
+// source's own volume: mean absolute sample x 800 against the threshold of 50.
+TEST(Listening, TheThresholdIsMeasuredOnTheCapturedSamples) {
+    struct Tone {
+        float level;  // mean absolute sample of a square wave
+        bool heard;
+    };
+    for (Tone t : {Tone{0.07f, true}, Tone{0.055f, false}}) {
+        SCOPED_TRACE(t.level);
+        TempDir dir;
+        std::vector<float> square(static_cast<size_t>(kSampleRate * 4));
+        for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 110) % 2 ? t.level : -t.level;
+        const std::string wav = dir.path() + "/tone.wav";
+        ASSERT_TRUE(WriteWav(wav, square));
+        VoiceHome h;
+        ASSERT_TRUE(h.QuietWindow());
+        h.Run("mic " + wav + "\nwait 2");
+        EXPECT_EQ(h.mic().snima, t.heard) << "loudness " << h.mic().loudness;
+        EXPECT_NEAR(h.mic().loudness, t.level * 800, 2);
+    }
 }
 
 TEST(Listening, PauseAndResumeEndTheWindow) {

@@ -57,6 +57,19 @@ TEST(Recording, StoppedAfterThreeSecondsTheCatTalksForTwoAndAQuarter) {
     EXPECT_NEAR(idle[0] - talk[0], 2.25f, 0.05f);
 }
 
+TEST(Recording, TheCatKeepsItsListeningPoseWhileTheIdleWaitWasPending) {
+    VoiceHome h;
+    h.Run("mic silence");
+    h.cat().Cekaj(1.f);  // an idle wait pending, as after any reaction
+    h.Tap("DugmeSnimaj");
+    ASSERT_EQ(h.anim(), 3);
+    for (int i = 0; i < 60 * 3; ++i) {
+        h.game.Frames(1);
+        ASSERT_EQ(h.anim(), 3) << "after " << i << " frames of recording";
+    }
+    EXPECT_FALSE(h.listening());
+}
+
 TEST(Recording, LeftRunningItStopsAfterFifteenSecondsAndKeepsEverySecond) {
     VoiceHome h;
     const std::string wav = Speech("late", "Now I am speaking late, after the first five seconds, and still heard", 130);

@@ -51,6 +51,14 @@ inline float SecondsOf(const std::string& wav) {
     return ReadWavFile(wav, s, err) ? static_cast<float>(s.size()) / kSampleRate : 0.f;
 }
 
+// The player's music slider at 0 for one test (the house's quiet bed is in the
+// music group), so that the mixed output is the cat's voice alone.
+struct MusicOff {
+    float was = Mixer::Instance().musicVolume.load();
+    MusicOff() { Mixer::Instance().musicVolume = 0; }
+    ~MusicOff() { Mixer::Instance().musicVolume = was; }
+};
+
 class VoiceHome : public PetHome {
 public:
     // A returning player who agreed to the microphone; needs all satisfied unless given.

@@ -58,6 +58,12 @@ rest(H + "/Brkovi", "rotation", (0, 0, 0))
 rest(H + "/UstaHrana", "active", 0)
 rest(H + "/UstaPrica", "active", 0)
 rest(H + "/UstaHrana/Otvor", "scale", (0, 0, 1), blend=True)
+# The toys lie on the floor beside the rig, hidden outside their reactions.
+for toy in ("Klupko", "Misic"):
+    rest(toy, "active", 0)
+    rest(toy, "position", (0, -0.15, -0.06))
+    rest(toy, "rotation", (0, 0, 0))
+    rest(toy, "scale", (1, 1, 1))
 rest(H + "/UstaPrica/Otvor", "scale", (1, 0, 1), blend=True)
 
 
@@ -242,11 +248,14 @@ c.ears([(0, 0), (0.6, -8), (1.6, -8), (2.1, 0)])
 c.rot(R + "/Rep", [(0, 0), (0.6, 30), (1.6, 34), (2.2, 0)])
 
 # --------------------------------------------------------------------- 7 lie down; 42 asleep
-LIE = {"torso": (1.04, 0.68), "head": (0, -0.44), "headRot": 12, "arms": (84, -84),
-       "armL": (0.12, -0.62), "armR": (-0.12, -0.62), "legs": (1, 0.35), "tail": -72, "ears": 22}
+# Lying in the bed: the whole cat sinks into it (the bedroom's front rim hides the legs
+# and the lower body), the paws crossed over the rim and the head laid on them, tilted.
+LIE = {"sink": (0, -0.22), "torso": (1.04, 0.68), "head": (0, -0.6), "headRot": 16, "arms": (84, -84),
+       "armL": (0.12, -0.66), "armR": (-0.12, -0.66), "legs": (1, 0.35), "tail": -72, "ears": 22}
 
 
 def lying(c, t):
+    c.offset(R, [(t, LIE["sink"])])
     c.scale(R + "/Telo", [(t, LIE["torso"])])
     c.offset(H, [(t, LIE["head"])])
     c.rot(H, [(t, LIE["headRot"])])
@@ -260,6 +269,7 @@ def lying(c, t):
 
 
 c = clip(7, "cat_lie_down", 0.75)
+c.offset(R, [(0, (0, 0))])
 c.scale(R + "/Telo", [(0, 1)])
 c.offset(H, [(0, (0, 0))])
 c.rot(H, [(0, 0)])
@@ -275,6 +285,7 @@ c.eyes([(0, "sleepy"), (0.35, "closed")])
 c.mouth([(0, "mouth_o"), (0.45, "mouth_closed")])
 
 c = clip(42, "cat_asleep", 3.2, loop=True)
+c.offset(R, [(0, LIE["sink"])])
 c.scale(R + "/Telo", [(0, LIE["torso"]), (1.6, (1.05, 0.72)), (3.2, LIE["torso"])])
 hx, hy = LIE["head"]
 c.offset(H, [(0, (hx, hy)), (1.6, (hx, hy + 0.035)), (3.2, (hx, hy))])
@@ -367,6 +378,13 @@ c.eyes([(0, "wide"), (1.8, "open")]).look([(0, (0, -0.03)), (0.5, (0.03, -0.03))
 c.mouth([(0, "mouth_wide"), (1.7, "mouth_smile")]).blush([(0, 0.5), (0.5, 0.8), (2.0, 0.5)])
 c.rot(R + "/Rep", wobble(2.0, 0.25, 30, -10))
 c.ears([(0, -8), (2.0, 0)])
+# The toy mouse scoots along the floor; each pounce lands just where it was, and it
+# turns to run off the other way.
+c.keys("Misic", "active", [(0, 1)])
+c.pos("Misic", [(0, (0.75, -0.26, -0.06)), (0.25, (0.05, -0.26, -0.06)), (0.5, (-0.7, -0.26, -0.06)),
+                (1.0, (-0.55, -0.26, -0.06)), (1.25, (0.05, -0.26, -0.06)), (1.5, (0.72, -0.26, -0.06)), (2.0, (0.6, -0.26, -0.06))])
+c.scale("Misic", [(0, (-1, 1)), (0.62, (-1, 1)), (0.7, (1, 1)), (1.55, (1, 1)), (1.63, (-1, 1)), (2.0, (-1, 1))])
+c.rot("Misic", wobble(2.0, 0.08, 6, -6))
 
 # --------------------------------------------------------------------- 18 dress-up pose
 c = clip(18, "cat_pose", 2.0)
@@ -500,6 +518,13 @@ c.offset(H, [(0, (0, 0)), (0.2, (0, -0.06)), (2.1, (0, -0.06)), (2.4, (0, 0))])
 c.eyes([(0, "wide"), (2.1, "open")]).look([(0, (0, -0.04)), (0.6, (0.03, -0.04)), (1.2, (-0.03, -0.04)), (2.4, (0, 0))])
 c.mouth([(0, "mouth_open"), (2.0, "mouth_smile")]).rot(R + "/Rep", wobble(2.4, 0.3, 35, -20))
 c.ears([(0, -10), (2.4, 0)])
+# The yarn ball hops up under each paw and rolls across to the other one, spinning.
+c.keys("Klupko", "active", [(0, 1)])
+c.pos("Klupko", [(0, (0, -0.15, -0.06)), (0.2, (-0.18, 0.12, -0.06)), (0.4, (0.26, -0.15, -0.06)),
+                 (0.6, (0.18, 0.12, -0.06)), (0.8, (-0.26, -0.15, -0.06)), (1.0, (-0.18, 0.14, -0.06)),
+                 (1.2, (0.26, -0.15, -0.06)), (1.4, (0.18, 0.14, -0.06)), (1.6, (-0.1, -0.15, -0.06)),
+                 (1.8, (0, 0.22, -0.06)), (2.1, (0, -0.15, -0.06)), (2.4, (0, -0.15, -0.06))])
+c.rot("Klupko", [(0, 0), (0.4, -200), (0.8, 40), (1.2, -160), (1.6, 60), (2.1, -120), (2.4, -120)])
 
 # --------------------------------------------------------------------- 35 talking back a phrase
 c = clip(35, "cat_talk", 1.0, loop=True)
@@ -605,7 +630,8 @@ def main():
     for _, b in BLENDS:
         with open(os.path.join(HERE, b.name + ".xml"), "w") as f:
             f.write(clip_xml(b, fill=False))
-    ctrl = ['<controller>',
+    # Reactions fade into each other over 0.12 s rather than jumping to their first pose.
+    ctrl = ['<controller crossfade="0.12">',
             '  <param name="MackaAnimacija" type="int" default="1"/>',
             '  <param name="JedeFloat" type="float" default="0"/>',
             '  <param name="PricanjeFloat" type="float" default="0"/>']

@@ -15,14 +15,15 @@ def track(path, prop, keys):
     return f'  <track path="{path}" property="{prop}">\n    {ks}\n  </track>\n'
 
 
-def clip(name, length, loop, tracks):
+def clip(name, length, loop, tracks, cut=False):
     body = "".join(tracks)
+    cut = ' cut="true"' if cut else ""
     with open(os.path.join(HERE, name + ".xml"), "w") as f:
-        f.write(f'<clip name="{name}" length="{length:g}" loop="{"true" if loop else "false"}">\n{body}</clip>\n')
+        f.write(f'<clip name="{name}" length="{length:g}" loop="{"true" if loop else "false"}"{cut}>\n{body}</clip>\n')
 
 
-def controller(name, params, states, transitions):
-    lines = ["<controller>"]
+def controller(name, params, states, transitions, crossfade=0):
+    lines = [f'<controller crossfade="{crossfade:g}">' if crossfade else "<controller>"]
     for p, typ, default in params:
         d = f' default="{default}"' if default is not None else ""
         lines.append(f'  <param name="{p}" type="{typ}"{d}/>')
@@ -44,10 +45,11 @@ def loop_controller(name, c):
 
 
 # The jumping cat: stretched going up (squashed for a moment after each bounce), legs out coming down.
+# The bounce's squash is an impact and starts at once; the turn to falling fades in.
 clip("cat_gore", 0.6, False, [
     track("", "sprite", [(0, ART + "cat_up")]),
     track("", "scale", [(0, "1.18 0.82"), (0.12, "0.92 1.08"), (0.25, "1 1")]),
-])
+], cut=True)
 clip("cat_dole", 0.3, False, [
     track("", "sprite", [(0, ART + "cat_down")]),
     track("", "scale", [(0, "1 1")]),
@@ -55,7 +57,7 @@ clip("cat_dole", 0.3, False, [
 controller("cat", [("Brzina", "float", 0)], [("gore", "cat_gore"), ("dole", "cat_dole")], [
     ("any", "dole", '<when param="Brzina" op="lt" value="0"/>'),
     ("any", "gore", '<when param="Brzina" op="gt" value="0"/>'),
-])
+], crossfade=0.12)
 
 clip("spin_loop", 0.16, True, [track("", "scale", [(0, "1 1"), (0.08, "0.55 1"), (0.16, "1 1")])])
 loop_controller("spin", "spin_loop")

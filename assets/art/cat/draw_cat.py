@@ -361,7 +361,27 @@ def draw_outfits():
         write(os.path.join(ODELA, f"Textura{i}.svg"), text)
 
 
+def draw_toys():
+    """The toys of the play reactions, at the cat's scale: a yarn ball (0.5 units) and
+    a toy mouse on a string (0.64 x 0.4, facing right)."""
+    yarn = "#ff6fa5"
+    part("toy_yarn", 50, 50,
+         f'<circle cx="25" cy="25" r="21" fill="{yarn}" {stroke()}/>'
+         '<path d="M8,17 Q25,25 42,13 M6,29 Q25,37 44,25 M12,41 Q26,45 40,40 M19,6 Q36,25 18,44 M31,6 Q44,25 31,44" '
+         'fill="none" stroke="#ffd1e3" stroke-width="2.5" stroke-linecap="round"/>'
+         f'<path d="M40,38 C48,44 46,49 38,49" fill="none" stroke="{yarn}" stroke-width="3" stroke-linecap="round"/>')
+    grey, grey_dark = "#b0b6c3", "#8a91a1"
+    part("toy_mouse", 64, 40,
+         f'<path d="M14,30 C2,30 2,40 10,38" fill="none" stroke="{OUT}" stroke-width="2.5" stroke-linecap="round"/>'
+         f'<path d="M14,32 C12,14 34,6 48,18 C54,22 60,27 58,31 C56,34 50,34 46,34 H18 C15,34 14,33 14,32 Z" '
+         f'fill="{grey}" {stroke()}/>'
+         f'<circle cx="40" cy="12" r="7" fill="{grey}" {stroke(width=3.5)}/><circle cx="40" cy="12" r="3.5" fill="{PINK}"/>'
+         f'<circle cx="49" cy="22" r="2.2" fill="{PUPIL}"/><circle cx="58" cy="30" r="2.8" fill="{PINK}"/>'
+         f'<path d="M24,24 Q30,20 36,24" fill="none" stroke="{grey_dark}" stroke-width="2.5" stroke-linecap="round"/>')
+
+
 if __name__ == "__main__":
+    draw_toys()
     draw_body()
     draw_shadow()
     draw_tail()

@@ -174,20 +174,13 @@ def bedroom():
     stripes = "".join(f'<rect x="{x}" y="{Y0}" width="40" height="{FLOOR - Y0}" fill="#fff" opacity="0.06"/>' for x in span(0, W, 80, hi=X1))
     stars = "".join(f'<path d="{star(x, y, 9, 4)}" fill="#fff6b0"/>' for x, y in [(800, 245), (880, 310), (1120, 240), (1060, 360), (960, 265), (820, 365)])
     moon = '<path d="M1090,228 A50,50 0 1 0 1130,310 A40,40 0 1 1 1090,228 Z" fill="#fff6b0"/>'
-    bed = (shadow(960, 800, 430, 50) +
-           '<rect x="560" y="470" width="800" height="60" rx="20" fill="#8d6e63" stroke="#4a2a1a" stroke-width="6"/>'
-           '<rect x="600" y="430" width="720" height="120" rx="30" fill="#9fa8ff" stroke="#4a2a1a" stroke-width="6"/>'
-           '<rect x="560" y="540" width="800" height="190" rx="30" fill="#6c78e6" stroke="#4a2a1a" stroke-width="6"/>'
-           + "".join(f'<path d="{star(x, y, 14, 6)}" fill="#fff6b0" opacity="0.9"/>' for x, y in [(650, 600), (800, 660), (960, 600), (1120, 660), (1270, 600)]) +
-           '<rect x="640" y="470" width="180" height="70" rx="30" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
-           '<rect x="560" y="720" width="30" height="40" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>'
-           '<rect x="1330" y="720" width="30" height="40" fill="#8d6e63" stroke="#4a2a1a" stroke-width="5"/>')
     lamp = ('<rect x="1400" y="560" width="160" height="160" rx="12" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>'
             '<path d="M1470,560 V470" stroke="#4a2a1a" stroke-width="10"/>'
             '<path d="M1420,470 L1450,390 H1490 L1520,470 Z" fill="#ffd98a" stroke="#4a2a1a" stroke-width="5"/>'
             '<ellipse cx="1470" cy="640" rx="30" ry="8" fill="#4a2a1a" opacity="0.3"/>')
     rug = '<ellipse cx="960" cy="900" rx="380" ry="80" fill="#b388eb" stroke="#4a2a1a" stroke-width="5" opacity="0.9"/>'
-    pieces = [moved(window(760, 214, 400, 176, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff"), 0), moved(bed, 0),
+    # The cat's own bed (cat_bed_*.svg) is placed under the cat by the room, not drawn here.
+    pieces = [moved(window(760, 214, 400, 176, "#1d1f4f", "#3b3f8f", stars + moon, frame="#e8e4ff"), 0),
               moved(lamp, -260), moved(rug, 0),
               moved('<rect x="300" y="300" width="160" height="200" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
                     '<path d="M330,460 Q380,360 430,460 Z" fill="#9fa8ff"/><circle cx="380" cy="370" r="22" fill="#fff6b0"/>', 0)]
@@ -544,6 +537,22 @@ def draw_props():
          '<path d="M14,80 C14,30 286,30 286,80 V120 C286,160 14,160 14,120 Z" fill="#8e7cc3" stroke="#4a2a1a" stroke-width="6"/>'
          '<ellipse cx="150" cy="96" rx="112" ry="34" fill="#d5ccff" stroke="#4a2a1a" stroke-width="5"/>'
          '<path d="M60,90 Q150,70 240,90" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>'))
+    # The cat's bed: a round basket the cat stands and sleeps in. The back (rim and
+    # cushion) is drawn behind the cat, the front rim over its legs and lower body.
+    # Both canvases are 3 x 1.5 units, centred on the same point.
+    basket, cushion = "#8e7cc3", "#d5ccff"
+    save("cat_bed_back.svg", svg(300, 150,
+         '<ellipse cx="150" cy="136" rx="148" ry="13" fill="#000" opacity="0.18"/>'
+         f'<path d="M8,100 C8,24 292,24 292,100 C292,136 8,136 8,100 Z" fill="{basket}" stroke="#4a2a1a" stroke-width="6"/>'
+         '<path d="M40,58 C90,36 210,36 260,58" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.35"/>'
+         f'<ellipse cx="150" cy="96" rx="126" ry="34" fill="{cushion}" stroke="#4a2a1a" stroke-width="5"/>'
+         '<path d="M70,88 Q150,70 230,88" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>'))
+    save("cat_bed_front.svg", svg(300, 150,
+         f'<path d="M14,52 C40,60 90,76 150,76 C210,76 260,60 286,52 C302,58 302,112 284,126 C232,150 68,150 16,126 C-2,112 -2,58 14,52 Z" '
+         f'fill="{basket}" stroke="#4a2a1a" stroke-width="6" stroke-linejoin="round"/>'
+         '<path d="M34,104 C90,128 210,128 266,104" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
+         'stroke-dasharray="14 12" opacity="0.55"/>'
+         + "".join(f'<path d="{star(x, y, 10, 4)}" fill="#fff6b0" opacity="0.9"/>' for x, y in [(70, 100), (150, 114), (230, 100)])))
     save("splash.svg", svg(W, HGT, f'<rect width="{W}" height="{HGT}" fill="#2a1848"/>'
          + "".join(f'<path d="{star(x, y, 10, 4)}" fill="#fff6b0" opacity="0.8"/>' for x, y in [(760, 300), (1180, 260), (900, 820), (1100, 760), (700, 600), (1240, 560)])
          + '<circle cx="960" cy="480" r="90" fill="#fff6b0"/><circle cx="1000" cy="450" r="84" fill="#2a1848"/>'))

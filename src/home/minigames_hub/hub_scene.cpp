@@ -130,11 +130,13 @@ GameObject* BuildHub(Engine& e) {
     GameObject& jos = kit::Child(dole, {"JosNatpis", {-2.2f, -0.4f, -0.2f}});
     kit::AddText(jos, {.text = "More apps", .size = 0.3f, .color = {0.45f, 0.32f, 0.22f, 1}, .order = kRed + 25,
                        .maxWidth = 1.9f, .maxLines = 2, .bold = true, .entry = tekst::JosAplikacija});
+    hub.drugeAplikacije.push_back(&jos);
     for (int i = 0; i < static_cast<int>(std::size(kAplikacije)); ++i) {
         GameObject& a =
             kit::Child(dole, {kAplikacije[i].dugme, {-0.55f + 1.15f * static_cast<float>(i), -0.4f, -0.2f}});
         kit::AddSprite(a, {.art = kAplikacije[i].slika, .size = {0.85f, 0.85f}, .order = kRed + 24});
         kit::AddTouchBox(a, {0.85f, 0.85f});
+        hub.drugeAplikacije.push_back(&a);
     }
     raspored.Rasporedi();
     return &root;

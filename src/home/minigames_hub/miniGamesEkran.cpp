@@ -1,5 +1,7 @@
 #include "home/minigames_hub/miniGamesEkran.h"
 
+#include "shell/links.h"
+
 #include "game/numbers.h"
 #include "game/shared_flags.h"
 #include "game/touch.h"
@@ -9,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/store.h"
 #include "platform/time.h"
+#include "shell/links.h"
 
 namespace purrlo {
 
@@ -25,7 +28,9 @@ constexpr Igra kIgre[] = {
     {"IksOks", "Ulaz IksOks", 8},
 };
 
-// Our other apps, advertised in the bottom row: each button only reports its event.
+// Our other apps, advertised in the bottom row: each opens the other games page and
+// reports its event.
+constexpr const char* kStranaAplikacija = "MoreGamesLink";
 struct DrugaAplikacija {
     const char* dugme;
     const char* dogadjaj;
@@ -45,6 +50,9 @@ void miniGamesEkran::Messages(MessageTable& t) { t.On("Unlock", &miniGamesEkran:
 
 void miniGamesEkran::OnEnable() {
     CatFlags::aktivnidodatniekrani = true;
+    const bool imaStranu = Linkovi::Get().Podesen(kStranaAplikacija);
+    for (auto& r : drugeAplikacije)
+        if (GameObject* o = r.get()) o->SetActive(imaStranu);
     kom = Find("Komunikacija");
     if (GameObject* k = kom.get()) k->SendMessage("ProveraInterneta");
     if (HubFlags::ImaNet && CatFlags::zoviLeaderBoard) {
@@ -171,7 +179,10 @@ void miniGamesEkran::Klik(const std::string& ime) {
     for (const DrugaAplikacija& a : kAplikacije) {
         if (ime != a.dugme) continue;
         Reklama();
-        if (GameObject* k = kom.get()) k->SendMessage("FlurryDogadjaj", std::string(a.dogadjaj));
+        if (GameObject* k = kom.get()) {
+            k->SendMessage("FlurryDogadjaj", std::string(a.dogadjaj));
+            k->SendMessage(kStranaAplikacija);
+        }
         return;
     }
 }

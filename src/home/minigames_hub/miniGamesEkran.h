@@ -34,6 +34,9 @@ public:
     bool islock = true;
     // Shown with the lock: the rewarded-video button and a padlock on each locked card.
     ObjectRef watchvedio;
+    // Our other apps' icons and their label: shown only where the other games page
+    // is configured, which is where they lead.
+    std::vector<ObjectRef> drugeAplikacije;
     std::vector<ObjectRef> katanci;
 
     static constexpr float kTap = 0.15f;        // seconds: shorter is a tap, longer a drag

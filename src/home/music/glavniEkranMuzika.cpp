@@ -106,6 +106,7 @@ void glavniEkranMuzika::Lista(bool gore) {
 
 void glavniEkranMuzika::Ples(int vrednost) {
     ples_ = vrednost;
+    CatFlags::PlesMacke = vrednost >= kPles ? vrednost : 0;
     if (auto* a = MackaAnim.get()) a->SetInteger("MackaAnimacija", vrednost);
 }
 

@@ -114,14 +114,14 @@ void KontrolaWatchOut::Skoci(bool levo) {
     GameObject* lik = a && a->activeSelf() ? a : b;
     const char* klip = levo ? "Skok_2" : "Skok";
     if (auto* an = lik ? lik->Get<Animation>() : nullptr; an && an->Has(klip)) an->Play(klip);
-    ++klikova;
+    klikova = SaturatingAdd(klikova, 1);
     if (BrojKlikaLevo + BrojKlikaDesno == 1) StartSequence("ProveriSkok", ProveriSkok());
 }
 
 Sequence KontrolaWatchOut::ProveriSkok() {
     co_await Wait(kProveraSkoka);
     if (Kraj) co_return;
-    ++broj;
+    broj = SaturatingAdd(broj, 1);
     if (broj % 5 == 0) PromeniBoju();
     Brzina += broj <= 9 ? 0.003f : 0.002f;
     if (TextRenderer* t = Brojka.get()) {
@@ -144,7 +144,17 @@ void KontrolaWatchOut::PromeniBoju() {
     prva = !prva;
 }
 
+bool KontrolaWatchOut::Mimoisli() const {
+    const GameObject* l = Levo.get();
+    const GameObject* d = Desno.get();
+    if (!l || !d) return true;
+    return (l->localPosition.x - kStart) - (d->localPosition.x + kStart) > kMimoilazenje;
+}
+
+// Only a duel whose runners have passed each other ends: a runner touching the end of
+// the track it starts from, or a message left over from the duel before, changes nothing.
 void KontrolaWatchOut::KrajJedne() {
+    if (!Mimoisli()) return;
     StopSequence("SledeciDuel");
     if (!Kraj) StartSequence("SledeciDuel", SledeciDuel());
 }

@@ -17,6 +17,9 @@ public:
     static constexpr float kStazaY = -1.5f;       // the carriers' y
     static constexpr float kProveraSkoka = 1;     // the point comes this long after the first tap
     static constexpr int kBojaUKrugu = 8;         // colour steps before the backgrounds swap
+    // The runners have passed each other once the left one is this far right of the
+    // right one (half the big body and half the small one).
+    static constexpr float kMimoilazenje = 0.95f;
 
     ObjectRef Levo, Desno;
     std::vector<ObjectRef> Delovi;  // 0 big-left, 1 small-left, 2 big-right, 3 small-right
@@ -56,6 +59,8 @@ public:
     // Sets up a duel with the big character on the left or the right.
     void PodesiStranu(bool levoVeliki);
     void PromeniBoju();
+    // The two runners of this duel have passed each other.
+    bool Mimoisli() const;
 
 private:
     bool Prikazan(const ObjectRef& o) const { return o && o->activeInHierarchy(); }

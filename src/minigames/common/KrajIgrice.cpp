@@ -2,6 +2,7 @@
 
 #include "platform/flags.h"
 #include "platform/input.h"
+#include "platform/store.h"
 
 namespace purrlo {
 
@@ -23,7 +24,7 @@ void KrajIgrice::OnDisable() {
 }
 
 void KrajIgrice::Start() {
-    ++BrojSmrti;
+    BrojSmrti = SaturatingAdd(BrojSmrti, 1);
     // Starting from 1, the request goes out at the 1st, 3rd, 5th ... game over.
     if (BrojSmrti % 2 == 0) Send("Komunikacija", "Reklame", std::string("KrajMiniIgrice"));
     Send("Komunikacija", "FlurryDogadjaj", imeIgre);

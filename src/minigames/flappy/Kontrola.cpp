@@ -105,7 +105,7 @@ void Kontrola::NaGore() {
 }
 
 void Kontrola::PovecajBroj() {
-    ++Predjeni;
+    Predjeni = SaturatingAdd(Predjeni, 1);
     Zvuk(BonusZvuk, kZvukBonus);
     if (TextRenderer* t = Broj.get()) t->text = std::to_string(Predjeni);
     if (Predjeni > 3) PomeriBanderu();

@@ -1,5 +1,7 @@
 #include "minigames/fooddrop/ImpactVocke.h"
 
+#include <algorithm>
+
 #include "game/shared_flags.h"
 #include "platform/animation.h"
 #include "platform/store.h"
@@ -33,7 +35,7 @@ void ImpactVocke::Start() {
     CatFlags::UsaoUMiniIgricu = true;
     Napisi(Poeni, "0");
     if (!Majmun) {
-        High = store().GetInt(kRekord);
+        High = std::max(0, store().GetInt(kRekord));  // a damaged negative best reads as none
         Napisi(HighScoreText, std::to_string(High));
     }
 }
@@ -62,7 +64,7 @@ void ImpactVocke::Pojedi(GameObject& komad, bool dobra) {
     if (dobra) {
         Zvuk(PojeoZvuk, kZvukPojeo);
         komad.SetParent(OkVockeHolder.get());
-        ++Score;
+        Score = SaturatingAdd(Score, 1);
         Napisi(Poeni, std::to_string(Score));
         Puls(Poeni);
     } else {

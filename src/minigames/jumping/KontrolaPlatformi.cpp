@@ -1,5 +1,8 @@
 #include "minigames/jumping/KontrolaPlatformi.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "minigames/jumping/PoVisini.h"
 #include "minigames/jumping/Pudla.h"
 #include "platform/engine.h"
@@ -54,9 +57,30 @@ void KontrolaPlatformi::Pocetak() {
     if (!store().HasKey(kTutorijalKljuc)) store().SetString(kTutorijalKljuc, "aaa");
     for (int i = 1; i <= kPocetnihRedova; ++i) {
         const float y = kPocetak + kRedovi * static_cast<float>(i);
-        Postavi(V::Obicne, Kolona(0, 3), y, 1);
-        Postavi(V::Obicne, Kolona(3, 6), y, 1);
+        const int levo = random().Range(0, 3), desno = random().Range(3, 6);
+        Postavi(V::Obicne, Kolona(levo), y, 1);
+        Postavi(V::Obicne, Kolona(desno), y, 1);
+        if (i == 1) PodMacku(levo, desno, y);
     }
+}
+
+// The cat starts inside the second row, which it cannot land on (it is not falling
+// yet): when the first row has nothing within its reach, one more platform goes there,
+// so that every climb begins with a landing. It carries no item (no random draw).
+void KontrolaPlatformi::PodMacku(int levo, int desno, float y) {
+    Pudla* p = PudlicaSkripta.get();
+    const float x = p ? p->gameObject().position().x : 0;
+    auto doseze = [&](int k) { return std::fabs(Kolona(k) - x) < Pudla::kPadBocno; };
+    if (doseze(levo) || doseze(desno)) return;
+    // The nearest column; of two as near, the one not beside the row's own platforms.
+    auto daljina = [&](int k) {
+        const bool sused = std::abs(k - levo) <= 1 || std::abs(k - desno) <= 1;
+        return std::fabs(Kolona(k) - x) + (sused ? 1e-3f : 0);
+    };
+    int izbor = 0;
+    for (int k = 1; k < static_cast<int>(PozicijeX.size()); ++k)
+        if (daljina(k) < daljina(izbor)) izbor = k;
+    Postavi(V::Obicne, Kolona(izbor), y, kBezPredmeta);
 }
 
 void KontrolaPlatformi::Postavi(Vrsta v, float x, float y, int pomoc) {

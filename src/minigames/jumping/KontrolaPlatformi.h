@@ -29,6 +29,7 @@ public:
     static constexpr int kNema = -1;  // the kind "none" (built while flying)
     static constexpr float kRazmakPoziva = 0.1f;
     static constexpr int kPocetnihRedova = 24;
+    static constexpr int kBezPredmeta = -1;  // item code of a platform that carries nothing
 
     ObjectRef Tutorijal;
     Ref<HolderObicnePlatforme> Obicne;
@@ -78,6 +79,7 @@ private:
     bool LetiBezFedera() const;
     bool Ozivljava() const;
     void Pocetak();
+    void PodMacku(int levo, int desno, float y);
     void Gradi(int kind, float Q);
     void Postavi(Vrsta v, float x, float y, int pomoc = 0);
     void Oblik(const char* ime, std::initializer_list<Tacka> tacke, float Q);

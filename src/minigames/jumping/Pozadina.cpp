@@ -159,7 +159,12 @@ void Uputstvo::Start() {
 }
 
 void Uputstvo::Update() {
-    if (Pudla::Mrtav) gameObject().SetActive(false);
+    const Input& in = input();
+    const Pudla* p = pudla.get();
+    // The landing that begins every climb is not yet the player's climb.
+    const bool odskocila = p && p->odskoci > 1;
+    if (Pudla::Mrtav || odskocila || in.GetMouseButtonDown() || std::fabs(in.acceleration().x) > kNagib)
+        gameObject().SetActive(false);
 }
 
 void DugmeOzivi::OnEnable() {

@@ -8,6 +8,8 @@
 
 namespace purrlo::jumping {
 
+class Pudla;
+
 // On the camera: keeps the cat in view from above it, moving the parallax layer half as far.
 class Prati : public ScriptOf<Prati> {
 public:
@@ -99,12 +101,16 @@ private:
 
 namespace purrlo::jumping {
 
-// The start hint: shown when the climb begins, gone after a few seconds.
+// The start hint: shown when the climb begins; gone once the player steers (a press,
+// a tilt, the keys), once the cat bounces on from the platform it starts on, when the
+// climb pauses or ends, and after a few seconds at the latest.
 class Uputstvo : public ScriptOf<Uputstvo> {
 public:
     float traje = 4.5f;
+    static constexpr float kNagib = 0.2f;  // a tilt past this is the player steering
+    Ref<Pudla> pudla;  // the jumper, whose bounces it counts
     void Start() override;
-    void Update() override;  // gone at once when the climb pauses or ends
+    void Update() override;
 };
 
 // The end screen's second chance: revives the cat once per round.

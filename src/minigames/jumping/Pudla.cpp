@@ -1,6 +1,8 @@
 #include "minigames/jumping/Pudla.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -25,11 +27,13 @@ constexpr const char* kIme = "kobeGlavni";
 constexpr const char* kRekord = "PoeniBroj";
 constexpr float kOsvezavanje = 0.3f;
 constexpr float kSmer = 0.005f;
-constexpr float kPadIspod = 0.2f, kPadBocno = 0.6f;
 constexpr float kGazenjeIspod = 0.05f, kGazenjeBocno = 0.7f;
 constexpr float kKoskaBlizu = 1;
 constexpr float kPomerajKrajaIgre = 5;
 constexpr float kOzivljavanjeTraje = 2;
+// Where a revive puts the cat: over a platform no lower than this below the camera's
+// centre (the death line waits 6 below it), and this high above that platform.
+constexpr float kOzivljavanjeIspodKamere = 4, kOzivljavanjeIznad = 0.6f;
 constexpr float kNagibPun = 6, kNagibNajvise = 0.8f;
 constexpr float kPrviPlaceni = 20, kRazmakPlacenih = 2;
 
@@ -85,6 +89,11 @@ void Pudla::Brzina(float vy) {
     if (Rigidbody* rb = Telo()) rb->SetVelocity({rb->velocity().x, vy, 0});
 }
 
+void Pudla::Odskok() {
+    Brzina(kOdskok);
+    odskoci = SaturatingAdd(odskoci, 1);
+}
+
 void Pudla::OnEnable() {
     if (GameObject* c = gameObject().child(0)) c->SetActive(true);
 }
@@ -136,7 +145,7 @@ void Pudla::OsveziTekstove() {
         maxVisina = y;
         if (TextRenderer* t = VisinaText.get()) t->text = DveDecimale(maxVisina);
     }
-    if (TextRenderer* t = PoeniText.get()) t->text = std::to_string(static_cast<int>(PoeniBroj));
+    if (TextRenderer* t = PoeniText.get()) t->text = std::to_string(Poeni());
 }
 
 void Pudla::Okreni() {
@@ -230,7 +239,7 @@ void Pudla::Kontakt(GameObject& x) {
 
 void Pudla::NaPlatformu(GameObject& telo, float poeni, const char* poruka) {
     const float y = telo.position().y;
-    Brzina(kOdskok);
+    Odskok();
     if (PozicijaPrethodnaPlatforma < y - kRazmakPlacenih) {
         PozicijaPrethodnaPlatforma = y;
         PovecajPoene(kPrviPlaceni);
@@ -247,7 +256,7 @@ void Pudla::NaPlatformu(GameObject& telo, float poeni, const char* poruka) {
 void Pudla::NaLaznu(GameObject& x) {
     if (!PadaNa(x)) return;
     if (BrojkaPudlica == 1) {
-        Brzina(kOdskok);
+        Odskok();
         Zvuk(zvuk::Doskok);
         return;
     }
@@ -311,7 +320,7 @@ void Pudla::NaMonstera(GameObject& x) {
     const bool pada = rb && rb->velocity().y < 0;
     const Vec3 m = x.position(), k = pozicijaKontakta_;
     if (pada && m.y < k.y - kGazenjeIspod && std::fabs(m.x - k.x) < kGazenjeBocno) {
-        Brzina(kOdskok);
+        Odskok();
         PovecajPoene(24);
         if (GameObject* p = x.parent()) p->SetActive(false);
     } else if (PokupljenStit || BrojkaPudlica == 2) {
@@ -465,7 +474,7 @@ void Pudla::PoginuoSiSkroz() {
     Log("Poginuo");
     if (BoxCollider* b = Kutija()) b->enabled = false;
     Mrtav = true;
-    const int poeni = static_cast<int>(PoeniBroj);
+    const int poeni = Poeni();
     const int best = store().GetInt(kRekord);
     int prikaz = best;
     if (best < poeni) {
@@ -483,21 +492,59 @@ void Pudla::PoginuoSiSkroz() {
     CatFlags::PoceoDaIgraMiniIgricu = true;
 }
 
+namespace {
+
+// A stored time or mean as a finite number (a damaged NaN or infinity reads as 0).
+float Konacno(float v) { return std::isfinite(v) ? v : 0.f; }
+float Konacno(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+}  // namespace
+
+int Pudla::Poeni() {
+    if (!std::isfinite(PoeniBroj)) return 0;
+    return static_cast<int>(std::clamp(static_cast<double>(PoeniBroj), 0.0, static_cast<double>(INT_MAX)));
+}
+
+// Every statistic stays finite and every count stops at the largest int.
 void Pudla::SacuvajVrednosti() {
     Store& s = store();
-    const float t = time().timeSinceLevelLoad() - PocetnoVreme;
-    s.SetFloat("LongestPlayTime", std::max(s.GetFloat("LongestPlayTime"), t));
+    const double t = Konacno(time().timeSinceLevelLoad() - PocetnoVreme);
+    s.SetFloat("LongestPlayTime", Konacno(std::max<double>(Konacno(s.GetFloat("LongestPlayTime")), t)));
     // A damaged count below zero reads as no games, so the mean never divides by zero.
     const int n = std::max(0, s.GetInt("TotalGamesPlayed"));
-    s.SetInt("TotalGamesPlayed", n + 1);
-    s.SetFloat("TotalPlayTime", s.GetFloat("TotalPlayTime") + t);
-    s.SetFloat("LastPlayTime", t);
-    s.SetFloat("AverageScore", (s.GetFloat("AverageScore") * static_cast<float>(n) + PoeniBroj) / static_cast<float>(n + 1));
-    const char* smrt = UbioGaMonster ? "JumpedInMonster" : "MissedPlatform";
-    s.SetInt(smrt, s.GetInt(smrt) + 1);
+    s.SetInt("TotalGamesPlayed", SaturatingAdd(n, 1));
+    s.SetFloat("TotalPlayTime", Konacno(static_cast<double>(Konacno(s.GetFloat("TotalPlayTime"))) + t));
+    s.SetFloat("LastPlayTime", Konacno(t));
+    const double prosek = Konacno(s.GetFloat("AverageScore"));
+    s.SetFloat("AverageScore", Konacno((prosek * n + Konacno(PoeniBroj)) / (static_cast<double>(n) + 1)));
+    s.IncrementInt(UbioGaMonster ? "JumpedInMonster" : "MissedPlatform");
+}
+
+// A revived cat comes back over the lowest plain platform well inside the view, not
+// where it fell (beside the death line, which returns to its place under the camera).
+void Pudla::VratiUIgru() {
+    Camera* cam = engine().mainCamera();
+    if (!cam) return;
+    const float dno = cam->gameObject().position().y - kOzivljavanjeIspodKamere;
+    const float vrh = cam->gameObject().position().y + cam->orthographicSize;
+    const GameObject* izbor = nullptr;
+    engine().world().ForEach([&](GameObject& o) {
+        if (o.name != "PlatformaDete" || !o.activeInHierarchy()) return;
+        const float y = o.position().y;
+        if (y > dno && y < vrh && (!izbor || y < izbor->position().y)) izbor = &o;
+    }, false);
+    Vec3 p = gameObject().position();
+    p.y = cam->gameObject().position().y;
+    if (izbor) p = {izbor->position().x, izbor->position().y + kOzivljavanjeIznad, p.z};
+    gameObject().SetPosition(p);
+    pozicijaKontakta_ = p;
 }
 
 void Pudla::Ozivi() {
+    VratiUIgru();
     Ozivljavanje = true;
     PokupljenStit = true;
     Prikazi(HoverManja, true);

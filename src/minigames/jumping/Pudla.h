@@ -32,6 +32,8 @@ public:
     static constexpr float kFederTraje = 1.1f, kTrampolinaTraje = 1.5f;
     static constexpr float kKorakVisine = 5;  // the generator is called every 5 units climbed
     static constexpr int kNivoa = 5;
+    // A landing: the cat falls onto a platform at least this far below it and this near sideways.
+    static constexpr float kPadIspod = 0.2f, kPadBocno = 0.6f;
 
     Ref<TextRenderer> ScoreText, HighScoreText;
     bool ElisaZvukTraje = false, RaketaZvukTraje = false;
@@ -74,6 +76,7 @@ public:
     ObjectRef NoviRekord;  // shown on the end screen when this game beat the best score
     // The play field is this wide at most: on a wide screen the cat wraps at its edges.
     float NajvecaPolaSirine = 3.15f;
+    int odskoci = 0;  // bounces off platforms and monsters this round
 
     static inline float PoeniBroj = 0;
 
@@ -93,6 +96,8 @@ public:
     void Ozivi();
     void PoginuoSiSkroz();
     void PovecajPoene(float n) { PoeniBroj += Dupli ? 2 * n : n; }
+    // This round's points as a whole number from 0 to the largest int.
+    static int Poeni();
     // Any throw that carries the cat: rocket, propeller, spring or trampoline.
     bool Leti() const { return RaketaAktivna || ElisaUkljucena || FederAktivan || OdskocnaAktivna; }
 
@@ -105,6 +110,7 @@ private:
     void Zvuk(int n);
     void ZaustaviZvuk(int n);
     void Brzina(float vy);
+    void Odskok();  // the usual bounce off a platform or a stomped monster
     bool PadaNa(const GameObject& x) const;
     // The contact handlers, one per touched collider's name.
     using Kontakti = std::unordered_map<std::string, void (Pudla::*)(GameObject&)>;
@@ -132,6 +138,7 @@ private:
     void NaDupli(GameObject& x);
     void Okreni();
     void OsveziTekstove();
+    void VratiUIgru();
     bool VuceSePlatforma() const;
     void SacuvajVrednosti();
     void PokreniStit();

@@ -76,7 +76,7 @@ void Galavana::Update() {
     if (pauzaBila_ || Vidljiv(HolderPauza)) return;
     const Input& in = input();
     if (in.backPressed() && !Vidljiv(YouWon) && !Vidljiv(YouLost)) {
-        if (!KrajVidljiv()) Pauziraj();
+        if (kraj && !KrajVidljiv()) Pauziraj();  // an end under way waits for its panel
         return;
     }
     if (GameObject* o = PustenNa(*this, kamera)) Klik(o);
@@ -89,7 +89,7 @@ void Galavana::Update() {
 void Galavana::Klik(GameObject* o) {
     if (!o) return;
     if (o == DugmePauza.get()) {
-        if (KrajVidljiv()) return;
+        if (!kraj || KrajVidljiv()) return;
         Pauziraj();
         Zvuk(kZvukDugme);
         return;
@@ -188,47 +188,49 @@ void Galavana::TackiceLinije(int n, Odgovor o) {
 void Galavana::Won() { StartSequence("Won", WonSekvenca()); }
 void Galavana::Lost() { StartSequence("Lost", LostSekvenca()); }
 
+// The outcome is stored when the sequence starts, so that nothing done during the
+// board's 2 s farewell (a pause, Quit, Restart, closing the app) can undo a win or a loss.
 Sequence Galavana::WonSekvenca() {
     if (GameObject* t = Tabla.get())
         if (Animation* a = t->Get<Animation>()) a->Play("AnimacijaZaTablu");
-    co_await Wait(kPauzaKraja);
-    Pokazi(DugmeOK, false);
-    Pokazi(DugmePauza, false);  // nothing left to pause
-    Pokazi(KrajHolder, true);
-    Zvuk(kZvukPobeda);
-    store().SetInt("pobede", store().GetInt("pobede") + 1);
+    store().IncrementInt("pobede");
     poeni = std::min(poeni, kNajvisePoena);
     store().SetInt("skor", poeni);
     const int najbolji = std::max(store().GetInt("high"), poeni);
     // A run that beats the best score keeps it even if the player never loses.
     if (poeni > store().GetInt("high")) store().SetInt("high", poeni);
-    Tekst(HighScoreText, najbolji);
     Send("Komunikacija", "SkorZaMastermind", najbolji);
+    co_await Wait(kPauzaKraja);
+    Pokazi(DugmeOK, false);
+    Pokazi(DugmePauza, false);  // nothing left to pause
+    Pokazi(KrajHolder, true);
+    Zvuk(kZvukPobeda);
+    Tekst(HighScoreText, najbolji);
     Tekst(ScoreText, poeni);
 }
 
 Sequence Galavana::LostSekvenca() {
     if (GameObject* t = Tabla.get())
         if (Animation* a = t->Get<Animation>()) a->Play("AnimacijaZaTablu");
+    poeni = std::min(poeni, kNajvisePoena);
+    const bool rekord = !(store().HasKey("high") && store().GetInt("high") >= poeni);
+    const int najbolji = rekord ? poeni : store().GetInt("high");
+    if (rekord) {
+        store().SetInt("high", poeni);
+        Send("Komunikacija", "SkorZaMastermind", poeni);
+    }
+    store().SetInt("skor", 0);
     co_await Wait(kPauzaKraja);
     Pokazi(DugmeOK, false);
     Pokazi(DugmePauza, false);
     Pokazi(KrajHolder2, true);
     Zvuk(kZvukPoraz);
-    poeni = std::min(poeni, kNajvisePoena);
-    if (store().HasKey("high") && store().GetInt("high") >= poeni) {
-        Tekst(HighScoreText, store().GetInt("high"));
-    } else {
-        Tekst(HighScoreText, poeni);
-        store().SetInt("high", poeni);
-        Send("Komunikacija", "SkorZaMastermind", poeni);
-    }
+    Tekst(HighScoreText, najbolji);
     Tekst(ScoreText, poeni);
-    store().SetInt("skor", 0);
 }
 
 void Galavana::OnApplicationPause(bool) {
-    if (KrajVidljiv() || Vidljiv(HolderPauza)) return;
+    if (!kraj || KrajVidljiv() || Vidljiv(HolderPauza)) return;
     store().SetInt("klik", Kliknuto ? 1 : 0);
     Pokazi(HolderPauza, true);
 }

@@ -66,6 +66,11 @@ void KontrolaRibe::Start() {
 
 void KontrolaRibe::Pauziraj() { mini::Pauziraj(*this, HUD.get(), pauzaGame.get()); }
 
+void KontrolaRibe::OnApplicationPause(bool paused) {
+    const bool meni = pauzaGame && pauzaGame->activeInHierarchy();
+    if (paused && !KrajIgre && !meni) Pauziraj();
+}
+
 void KontrolaRibe::Update() {
     const Input& in = input();
     Camera* cam = mini::KameraZa(*this, HudCamera);
@@ -163,7 +168,7 @@ void KontrolaRibe::OnCollisionEnter(const Collision& c) {
 
 void KontrolaRibe::Odskok(bool levi) {
     Zvuk(ZidZvuk, kZvukZid);
-    if (!levi) ++progress;  // the right wall counts its point before the table
+    if (!levi) progress = SaturatingAdd(progress, 1);  // the right wall counts its point before the table
     if (Animator* a = anim.get()) a->SetBool("pticaLevo", levi);
     if (Rigidbody* rb = Telo()) rb->SetVelocity({-brzXosa, kOdskokY, 0});
     const int petIliSest = progress >= 16 && progress <= 25 ? random().Range(5, 7) : 5;
@@ -181,7 +186,7 @@ void KontrolaRibe::Odskok(bool levi) {
 }
 
 void KontrolaRibe::DodajPoen() {
-    ++progress;
+    progress = SaturatingAdd(progress, 1);
     if (TextRenderer* t = ProgressTxt.get()) t->text = std::to_string(progress);
     if (progress % 5 == 0)
         if (GameObject* k = glavnaKamera.get()) k->SendMessage("PromeniBojuPozadine", progress);

@@ -60,6 +60,8 @@ public:
     void LateUpdate() override { meniBio_ = pauzaGame && pauzaGame->activeInHierarchy(); }
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(GameObject& other) override;
+    // Leaving the app (or hiding its window) pauses a game under way, as in the other games.
+    void OnApplicationPause(bool paused) override;
 
     void PodesiPrviPut();
     void Skok();

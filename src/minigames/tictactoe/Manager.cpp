@@ -171,7 +171,8 @@ Sequence Manager::SacekajIResetuj(float t, int rez) {
 void Manager::ZavrsiRezultat() {
     cekaKraj_ = false;
     tabla.SakrijPoruku();
-    if (++brojIgara % 2 == 0) Send("Komunikacija", "Reklame", std::string("KrajMiniIgrice"));
+    brojIgara = SaturatingAdd(brojIgara, 1);
+    if (brojIgara % 2 == 0) Send("Komunikacija", "Reklame", std::string("KrajMiniIgrice"));
     Resetuj(Tezina);
     mozeDaIgra = true;
 }

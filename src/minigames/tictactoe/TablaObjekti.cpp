@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animation.h"
+#include "platform/store.h"
 
 namespace purrlo::tictactoe {
 
@@ -60,10 +61,10 @@ void TablaObjekti::PrikaziPoruku(int rez) const {
 
 void TablaObjekti::SakrijPoruku() const { Pokazi(Poruka, false); }
 
+// A count at the largest int stays there (and its badge shows it).
 void Dodaj(Skor& skor, int rez) {
-    if (rez == kPobedioX) ++skor.pobedaX;
-    else if (rez == kPobedioO) ++skor.pobedaO;
-    else ++skor.nereseno;
+    int& n = rez == kPobedioX ? skor.pobedaX : rez == kPobedioO ? skor.pobedaO : skor.nereseno;
+    n = SaturatingAdd(n, 1);
 }
 
 }  // namespace purrlo::tictactoe

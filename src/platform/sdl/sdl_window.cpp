@@ -1,5 +1,7 @@
 // The window build's main loop: a portrait window, mouse and touch as fingers, keys,
-// tilt from the arrow keys or a real accelerometer, pause on focus loss, 60 frames a second.
+// tilt from the arrow keys or a real accelerometer, pause on focus loss. One game frame
+// for each frame the display shows: presented in step with the display (vsync) when the
+// renderer can, else slept to the display's rate (60 a second when it is not known).
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/services.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
@@ -85,31 +88,30 @@ public:
 
         Uint64 freq = SDL_GetPerformanceFrequency();
         auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
-        double next = now();
+        FramePacer pacer(frame_, vsync_, now());
+        double lastStart = now();
         while (true) {
             engine_.input().BeginFrame();
             if (!PollEvents() || engine_.quitRequested) break;
             ReadAccelerometer();
             double t0 = now();
-            engine_.Frame(static_cast<float>(kFrame));
+            engine_.Frame(static_cast<float>(frame_));
             double t1 = now();
             if (engine_.quitRequested) break;
             // Nothing is drawn while the window cannot be seen.
             bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+            const uint64_t skippedBefore = drawer_->framesSkipped();
             if (!hidden) drawer_->DrawFrame(engine_);
             if (options.timeFirstFrame && !hidden) {
                 std::printf("first frame %.1f ms after exec\n", SecondsSinceExec() * 1000);
                 std::fflush(stdout);
                 break;
             }
-            Measure(t1 - t0, now() - t1, !hidden);
-            if (!vsync_ || hidden) {
-                // Sleep to the next 1/60 s slot; after a long stall start a fresh schedule.
-                next += kFrame;
-                double at = now();
-                if (at > next + 0.1) next = at;
-                if (next > at) SDL_Delay(static_cast<Uint32>((next - at) * 1000));
-            }
+            const bool presented = !hidden && drawer_->framesSkipped() == skippedBefore;
+            Measure(t1 - t0, now() - t1, !hidden, t0 - lastStart);
+            lastStart = t0;
+            if (double sleep = pacer.SleepAfter(presented, now()); sleep > 0)
+                SDL_Delay(static_cast<Uint32>(sleep * 1000));
         }
         SavePlacement();
         engine_.ApplicationQuit();
@@ -146,8 +148,9 @@ public:
         SDL_SetWindowMinimumSize(window_, ScreenInfo::kMinSide, ScreenInfo::kMinSide);
         if (auto* hooks = engine_.services().hooks.get())
             hooks->systemClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
-        // Vsync paces us only when the display really runs at 60 Hz.
-        vsync_ = haveMode && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+        // One game frame per display frame, presented in step with the display.
+        frame_ = DisplayFrameSeconds(haveMode ? mode.refresh_rate : 0);
+        vsync_ = haveMode && mode.refresh_rate >= 24;
         return true;
     }
 
@@ -227,20 +230,27 @@ public:
                n.find("swrast") != std::string::npos || n.find("software") != std::string::npos;
     }
 
-    // Frames a second and the split of a frame into logic and drawing, twice a second.
-    void Measure(double logic, double drawing, bool drawn) {
+    // Frames a second, the time between frames (mean and longest) and the split of a
+    // frame into logic and drawing, twice a second.
+    void Measure(double logic, double drawing, bool drawn, double sinceLast) {
         statFrames_ += 1;
         statLogic_ += logic;
         statDraw_ += drawing;
         statDrawn_ += drawn;
+        statInterval_ += sinceLast;
+        statWorst_ = std::max(statWorst_, sinceLast);
         double at = static_cast<double>(SDL_GetTicks64()) / 1000;
         if (at - statSince_ < 0.5) return;
         if (showFps_ && statFrames_ > 0) {
             char text[256];
             uint64_t skipped = drawer_->framesSkipped();
-            std::snprintf(text, sizeof text, "%.0f fps  logic %.3f ms  drawing %.2f ms\n%s, %llu unchanged frames not drawn",
+            std::snprintf(text, sizeof text,
+                          "%.0f fps  logic %.3f ms  drawing %.2f ms\n"
+                          "frame %.1f ms, longest %.1f ms (display %.1f ms%s)\n%s, %llu unchanged frames not drawn",
                           statFrames_ / (at - statSince_), statLogic_ * 1000 / statFrames_,
-                          statDraw_ * 1000 / statFrames_, rendererName_.c_str(), static_cast<unsigned long long>(skipped));
+                          statDraw_ * 1000 / statFrames_, statInterval_ * 1000 / statFrames_, statWorst_ * 1000,
+                          frame_ * 1000, vsync_ ? ", vsync" : "", rendererName_.c_str(),
+                          static_cast<unsigned long long>(skipped));
             drawer_->SetOverlay(text);
             if (std::getenv("PURRLO_FPS_LOG")) std::fprintf(stderr, "%s\n", text);  // for measuring scripts
         } else {
@@ -248,7 +258,7 @@ public:
         }
         statSince_ = at;
         statFrames_ = statDrawn_ = 0;
-        statLogic_ = statDraw_ = 0;
+        statLogic_ = statDraw_ = statInterval_ = statWorst_ = 0;
     }
 
 private:
@@ -293,6 +303,7 @@ private:
                         case SDL_WINDOWEVENT_SHOWN:
                         case SDL_WINDOWEVENT_EXPOSED: drawer_->Invalidate(); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
+                        case SDL_WINDOWEVENT_HIDDEN:
                         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
                         case SDL_WINDOWEVENT_RESTORED:
@@ -351,12 +362,16 @@ private:
     float pixelScale_ = 1;
     bool vsync_ = false, paused_ = false, fullscreen_ = false, showFps_ = false;
     std::string stateFile_, rendererName_;
-    double statSince_ = 0, statLogic_ = 0, statDraw_ = 0;
+    double frame_ = kFrame;  // seconds of one display frame, and of one game frame
+    double statSince_ = 0, statLogic_ = 0, statDraw_ = 0, statInterval_ = 0, statWorst_ = 0;
     int statFrames_ = 0, statDrawn_ = 0;
 };
 
 }  // namespace
 
 int RunWindow(Engine& engine, const WindowOptions& options) { return WindowLoop(engine).Run(options); }
+
+// On the desktop the store's own commits are all it takes.
+std::unique_ptr<Store> KeepStoreForThisPlatform(std::unique_ptr<Store> store) { return store; }
 
 }  // namespace purrlo

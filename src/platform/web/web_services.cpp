@@ -30,6 +30,7 @@ public:
         purrlo_open_window(opened.c_str());
         log_.Write("asked the browser to open link " + what + ": " + opened);
     }
+    bool RemindersOutliveTheGame() const override { return false; }
     void ScheduleNotification(int secondsFromNow, const std::string& text) override {
         trace_.Emit("service", "hooks ScheduleNotification " + std::to_string(secondsFromNow) + " " + QuoteForTrace(text));
         log_.Write("reminder in " + std::to_string(secondsFromNow) + " s " + QuoteForTrace(text) +

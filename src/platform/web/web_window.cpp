@@ -1,25 +1,62 @@
 // The browser build's main loop: the page's canvas fills the viewport at the device
 // pixel ratio and follows resizes and rotation; the browser calls one frame per
 // animation frame (emscripten_set_main_loop), the mouse and touches are fingers, a
-// hidden page pauses the game, and the store's file goes to IndexedDB after each commit.
+// hidden page pauses the game (web_store.cpp keeps what it commits).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/web/web_services.h"
 
-// The saved files go to IndexedDB (web/shell.js mounts and loads them before main).
-EM_JS(void, purrlo_sync_store, (), { if (Module.purrloSyncStore) Module.purrloSyncStore(); });
 EM_JS(void, purrlo_first_frame, (), { if (Module.purrloFirstFrame) Module.purrloFirstFrame(); });
+
+// The phone's side of the page (web/shell.js): the safe-area insets in CSS pixels, the
+// device's tilt (false while no sensor reported one), Backs taken since the last ask,
+// and the screen's wake lock.
+EM_JS(void, purrlo_page_insets, (float* out), {
+    const d = Module.purrloDevice;
+    const v = d ? d.insets() : [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = v[i];
+});
+EM_JS(int, purrlo_page_tilt, (float* out), {
+    const d = Module.purrloDevice;
+    if (!d || d.tilt === null) return 0;
+    HEAPF32[out >> 2] = d.tilt;
+    return 1;
+});
+EM_JS(int, purrlo_page_backs, (), {
+    const d = Module.purrloDevice;
+    if (!d) return 0;
+    const n = d.backs;
+    d.backs = 0;
+    return n;
+});
+// The sound worklet (web/shell.js): opened (false where the browser has none), the
+// frames it wants now, and the frames mixed for it.
+EM_JS(int, purrlo_audio_open, (int rate), { return Module.purrloAudio && Module.purrloAudio.open(rate) ? 1 : 0; });
+EM_JS(int, purrlo_audio_wanted, (), { return Module.purrloAudio ? Module.purrloAudio.wanted() : 0; });
+EM_JS(void, purrlo_audio_push, (const float* samples, int n), { Module.purrloAudio.push(samples, n); });
+
+// The browser's microphone prompt, and its answer (0 none yet, 1 granted, 2 refused).
+EM_JS(void, purrlo_mic_ask, (), {
+    if (!Module.purrloMic) return;
+    Module.purrloMic.answer = 0;
+    Module.purrloMic.ask();
+});
+EM_JS(int, purrlo_mic_answer, (), { return Module.purrloMic ? Module.purrloMic.answer : 0; });
+EM_JS(void, purrlo_page_keep_awake, (int on), { if (Module.purrloDevice) Module.purrloDevice.keepAwake(!!on); });
 
 namespace purrlo {
 
@@ -34,7 +71,8 @@ public:
             engine_.log().sink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+        // No keyboard element is named: SDL then listens on the window, so keys reach the
+        // game wherever the page's focus is (Escape is its Back key).
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "purrlo: cannot start the canvas: %s\n", SDL_GetError());
             return 1;
@@ -52,18 +90,18 @@ public:
         // A canvas nobody drew on keeps showing its last picture.
         drawer_->SetSkipUnchanged(true);
         FitCanvas(false);
+        Microphone::Instance().askPlatform = [] { purrlo_mic_ask(); };
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
         emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
         return 0;
     }
 
     // The page was hidden or shown again (web/shell.js). A hidden page gets no frames,
-    // so the pause (and what it saves) happens here, and the store goes out at once.
+    // so the pause (and the commit it makes, which the store copies out) happens here.
     void PageHidden(bool hidden) {
         if (hidden == paused_) return;
         paused_ = hidden;
         engine_.ApplicationPause(hidden);
-        SyncStoreWhenChanged();
     }
 
     int framesHeld() const { return framesHeld_; }
@@ -86,11 +124,11 @@ private:
             engine_.input().BeginFrame();
             SDL_Event e;
             while (SDL_PollEvent(&e)) input_.Handle(e);
+            ReadDevice();
             engine_.Frame(1.f / 60.f);
         }
         if (engine_.quitRequested) {
             engine_.ApplicationQuit();
-            SyncStoreWhenChanged();
             emscripten_cancel_main_loop();
             return;
         }
@@ -98,14 +136,51 @@ private:
         if (drawer_->waitingForArt()) ++framesHeld_;
         workMs_ += emscripten_get_now() - started;
         ++workFrames_;
-        SyncStoreWhenChanged();
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
-        } else if (firstFrameSaid_ && !audio_) {
+        } else if (firstFrameSaid_ && !audio_ && !worklet_) {
             // Opened after the first picture, which it would hold back (the page's audio
-            // starts on the first touch in any case).
-            audio_ = OpenAudioOutput(false);
+            // starts on the first touch in any case). SDL's output where no worklet can be.
+            worklet_ = purrlo_audio_open(kSampleRate) != 0;
+            if (!worklet_) audio_ = OpenAudioOutput(false);
+        }
+        if (worklet_) FeedWorklet();
+    }
+
+    // Mixes what the worklet wants queued, in pieces of the buffer made once.
+    void FeedWorklet() {
+        int wanted = purrlo_audio_wanted();
+        mixed_.resize(kMixPiece);
+        while (wanted > 0) {
+            const int n = std::min(wanted, kMixPiece);
+            Mixer::Instance().Render(mixed_.data(), n);
+            purrlo_audio_push(mixed_.data(), n);
+            wanted -= n;
+        }
+    }
+
+    // Android's Back is the game's Back key; a tilt sensor that reports steers instead of
+    // the arrow keys; the browser's answer about the microphone reaches the game; the
+    // screen stays awake while the game asks for it.
+    void ReadDevice() {
+        for (int n = purrlo_page_backs(); n > 0; --n) engine_.input().Back();
+        float tilt = 0;
+        if (purrlo_page_tilt(&tilt)) {
+            input_.SetKeysTilt(false);
+            engine_.input().SetTilt(tilt);
+        }
+        Microphone& mic = Microphone::Instance();
+        if (int answer = purrlo_mic_answer(); answer != 0) {
+            auto p = answer == 1 ? Microphone::Permission::Granted : Microphone::Permission::Refused;
+            if (mic.permission() != p) {
+                mic.SetPermission(p);
+                engine_.log().Write(answer == 1 ? "the browser lets the cat hear" : "the browser keeps the microphone closed; the cat hears nothing");
+            }
+        }
+        if (engine_.screenNeverSleeps != keptAwake_) {
+            keptAwake_ = engine_.screenNeverSleeps;
+            purrlo_page_keep_awake(keptAwake_ ? 1 : 0);
         }
     }
 
@@ -115,7 +190,12 @@ private:
         emscripten_get_element_css_size("#canvas", &cssW, &cssH);
         int w = std::max(1, static_cast<int>(cssW)), h = std::max(1, static_cast<int>(cssH));
         double ratio = emscripten_get_device_pixel_ratio();
-        if (w == cssW_ && h == cssH_ && ratio == ratio_) return;
+        const bool sameSize = w == cssW_ && h == cssH_ && ratio == ratio_;
+        const bool insetsChanged = (!sameSize || ++insetFrames_ % 30 == 0) && ReadInsets(ratio);
+        if (sameSize) {
+            if (insetsChanged && notify && engine_.onScreenResized) engine_.onScreenResized();
+            return;
+        }
         cssW_ = w;
         cssH_ = h;
         ratio_ = ratio;
@@ -124,7 +204,7 @@ private:
         emscripten_set_canvas_element_size("#canvas", pw, ph);
         emscripten_set_element_css_size("#canvas", w, h);
         ScreenInfo& s = engine_.screen();
-        bool changed = s.width != pw || s.height != ph;
+        bool changed = s.width != pw || s.height != ph || insetsChanged;
         s.width = pw;
         s.height = ph;
         s.dpiScale = static_cast<float>(ratio);
@@ -133,19 +213,16 @@ private:
         if (notify && changed && engine_.onScreenResized) engine_.onScreenResized();
     }
 
-    // The store's file changed (a commit): hand it to IndexedDB now, not at some later save.
-    void SyncStoreWhenChanged() {
-        struct stat st {};
-        if (stat(StorePath().c_str(), &st) != 0) return;
-        long long stamp = static_cast<long long>(st.st_mtime) * 1000003 + st.st_size;
-        if (stamp == storeStamp_) return;
-        storeStamp_ = stamp;
-        purrlo_sync_store();
-    }
-
-    static std::string StorePath() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "") + "/.local/share/purrlo/settings.db";
+    // The notch and the rounded corners (env(safe-area-inset-*)) in screen pixels; read
+    // with each new size and now and then (the browser's bars may move them). True when changed.
+    bool ReadInsets(double ratio) {
+        float css[4] = {0, 0, 0, 0};
+        purrlo_page_insets(css);
+        const float k = static_cast<float>(ratio);
+        SafeInsets safe{css[0] * k, css[1] * k, css[2] * k, css[3] * k};
+        if (safe == engine_.screen().safe) return false;
+        engine_.screen().safe = safe;
+        return true;
     }
 
     Engine& engine_;
@@ -156,10 +233,13 @@ private:
     sdl::EventInput input_;
     int cssW_ = 0, cssH_ = 0;
     double ratio_ = 0;
-    long long storeStamp_ = -1;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
-    bool paused_ = false, firstFrameSaid_ = false;
+    static constexpr int kMixPiece = 2048;
+    std::vector<float> mixed_;
+    bool worklet_ = false;
+    int insetFrames_ = 0;
+    bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
 };
 
 Engine* gEngine = nullptr;
@@ -191,6 +271,37 @@ using purrlo::CssPointOf;
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
     return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+// Turns an object on or off (a listening window is an object the idle cat turns on).
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_set_active(const char* name, int on) {
+    GameObject* o = gEngine ? gEngine->world().FindIncludingInactive(name) : nullptr;
+    if (o) o->SetActive(on != 0);
+    return o ? 1 : 0;
+}
+
+// The microphone: the browser's answer (Microphone::Permission as a number) and the
+// loudest sample of the capture running now (-1 when none runs).
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_mic_permission() {
+    return static_cast<int>(purrlo::Microphone::Instance().permission());
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_mic_peak() {
+    purrlo::Microphone& mic = purrlo::Microphone::Instance();
+    if (!mic.IsRecording() || !mic.clip()) return -1;
+    purrlo::MixerLock lock;
+    float peak = 0;
+    for (float v : mic.clip()->samples) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// A stored number, and a change of it committed at once as a frame's writes are.
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_store_int(const char* key) {
+    return gEngine ? gEngine->store().GetInt(key) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_store_commit_int(const char* key, int value) {
+    if (!gEngine) return;
+    gEngine->store().SetInt(key, value);
+    gEngine->store().Flush();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_page_hidden(int hidden) {

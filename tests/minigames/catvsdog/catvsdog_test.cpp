@@ -31,11 +31,11 @@ public:
     // A tap on the left or the right half of the screen, low on the track.
     void TapSide(bool left) { game.Run(std::string("press ") + (left ? "120" : "600") + " 1000\nrelease 120 1000"); }
     bool SmallOnLeft() { return !k().LevoVeliki; }
-    // The kitties can no longer be caught (for runs that count points).
-    void Untouchable() {
+    // The kitties can no longer be caught (for runs that count points), or again can.
+    void Untouchable(bool on = true) {
         for (const char* n : {"MaceLevo/Skakac/MaliTelo", "MaceDesno/Skakac/MaliTelo"}) {
             GameObject* root = Obj(std::string(n).substr(0, std::string(n).find('/')));
-            root->FindChild(std::string(n).substr(std::string(n).find('/') + 1))->Get<BoxCollider>()->enabled = false;
+            root->FindChild(std::string(n).substr(std::string(n).find('/') + 1))->Get<BoxCollider>()->enabled = !on;
         }
     }
 };
@@ -168,7 +168,8 @@ TEST(CatVsDog, SpeedStepsColourStepsAndTheBackgroundSwapAtForty) {
     int last = 0;
     while (k.broj < 40) {
         g.TapSide(true);
-        g.game.Wait(1.3f);
+        // The duel ends once the runners have passed; the point comes a second after the tap.
+        for (int i = 0; i < 240 && (k.broj == last || k.BrojKlikaLevo + k.BrojKlikaDesno > 0); ++i) g.game.Frames(1);
         ASSERT_EQ(k.broj, last + 1) << "one point a duel";
         last = k.broj;
         if (k.broj == 9) {
@@ -207,7 +208,9 @@ TEST(CatVsDog, APaletteShorterThanEightWrapsAndTwoDuelEndsRestartTheWait) {
 
     g.Untouchable();
     g.TapSide(true);
-    g.game.Wait(0.3f);
+    // Past the meeting point and past the far end of the track, whose volume ended the duel.
+    for (int i = 0; i < 300 && g.Obj("Levo")->localPosition.x < 5.2f; ++i) g.game.Frames(1);
+    ASSERT_TRUE(k.Mimoisli());
     k.KrajJedne();
     g.game.Wait(0.3f);
     k.KrajJedne();  // e.g. the volume after the jump's end: the wait starts again
@@ -215,6 +218,47 @@ TEST(CatVsDog, APaletteShorterThanEightWrapsAndTwoDuelEndsRestartTheWait) {
     EXPECT_EQ(k.BrojKlikaLevo, 1) << "0.3 s after the second end: still this duel";
     g.game.Wait(0.25f);
     EXPECT_EQ(k.BrojKlikaLevo, 0);
+}
+
+// A duel ends only by a catch or once the runners have passed each other: neither the
+// big runner touching the end of the track it starts from nor a duel end left over from
+// the duel before may reset a duel. So a player who stops tapping is caught, at any score.
+TEST(CatVsDog, APlayerWhoStopsTappingIsCaughtAtAnyScore) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CatVsDog g(seed);
+        g.StartGame();
+        g.Untouchable();
+        auto& k = g.k();
+        for (int i = 0; i < 4000 && k.broj < 24; ++i) {
+            if (k.BrojKlikaLevo + k.BrojKlikaDesno == 0) g.TapSide(g.SmallOnLeft());
+            g.game.Frames(1);
+        }
+        ASSERT_GE(k.broj, 24);
+        g.game.Wait(1.1f);  // the last point comes in
+        const int points = k.broj;
+        g.Untouchable(false);  // input stops; the kitties can be caught again
+        for (int i = 0; i < 60 * 20 && !g.Active("KrajEkran"); ++i) g.game.Frames(1);
+        EXPECT_TRUE(g.Active("KrajEkran"));
+        EXPECT_TRUE(k.Kraj);
+        EXPECT_EQ(k.broj, points) << "no point without a tap";
+        EXPECT_EQ(g.Text("ScoreText"), std::to_string(points));
+    }
+}
+
+// The end screen's Back leaves for a pet home that runs (no pause left behind).
+TEST(CatVsDog, BackOnTheEndScreenLeavesAtFullSpeed) {
+    CatVsDog g;
+    g.StartGame();
+    for (int i = 0; i < 240 && !g.Active("KrajEkran"); ++i) g.game.Frames(1);
+    ASSERT_TRUE(g.Active("KrajEkran"));
+    g.game.Run("key back");
+    g.game.Frames(3);
+    EXPECT_EQ(g.game.engine().currentScene(), 1);
+    EXPECT_EQ(g.timeScale(), 1);
+    const float t = g.game.engine().time().timeSinceLevelLoad();
+    g.game.Wait(0.5f);
+    EXPECT_GT(g.game.engine().time().timeSinceLevelLoad(), t + 0.4f);
 }
 
 TEST(CatVsDog, TheBestIsKeptAndReported) {

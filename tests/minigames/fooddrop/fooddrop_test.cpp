@@ -2,6 +2,8 @@
 // throw pace, catching, misses, the end and the best score, and pausing.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/shared_flags.h"
 #include "minigames/arcade_game.h"
 #include "minigames/fooddrop/ImpactVocke.h"
@@ -193,17 +195,20 @@ TEST(FoodDrop, APieceTouchingMouthAndFloorInOneStepCountsOnce) {
 }
 
 TEST(FoodDrop, TheBestIsStoredOnlyWhenStrictlyBetter) {
+    constexpr int kNone = INT_MIN;  // nothing stored
     struct Case { const char* what; int stored; int points; int best; bool written; };
     const Case cases[] = {
-        {"fresh install, no points", -1, 0, 0, false},
+        {"fresh install, no points", kNone, 0, 0, false},
         {"worse", 6, 3, 6, false},
         {"equal", 6, 6, 6, false},
         {"better", 6, 7, 7, true},
+        {"damaged negative best, no points", -5, 0, 0, false},  // reads as none: shown as 0
+        {"damaged negative best, points", -5, 2, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FoodDrop g;
-        if (c.stored >= 0) {
+        if (c.stored != kNone) {
             g.game.Store().SetInt("HighScoreVocke", c.stored);
             g.Open();
         }

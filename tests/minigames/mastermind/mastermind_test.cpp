@@ -346,6 +346,50 @@ TEST(MasterMind, AnUnsolvedEighthLineLosesOnce) {
     EXPECT_EQ(n.game.engine().currentScene(), 0);
 }
 
+// Between the last line and its panel the board plays its 2 s farewell; no way into
+// the pause menu (and out through Quit or Restart) may keep a lost run or drop a won one.
+TEST(MasterMind, AnEndUnderWayCannotBeEscapedThroughAPause) {
+    struct Slucaj {
+        const char* pauza;
+        const char* izlaz;
+        bool pobeda;
+    };
+    const Slucaj slucajevi[] = {
+        {"tap @DugmePauza", "tap @Quit", false},
+        {"key back", "tap @Restart", false},
+        {"app pause\napp resume", "tap @Quit", false},
+        {"tap @DugmePauza", "tap @Quit", true},
+        {"app pause\napp resume", "tap @Restart", true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.pauza) + " then " + c.izlaz + (c.pobeda ? ", won" : ", lost"));
+        MasterIgra m;
+        m.game.Store().SetInt("skor", 700);
+        m.game.Store().SetInt("high", 300);
+        m.game.Store().SetInt("pobede", 4);
+        m.Tabla({1, 1, 1, 1});
+        if (c.pobeda) {
+            m.Pokusaj({1, 1, 1, 1});
+        } else {
+            for (int l = 0; l < 8; ++l) m.Pokusaj({2, 2, 2, 2});
+        }
+        m.game.Frames(1);
+        m.game.Run(c.pauza);
+        m.game.Frames(1);
+        EXPECT_FALSE(m.Active("HolderPauza")) << "the end waits for its panel";
+        if (m.Active("HolderPauza")) m.game.Run(c.izlaz);
+        m.game.Frames(2);
+        const int skor = c.pobeda ? 700 + 200 : 0;  // solved within the first second
+        EXPECT_EQ(m.Int("skor"), skor);
+        EXPECT_EQ(m.Int("high"), c.pobeda ? skor : 700);
+        EXPECT_EQ(m.Int("pobede"), c.pobeda ? 5 : 4);
+        if (m.game.engine().currentScene() == 7) {
+            m.game.Wait(2.1f);
+            EXPECT_TRUE(m.Active(c.pobeda ? "YouWon" : "YouLost"));
+        }
+    }
+}
+
 TEST(MasterMind, TheShownScoreNeverExceedsTheCap) {
     MasterIgra m;
     m.game.Store().SetInt("skor", 999950);
@@ -429,7 +473,7 @@ TEST(MasterMind, TheScreensSpeakThePlayersLanguage) {
     m.game.Store().SetString("jezik", "Nemacki");
     m.Open();
     EXPECT_EQ(m.Text("PocetniMeni/PlayDugme/Tekst"), "Spielen");
-    EXPECT_EQ(m.Text("Master/Objashnjenje/Tekst"), "Tippe eine Farbe, dann ein Loch.");
+    EXPECT_EQ(m.Text("Master/Objashnjenje/Tekst"), "Tippe die Farben an, um die Reihe zu füllen. Tippe einen Stein an, um ihn zurückzunehmen.");
     EXPECT_EQ(m.Text("KrajHolder/YouWon/Score/ScoreNatpis"), "Punkte");
     EXPECT_EQ(m.Text("KrajHolder2/YouLost/Score/HighScoreNatpis"), "Rekord");
     EXPECT_EQ(m.Text("HolderPauza/Naslov"), "Pause");

@@ -2,7 +2,9 @@
 // the spike walls, candies, colour steps, the end and best score, taps and pausing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "game/shared_flags.h"
 #include "minigames/arcade_game.h"
@@ -369,6 +371,33 @@ TEST(Spikes, PauseButtonBackKeyAndLeaving) {
     EXPECT_EQ(g.timeScale(), 1);
 }
 
+// Leaving the app or hiding the window (the window build reports both as an app
+// pause) stops a flight under way, and the cat is still where it was on return.
+TEST(Spikes, LeavingTheAppPausesTheFlight) {
+    Spikes g;
+    g.Tap();
+    g.game.Frames(5);
+    g.game.Run("app pause");
+    EXPECT_EQ(g.timeScale(), 0);
+    EXPECT_TRUE(g.Active("PauzaMeni"));
+    EXPECT_FALSE(g.Active("HUD"));
+    const Vec3 p = g.Obj("Macka")->position();
+    g.game.Wait(3);
+    g.game.Run("app resume");
+    g.game.Frames(2);
+    EXPECT_EQ(g.Obj("Macka")->position().y, p.y);
+    EXPECT_FALSE(KontrolaRibe::KrajIgre);
+    g.game.Run("tap @Resume");
+    EXPECT_EQ(g.timeScale(), 1);
+    // Over the end screen there is nothing left to pause.
+    g.Hit("gore");
+    g.game.Frames(1);
+    ASSERT_TRUE(KontrolaRibe::KrajIgre);
+    g.game.Run("app pause");
+    EXPECT_EQ(g.timeScale(), 1);
+    EXPECT_FALSE(g.Active("PauzaMeni"));
+}
+
 TEST(Spikes, DeveloperKeyRLeavesAPausedGameAtFullSpeed) {
     Spikes g;
     g.Tap();
@@ -403,6 +432,40 @@ TEST(Spikes, BackDuringTheEndScreenLeavesThroughTheScreen) {
     EXPECT_EQ(g.Count("msg Komunikacija SkloniChartboost", mark), 1);
     EXPECT_EQ(g.game.engine().currentScene(), 1);
     EXPECT_EQ(g.timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// The flying cat turns round at a wall over a few frames instead of flipping in one,
+// while a hit shows its squash at once.
+TEST(Spikes, TheCatTurnsRoundAtAWallAndAHitCutsIn) {
+    Spikes g;
+    GameObject& slika = *g.Obj("Macka")->FindChild("Slika");
+    g.Start();
+    g.Tap();  // a flap: the cat is flying, no longer hovering
+    g.game.Frames(30);
+    const float before = slika.localScale.x;
+    ASSERT_GT(before, 0.9f) << "flying right";
+    g.Hit("desno");  // bounces off the right wall
+    std::vector<float> seen;
+    for (int i = 0; i < 30; ++i) {
+        g.game.Frames(1);
+        seen.push_back(slika.localScale.x);
+    }
+    ASSERT_LT(seen.back(), -0.9f) << "turned round at the wall";
+    int between = 0;
+    for (float x : seen) between += std::fabs(x) < 0.9f;
+    EXPECT_GE(between, 2) << "frames of the turn in between";
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(std::fabs(seen[i] - seen[i - 1]), 1.2f) << "frame " << i;
+
+    g.Hit("SiljakDesno0");
+    g.game.Frames(1);
+    ASSERT_TRUE(g.k().KrajIgre);
+    EXPECT_NEAR(std::fabs(slika.localScale.x), 1.2f, 0.02f) << "the hit's squash from its first frame";
 }
 
 }  // namespace

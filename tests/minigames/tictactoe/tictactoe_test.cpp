@@ -3,6 +3,8 @@
 // players, the screens and leaving.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/shared_flags.h"
 #include "minigames/tictactoe/Teme.h"
 #include "minigames/tictactoe/tictactoe_game.h"
@@ -77,6 +79,39 @@ TEST(TicTacToe, ResultsCountPerDifficultyAndANinthMoveWinIsAWin) {
     EXPECT_EQ(g.Int("brojPobedaO"), 1);
     EXPECT_EQ(g.Int("brojPobedaOEasy"), 1);
     EXPECT_EQ(g.Text(g.Obj("Rezultat1")->FindChild("Broj")), "1");
+}
+
+// A count at the largest int stays there after one more result, on the badge as well.
+TEST(TicTacToe, CountsAtTheLargestIntStayThere) {
+    const std::string najveci = std::to_string(INT_MAX);
+    {
+        IksOksIgra g;
+        for (const char* k : {"brojPobedaX", "brojPobedaO", "brojPobedaOEasy", "brojNereseno"})
+            g.game.Store().SetInt(k, INT_MAX);
+        g.Open();
+        g.Poraz();  // the bot wins
+        EXPECT_EQ(g.Int("brojPobedaO"), INT_MAX);
+        EXPECT_EQ(g.Int("brojPobedaOEasy"), INT_MAX);
+        EXPECT_EQ(g.Text(g.Obj("Rezultat1")->FindChild("Broj")), najveci);
+        g.Nereseno();
+        EXPECT_EQ(g.Int("brojNereseno"), INT_MAX);
+        EXPECT_EQ(g.Int("brojNeresenoEasy"), 1);
+    }
+    {
+        IksOksIgra g;
+        g.game.Store().SetInt("brojPobedaXMulti", INT_MAX);
+        g.game.Store().SetInt("brojPobedaOMulti", INT_MAX);
+        g.Open();
+        g.game.Run("tap @2PL");
+        g.game.Frames(1);
+        g.m2().stanje = Slika("XOXOXOOX.");
+        g.m2().brojPoteza = 8;
+        g.m2().Igrac1 = true;
+        g.game.Run("tap @Polje8");
+        EXPECT_EQ(g.Int("brojPobedaXMulti"), INT_MAX);
+        EXPECT_EQ(g.Int("brojPobedaOMulti"), INT_MAX);
+        EXPECT_EQ(g.Text(g.Obj("Rezultat0")->FindChild("Broj")), najveci);
+    }
 }
 
 TEST(TicTacToe, FiveWinsPromoteAndTheMarkerFollows) {
@@ -399,6 +434,24 @@ TEST(TicTacToe, PanelTitlesAndCloseButtonsKeepInsideTheDashedBorder) {
                         EXPECT_FALSE(zatvori.Overlaps(testing::BoxOf(cam, *c))) << c->name;
                     }
         }
+}
+
+// The difficulty words, the longest Thai and German ones too, keep a rim of their pill
+// free on both sides (at most 3/4 of the pill's width).
+TEST(TicTacToe, DifficultyWordsLeaveTheirPillsRimFree) {
+    for (const char* jezik : {"Tajlandski", "Nemacki", "Engleski"}) {
+        SCOPED_TRACE(jezik);
+        IksOksIgra g;
+        g.game.Store().SetString("jezik", jezik);
+        g.Open();
+        const Camera& cam = *g.game.engine().mainCamera();
+        for (const char* pilula : {"Easy", "Medium", "Hard", "Expert"}) {
+            GameObject& p = *g.Obj(pilula);
+            const testing::ScreenBox okvir = testing::BoxOf(cam, p);
+            const testing::ScreenBox tekst = testing::TextBoxOf(cam, *p.FindChild("Tekst"));
+            EXPECT_TRUE(tekst.Inside(okvir.Shrunk(okvir.w() / 8, 0))) << pilula << " " << tekst << " in " << okvir;
+        }
+    }
 }
 
 }  // namespace
