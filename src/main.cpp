@@ -1,4 +1,6 @@
 // The purrlo program: the game in a window, or headless driven by a script.
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -302,6 +304,11 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(opt.scene);
 
     if (opt.headless) {
+        // SIGTERM ends the run after its frame, in order, as the window's close does.
+        // No SA_RESTART: a script read from a pipe stops waiting for its next line.
+        struct sigaction term {};
+        term.sa_handler = [](int) { HeadlessRunner::stopAsked = 1; };
+        sigaction(SIGTERM, &term, nullptr);
         HeadlessRunner runner(engine, manual, 1.f / static_cast<float>(opt.fps));
         if (!opt.script.empty()) {
             std::ifstream file;

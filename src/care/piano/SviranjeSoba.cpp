@@ -140,6 +140,22 @@ void SviranjeSoba::Update() {
         if (t.fingerId >= 0 && t.fingerId < kPrsti) pomZaPrepisivanje[static_cast<size_t>(t.fingerId)] = kDole;
     for (size_t f = 0; f < kPrsti; ++f)
         if (pomZaPrepisivanje[f] < 0) pomNote[f] = kBezNote;
+    Prigusi();
+}
+
+void SviranjeSoba::Prigusi() {
+    const float korak = time().deltaTime() / kPrigusenje;
+    for (size_t k = 0; k < Note.size(); ++k) {
+        AudioSource* s = Note[k].get();
+        if (!s || !s->isPlaying()) continue;
+        const int n = static_cast<int>(k) + 1;
+        if (std::find(pomNote.begin(), pomNote.end(), n) != pomNote.end()) continue;
+        s->volume = std::max(0.f, s->volume - korak);
+        if (s->volume <= 0) {
+            s->Stop();
+            s->volume = 1;
+        }
+    }
 }
 
 void SviranjeSoba::Slike() {
@@ -155,6 +171,7 @@ void SviranjeSoba::PustiNotu(int nota) {
     if (nota < 1 || nota > static_cast<int>(Note.size())) return;
     if (auto* s = Note[static_cast<size_t>(nota - 1)].get()) {
         s->Stop();
+        s->volume = 1;  // a string still being damped is struck afresh
         PlaySoundFromStart(*this, kIgrac, *s, nota);
     }
     if (auto* a = KucheAnim.get()) a->enabled = true;

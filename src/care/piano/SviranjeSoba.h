@@ -41,6 +41,8 @@ public:
     std::string rez;
 
     static constexpr float kPuls = 0.461f;     // the cat moves this long after a note
+    // A key that comes up damps its string: the note fades out over this long.
+    static constexpr float kPrigusenje = 0.18f;
     // The keyboard never grows taller than on an upright phone: the right column's
     // buttons stand above it on every screen, a wide or a square one alike.
     static constexpr float kVisinaNajvise = 1.f;
@@ -63,6 +65,7 @@ private:
     void Prilagodi();  // the keyboard's scale for the current screen
     void Isprazni();
     void Slike();
+    void Prigusi();  // the dampers of the keys no finger holds
     std::string Pogodak(Vec2 tacka) const;
     Sequence Puls();
     Sequence Poza();

@@ -303,6 +303,7 @@ private:
                         case SDL_WINDOWEVENT_SHOWN:
                         case SDL_WINDOWEVENT_EXPOSED: drawer_->Invalidate(); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
+                        case SDL_WINDOWEVENT_HIDDEN:
                         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
                         case SDL_WINDOWEVENT_RESTORED:
