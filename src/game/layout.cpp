@@ -151,11 +151,13 @@ void FitCamera(Camera* cam) {
 
 void FollowScreenEdge::Start() {
     y0_ = gameObject().localPosition.y;
+    // Found once: the check below runs every frame.
+    if (!kamera.get()) kamera = const_cast<Camera*>(layout::CameraFor(*this, nullptr));
     LateUpdate();
 }
 
 void FollowScreenEdge::LateUpdate() {
-    const Camera* cam = layout::CameraFor(*this, kamera.get());
+    const Camera* cam = kamera.get();
     if (!cam || !cam->orthographic) return;
     const float size = cam->orthographicSize;
     if (size == seenSize_ && !layout::ScreenChanged(engine().screen(), seenScreen_)) return;
