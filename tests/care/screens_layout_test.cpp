@@ -142,7 +142,10 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             LayoutCheck check(h.game.engine());
             Allow(check);
             check.KeepClear("OblacicGladnaMacka").KeepClear("Rep");
-            check.KeepWhole("Karta").KeepWhole("Panel").KeepWhole("Okvir");  // cards, the microphone dialog, the loader bar
+            // Cards, the microphone dialog, the loader bar, the tour's hints, the room buttons' rings.
+            for (const char* whole : {"Karta", "Panel", "Okvir", "HintSundjer", "HintRuka", "HintTus", "DugmeSobaIgraIznad",
+                                      "DugmeDressUpIznad", "DugmeKuhinjaIznad", "DugmeKupatiloIznad", "DugmeSpavacaSobaIznad"})
+                check.KeepWhole(whole);
             for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
         }
 }
