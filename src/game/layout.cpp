@@ -75,7 +75,7 @@ GameObject& AddBlocker(GameObject& parent, const BlockerDef& d) {
 
 const Camera* CameraFor(const Script& s, const Camera* set) {
     if (set) return set;
-    Engine& e = const_cast<Script&>(s).engine();
+    Engine& e = s.engine();
     if (s.gameObject().layer == kLayerUI)
         if (GameObject* h = e.world().Find("HudCamera"))
             if (const auto* c = h->Get<Camera>()) return c;
