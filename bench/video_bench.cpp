@@ -3,7 +3,7 @@
 // 60 a second in real time, and the cost is the whole process's processor time (every
 // thread: the game's, the encoder's, the sound's), not the game thread's alone.
 // Counters: cpu_ms_per_frame with and without recording, the share of a core each,
-// and x_without_recording (budget: at most 1.3).
+// and x_without_recording (budget: at most 1.3); the resident memory with and without.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -11,6 +11,8 @@
 #include <thread>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 
 #include "care/KontrolaEnergija.h"
@@ -75,6 +77,15 @@ struct RecordedHome {
     }
 };
 
+// The process's resident memory now (budget while recording: 100 MB).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     RecordedHome h;
     if (!h.drawer) { state.SkipWithError("no offscreen drawer"); return; }
@@ -83,9 +94,11 @@ void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     double without = 0, with = 0;
     for (auto _ : state) {
         without = h.CpuPerFrame(300);
+        state.counters["resident_mb_without"] = ResidentMb();
         if (!video.StartRecording()) { state.SkipWithError("recording did not start"); return; }
         h.CpuPerFrame(30);
         with = h.CpuPerFrame(300);
+        state.counters["resident_mb_recording"] = ResidentMb();
         video.StopRecording();
         video.SetMetadata("Kitty", "bench");
     }
