@@ -49,6 +49,15 @@ using ClipRef = std::shared_ptr<AudioClip>;
 // play a part several times. The finished clip's peak equals the sound's gain.
 // A malformed description gives nullptr and one log line.
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName);
+// The loudness families a description names (family="voice"): each clip is levelled to
+// its family's integrated loudness (LUFS, see IntegratedLoudness) unless its peak
+// reaches the family's ceiling first.
+struct SoundFamily {
+    const char* name;
+    double lufs;
+    double peak;
+};
+const std::vector<SoundFamily>& SoundFamilies();
 // A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);

@@ -128,4 +128,60 @@ void GetSpectrumData(std::vector<float>& out) {
     out.resize(static_cast<size_t>(bins), 0.f);
 }
 
+namespace {
+// One biquad section in direct form I.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The two K-weighting stages at any rate, from their analogue prototypes.
+Section HighShelf(int rate) {
+    const double g = 3.999843853973347, f0 = 1681.974450955533, q = 0.7071752369554196;
+    const double k = std::tan(kPi * f0 / rate), vh = std::pow(10.0, g / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+Section LowCut(int rate) {
+    const double f0 = 38.13547087602444, q = 0.5003270373238773;
+    const double k = std::tan(kPi * f0 / rate), a0 = 1 + k / q + k * k;
+    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+double Lufs(double meanSquare) { return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : kSilentLoudness; }
+}  // namespace
+
+double IntegratedLoudness(const std::vector<float>& samples, int rate) {
+    if (samples.empty() || rate <= 0) return kSilentLoudness;
+    Section shelf = HighShelf(rate), cut = LowCut(rate);
+    std::vector<double> z(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double w = cut.Run(shelf.Run(samples[i]));
+        z[i] = w * w;
+    }
+    // Running sums give each block's mean square in one step.
+    std::vector<double> sum(z.size() + 1, 0.0);
+    for (size_t i = 0; i < z.size(); ++i) sum[i + 1] = sum[i] + z[i];
+    const size_t block = std::min(z.size(), static_cast<size_t>(0.4 * rate));
+    const size_t step = std::max<size_t>(1, block / 4);
+    std::vector<double> blocks;
+    for (size_t at = 0; at + block <= z.size(); at += step) blocks.push_back((sum[at + block] - sum[at]) / block);
+    auto gated = [&](double floor) {
+        double total = 0;
+        size_t n = 0;
+        for (double b : blocks)
+            if (Lufs(b) > floor) total += b, ++n;
+        return n ? total / n : 0.0;
+    };
+    const double absolute = gated(-70);
+    if (absolute <= 0) return kSilentLoudness;
+    return Lufs(gated(Lufs(absolute) - 10));
+}
+
 }  // namespace purrlo

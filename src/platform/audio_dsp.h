@@ -15,6 +15,14 @@ std::vector<float> Resample(const std::vector<float>& in, double ratio);
 // half the clip each), so a clip cut out of a longer sound starts and ends at zero.
 void ApplyFades(std::vector<float>& samples, int fadeSamples);
 
+// Integrated loudness of a mono clip in LUFS, as ITU-R BS.1770 measures it: K-weighted
+// (the head's high shelf and the low cut), mean square over 400-ms blocks that overlap
+// by three quarters (one block over the whole of a shorter clip), blocks below -70
+// LUFS and then those 10 LU under the mean of the rest left out, so only the sounding
+// part counts. A silent clip reads kSilentLoudness.
+inline constexpr double kSilentLoudness = -200;
+double IntegratedLoudness(const std::vector<float>& samples, int rate);
+
 // Magnitude spectrum of a block of samples: `bins` values from 2 × bins samples,
 // Blackman-Harris window, scaled so a full-scale sine at a bin's centre reads about 1.
 class Spectrum {

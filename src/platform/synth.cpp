@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/audio_dsp.h"
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -254,6 +255,7 @@ struct Part {
     double at = 0, dur = 0.1;
     double attack = 0.005, decay = 0, sustain = 1, release = 0.01;
     double ring = 0;                                  // exponential fade time constant, s
+    double afterShare = 0, afterRing = 0;             // a struck string's slow aftersound
     double gain = 1;
     double duty = 0.5;
     double vibRate = 0, vibDepth = 0;  // Hz of pitch swing
@@ -280,7 +282,11 @@ double Envelope(const Part& p, double t) {
     } else {
         e = p.decay > 0 ? p.sustain : 1;
     }
-    if (p.ring > 0 && t > a) e *= std::exp(-(t - a) / p.ring);
+    if (p.ring > 0 && t > a) {
+        // A struck string: the quick first decay falls into a lower, slower aftersound.
+        const double first = std::exp(-(t - a) / p.ring);
+        e *= p.afterRing > 0 ? (1 - p.afterShare) * first + p.afterShare * std::exp(-(t - a) / p.afterRing) : first;
+    }
     if (t > p.dur - r) e *= 0.5 - 0.5 * std::cos(kPi * (p.dur - t) / r);
     return e;
 }
@@ -452,6 +458,11 @@ void ReadCommon(const pugi::xml_node& n, Part& p) {
     p.release = Num(n, "release", p.release, 0, kMaxLength);
     p.ring = Num(n, "ring", p.ring, 0, kMaxLength);
     p.gain = Num(n, "gain", 1, 0, 10);
+    if (auto t = NumList(n, "aftersound", 2, 2); !t.empty()) {
+        p.afterShare = t[0], p.afterRing = t[1];
+        if (p.afterShare < 0 || p.afterShare > 1 || !(p.afterRing > 0) || p.afterRing > kMaxLength)
+            throw Malformed{"aftersound wants share:time (share 0..1, time > 0)"};
+    }
     if (auto t = NumList(n, "tremolo", 2, 2); !t.empty()) {
         p.tremRate = t[0], p.tremDepth = t[1];
         if (p.tremRate < 0 || p.tremDepth < 0 || p.tremDepth > 1) throw Malformed{"tremolo wants rate:depth (depth 0..1)"};
@@ -697,6 +708,31 @@ void ReadParts(const pugi::xml_node& root, std::vector<Part>& parts) {
     if (parts.empty()) throw Malformed{"a sound needs at least one <voice>, <noise>, <notes> or <drums>"};
 }
 
+// Every family of sounds is levelled to one integrated loudness, so a meow, a song and
+// a button sit together as a player expects, whatever their shape; the peak ceiling
+// keeps headroom, so several sounds at once stay under the mixer's soft limit.
+// The piano's ceiling is lower: a chord strikes several strings in the same instant.
+const SoundFamily* FindFamily(const std::string& name) {
+    for (const SoundFamily& f : SoundFamilies())
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// A clip that is not a loop ends in silence, faded: however its description cuts its
+// last part, the last few milliseconds are zero and reached smoothly.
+constexpr double kEndFade = 0.03, kEndSilence = 0.006;  // seconds
+void FadeToSilence(std::vector<float>& s) {
+    const size_t n = s.size();
+    const size_t quiet = std::min(n / 8, static_cast<size_t>(kEndSilence * kSampleRate));
+    const size_t fade = std::min(n / 4, static_cast<size_t>(kEndFade * kSampleRate));
+    const size_t end = n - quiet;
+    for (size_t i = end; i < n; ++i) s[i] = 0;
+    for (size_t j = 0; j < fade && j < end; ++j) {
+        const double w = 0.5 - 0.5 * std::cos(kPi * (j + 0.5) / fade);  // 0 at the end
+        s[end - 1 - j] *= static_cast<float>(w);
+    }
+}
+
 // The loop's tail (rendered past its length) is faded into its start with equal power,
 // so the last sample leads into the first as if the sound went on.
 void CrossfadeLoop(std::vector<float>& s, size_t length, size_t fade) {
@@ -723,6 +759,11 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
     double length = Num(root, "length", end, 0.001, kMaxLength);
     double peakGain = Num(root, "gain", 0.9, 0, 1);
     double loudness = Num(root, "loudness", 0, 0, 1);
+    const SoundFamily* family = nullptr;
+    if (pugi::xml_attribute f = root.attribute("family")) {
+        family = FindFamily(f.as_string());
+        if (!family) throw Malformed{std::string("unknown family \"") + f.as_string() + "\""};
+    }
     bool loop = root.attribute("loop").as_bool(false);
     double fadeSeconds = loop ? Num(root, "crossfade", std::min(0.15, length / 4), 0.001, length / 2) : 0;
 
@@ -744,11 +785,17 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
     if (loop) CrossfadeLoop(clip->samples, samples, fade);
     else clip->samples.resize(samples);
 
+    if (!loop) FadeToSilence(clip->samples);
+
     float peak = 0;
     for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
     if (peak > 1e-9f) {
         float k = static_cast<float>(peakGain) / peak;
-        if (loudness > 0) {
+        if (family) {
+            const double lufs = IntegratedLoudness(clip->samples, kSampleRate);
+            const double toTarget = lufs > kSilentLoudness ? std::pow(10.0, (family->lufs - lufs) / 20) : 1.0;
+            k = static_cast<float>(std::min(toTarget, family->peak / peak));
+        } else if (loudness > 0) {
             // Loudness of the sounding part only (silence around a meow does not count).
             double sum = 0;
             size_t count = 0;
@@ -763,6 +810,17 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
 }
 
 }  // namespace
+
+// Every family of sounds is levelled to one integrated loudness, so a meow, a song and
+// a button sit together as a player expects, whatever their shape; the peak ceilings
+// keep headroom, so several sounds at once stay under the mixer's soft limit.
+const std::vector<SoundFamily>& SoundFamilies() {
+    static const std::vector<SoundFamily> kFamilies = {
+        {"voice", -19, 0.5},  {"purr", -24, 0.5},      {"song", -20, 0.5},
+        {"piano", -21, 0.3},  {"interface", -24, 0.5}, {"effect", -21, 0.5},
+    };
+    return kFamilies;
+}
 
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) {
     try {

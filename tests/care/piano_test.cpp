@@ -90,6 +90,35 @@ TEST(Piano, HoldingOneKeyAndSlidingAnotherFingerPlaysEachKeyOnce) {
     for (int f = 0; f < SviranjeSoba::kPrsti; ++f) EXPECT_EQ(h.room().pomNote[f], -1);
 }
 
+// A struck string rings while its key is held; a key that comes up damps it, the
+// note fading out within a fifth of a second, and the next strike is at full level.
+TEST(Piano, AKeyThatComesUpDampsItsNoteAndAHeldOneRingsOn) {
+    Piano h;
+    h.Enter();
+    AudioSource& held = *h.room().Note[7].get();
+    AudioSource& lifted = *h.room().Note[2].get();
+    h.Down(h.Key(8), 1);
+    h.Down(h.Key(3), 0);
+    h.game.Frames(5);
+    ASSERT_TRUE(lifted.isPlaying() && held.isPlaying());
+    h.Up(h.Key(3), 0);
+    h.game.Frames(2);
+    EXPECT_TRUE(lifted.isPlaying());
+    EXPECT_LT(static_cast<float>(lifted.volume), 1.f) << "the damper is on";
+    h.game.Wait(0.2f);
+    EXPECT_FALSE(lifted.isPlaying()) << "damped";
+    EXPECT_TRUE(held.isPlaying()) << "a held key rings on";
+    EXPECT_EQ(static_cast<float>(held.volume), 1.f);
+    h.Down(h.Key(3), 0);
+    h.game.Frames(1);
+    EXPECT_TRUE(lifted.isPlaying());
+    EXPECT_EQ(static_cast<float>(lifted.volume), 1.f) << "struck afresh";
+    h.Up(h.Key(3), 0);
+    h.Up(h.Key(8), 1);
+    h.game.Wait(0.2f);
+    EXPECT_FALSE(lifted.isPlaying() || held.isPlaying());
+}
+
 // Two fingers hold keys 3 and 6; one lifts. In the next frame only its key goes up, the
 // other finger still holds its key, and that finger's later slide still plays.
 TEST(Piano, LiftingOneOfTwoFingersReleasesOnlyItsKey) {
@@ -192,7 +221,8 @@ TEST(Piano, ThePianosCloseButtonLeavesTheRoomLikeItsBackButton) {
 TEST(Piano, TheKeyboardScalesWithTheScreensShape) {
     struct Case { int w, h; float x, y; };
     for (const Case& c : {Case{9, 16, 1, 1}, Case{3, 4, 0.75f / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{720, 1280, 1, 1},
-                          Case{1280, 720, 1280.f / 720 / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{0, 0, 1, 1}}) {
+                          Case{1280, 720, 1280.f / 720 / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{0, 0, 1, 1},
+                          Case{1080, 2400, 1, 1}}) {  // a tall phone's view keeps the 9:16 width
         Vec3 s = SviranjeSoba::Razmera(c.w, c.h);
         EXPECT_NEAR(s.x, c.x, 1e-4f) << c.w << "x" << c.h;
         EXPECT_NEAR(s.y, c.y, 1e-4f) << c.w << "x" << c.h;

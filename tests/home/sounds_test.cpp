@@ -7,6 +7,7 @@
 #include "game/mic_consent.h"
 #include "home/glavna_scene.h"
 #include "home/pet_home.h"
+#include "platform/audio_dsp.h"
 #include "platform/capture.h"
 #include "platform/resources.h"
 #include "shell/ZvuciSve.h"
@@ -25,7 +26,8 @@ TEST(HomeSounds, EveryNumberHasAnAudibleClipAndTheLoopsLoop) {
         EXPECT_GT(s->clip->length(), 0.02f) << n;
         float peak = 0;
         for (float v : s->clip->samples) peak = std::max(peak, std::fabs(v));
-        EXPECT_GT(peak, 0.2f) << n;
+        // Audible: clips are levelled by loudness, a click quieter than a meow.
+        EXPECT_GT(IntegratedLoudness(s->clip->samples, kSampleRate), -30) << n;
         EXPECT_LE(peak, 1.f) << n;
         EXPECT_EQ(s->loop, ZvukJeLoop(n)) << n;
         EXPECT_EQ(s->clip->loop, ZvukJeLoop(n)) << n << ": a looping emitter needs a seamless clip";
@@ -94,7 +96,7 @@ TEST(HomeSounds, TheAmbientBedHushesWhileTheMicrophoneListens) {
             ++listening;
             EXPECT_EQ(src->volume, 0.f) << "out of what the microphone hears";
         } else if (listening > 0) {
-            between = std::max(between, src->volume);
+            between = std::max(between, static_cast<float>(src->volume));
         }
     }
     ASSERT_GT(listening, 0) << "the idle cat listened";

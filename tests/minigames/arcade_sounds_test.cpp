@@ -6,6 +6,7 @@
 
 #include "minigames/arcade_game.h"
 #include "platform/audio.h"
+#include "platform/audio_dsp.h"
 
 namespace purrlo::testing {
 namespace {
@@ -29,7 +30,7 @@ TEST(ArcadeSounds, EveryEmitterHasAnAudibleClip) {
             EXPECT_GT(s->clip->length(), 0.1f);
             float peak = 0;
             for (float v : s->clip->samples) peak = std::max(peak, std::fabs(v));
-            EXPECT_GT(peak, 0.3f);
+            EXPECT_GT(IntegratedLoudness(s->clip->samples, kSampleRate), -30) << "audible";
             EXPECT_LE(peak, 1.f);
             EXPECT_FALSE(s->loop);
         }

@@ -66,6 +66,24 @@ TEST(Fades, ACutClipStartsAndEndsAtSilence) {
     ApplyFades(empty, 10);
 }
 
+// The reference points of the loudness measure: a 997-Hz sine of full-scale peak reads
+// -3.01 LUFS, K-weighting lifts the highs and cuts the lows, silence around a sound
+// does not count, and a silent clip reads as silent.
+TEST(Loudness, MeasuresAsBS1770) {
+    const int rate = 44100;
+    EXPECT_NEAR(IntegratedLoudness(Sine(997, rate, rate * 2), rate), -3.01, 0.05);
+    EXPECT_NEAR(IntegratedLoudness(Sine(997, rate, rate * 2, 0.1f), rate), -23.01, 0.05);
+    EXPECT_GT(IntegratedLoudness(Sine(4000, rate, rate), rate), -3.01 + 3) << "the head's shelf";
+    EXPECT_LT(IntegratedLoudness(Sine(30, rate, rate), rate), -3.01 - 1) << "the low cut";
+    std::vector<float> tone = Sine(997, rate, rate * 2, 0.3f), padded(rate * 6, 0.f);
+    std::copy(tone.begin(), tone.end(), padded.begin() + rate);
+    // (Blocks that only reach into the tone still count, as the measure has it.)
+    EXPECT_NEAR(IntegratedLoudness(padded, rate), IntegratedLoudness(tone, rate), 1.0) << "only the sounding part";
+    EXPECT_NEAR(IntegratedLoudness(Sine(997, rate, rate / 20, 0.1f), rate), -23.01, 0.3) << "a 50-ms blip";
+    EXPECT_EQ(IntegratedLoudness(std::vector<float>(rate, 0.f), rate), kSilentLoudness);
+    EXPECT_EQ(IntegratedLoudness({}, rate), kSilentLoudness);
+}
+
 TEST(SpectrumTest, AToneShowsInItsBin) {
     Spectrum sp(1024);
     // Bin k of 2048 samples at 44100 Hz is k x 21.53 Hz.

@@ -2,6 +2,7 @@
 // click, nothing hissing or aliasing above 16 kHz, and meows of about equal loudness.
 #include <gtest/gtest.h>
 #include <kiss_fftr.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/audio.h"
+#include "platform/audio_dsp.h"
 #include "platform/wav.h"
 
 using namespace purrlo;
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 struct Shipped {
     std::string name;  // "home/10"
     ClipRef clip;
+    std::string family;  // the description's loudness family
 };
 
 const std::vector<Shipped>& AllSounds() {
@@ -35,7 +38,9 @@ const std::vector<Shipped>& AllSounds() {
             std::stringstream text;
             text << in.rdbuf();
             std::string rel = fs::relative(e.path(), base).replace_extension().generic_string();
-            out.push_back({rel, SynthesizeClip(text.str(), rel)});
+            pugi::xml_document doc;
+            doc.load_string(text.str().c_str());
+            out.push_back({rel, SynthesizeClip(text.str(), rel), doc.child("sound").attribute("family").as_string()});
         }
         std::sort(out.begin(), out.end(), [](const Shipped& a, const Shipped& b) { return a.name < b.name; });
         return out;
@@ -124,23 +129,110 @@ TEST(SoundQuality, EveryClipStaysBelowFullScale) {
     }
 }
 
-// The cat's voices are levelled by loudness, not peak: a short mew and a long meow
-// sound equally loud (within 3 dB of each other), so no reaction startles.
-TEST(SoundQuality, TheCatsVoicesAreEquallyLoud) {
-    std::vector<std::pair<std::string, double>> levels;
+// A clip that is not a loop ends in silence, reached by a fade: its last 5 ms are
+// silent and no step near its end is larger than the clip's typical largest step.
+TEST(SoundQuality, EveryClipEndsInSilenceWithAFade) {
     for (const Shipped& s : AllSounds()) {
-        std::ifstream in(fs::path(PURRLO_SOURCE_ASSETS) / "sounds" / (s.name + ".xml"));
-        std::stringstream text;
-        text << in.rdbuf();
-        if (s.name.rfind("home/", 0) != 0 || text.str().find("loudness=") == std::string::npos) continue;
+        ASSERT_NE(s.clip, nullptr) << s.name;
+        if (s.clip->loop) continue;
+        const auto& v = s.clip->samples;
+        const size_t n = v.size(), last5 = kSampleRate / 200, last20 = kSampleRate / 50;
+        ASSERT_GT(n, last20) << s.name;
+        float tail = 0;
+        for (size_t i = n - last5; i < n; ++i) tail = std::max(tail, std::fabs(v[i]));
+        EXPECT_LE(tail, 1e-3f) << s.name << ": the last 5 ms are not silent";
+        std::vector<float> steps;
+        for (size_t i = 1; i < n; ++i) steps.push_back(std::fabs(v[i] - v[i - 1]));
+        const float endStep = *std::max_element(steps.end() - static_cast<long>(last20), steps.end());
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
+        const float typical = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(endStep, typical) << s.name << ": a jump near the end";
+        EXPECT_EQ(v.back(), 0.f) << s.name;
+    }
+}
+
+// Every description names its family, and every clip of a family has the family's
+// loudness (BS.1770 integrated, over the sounding part), unless its peak reached the
+// headroom ceiling first; the table of each family's spread is printed.
+TEST(SoundQuality, EachFamilyIsLevelledToOneLoudness) {
+    std::map<std::string, std::vector<std::pair<double, std::string>>> families;
+    for (const Shipped& s : AllSounds()) {
+        ASSERT_NE(s.clip, nullptr) << s.name;
+        auto f = std::find_if(SoundFamilies().begin(), SoundFamilies().end(),
+                              [&](const SoundFamily& x) { return s.family == x.name; });
+        ASSERT_NE(f, SoundFamilies().end()) << s.name << " names no family";
         float peak = 0;
         for (float v : s.clip->samples) peak = std::max(peak, std::fabs(v));
-        double sum = 0;
-        size_t n = 0;
-        for (float v : s.clip->samples)
-            if (std::fabs(v) > 0.05f * peak) sum += static_cast<double>(v) * v, ++n;
-        levels.emplace_back(s.name, 20 * std::log10(std::sqrt(sum / std::max<size_t>(n, 1))));
+        EXPECT_LE(peak, f->peak + 1e-4) << s.name << ": over its family's ceiling";
+        const double lufs = IntegratedLoudness(s.clip->samples, kSampleRate);
+        const bool limited = peak >= f->peak - 1e-3;
+        if (!limited) EXPECT_NEAR(lufs, f->lufs, 0.2) << s.name;
+        else EXPECT_LT(lufs, f->lufs + 0.2) << s.name;
+        families[s.family].emplace_back(lufs, s.name + (limited ? " (at its peak ceiling)" : ""));
     }
+    std::printf("%-10s %6s %5s %8s %8s %7s  quietest / loudest\n", "family", "target", "clips", "min", "max",
+                "spread");
+    for (const SoundFamily& f : SoundFamilies()) {
+        auto& clips = families[f.name];
+        ASSERT_FALSE(clips.empty()) << f.name;
+        std::sort(clips.begin(), clips.end());
+        std::printf("%-10s %6.1f %5zu %8.2f %8.2f %7.2f  %s / %s\n", f.name, f.lufs, clips.size(), clips.front().first,
+                    clips.back().first, clips.back().first - clips.front().first, clips.front().second.c_str(),
+                    clips.back().second.c_str());
+    }
+    // The families against each other: the cat's voice above the interface and the purr.
+    auto target = [&](const char* name) {
+        return std::find_if(SoundFamilies().begin(), SoundFamilies().end(),
+                            [&](const SoundFamily& x) { return std::string(name) == x.name; })->lufs;
+    };
+    EXPECT_GE(target("voice"), target("interface") + 3);
+    EXPECT_GE(target("voice"), target("purr") + 3);
+}
+
+// Busy moments stay under the mixer's soft limit: the music room's song with the cat
+// and a click, the pet home's bed under two voices and an effect, a jingle over a
+// meow, and a three-note chord on the piano.
+TEST(SoundQuality, TheMixLeavesHeadroom) {
+    struct Voice {
+        const char* name;
+        double at;     // seconds
+        float volume;  // the emitter's level
+    };
+    struct Moment {
+        const char* name;
+        std::vector<Voice> voices;
+    };
+    const Moment moments[] = {
+        {"music room", {{"songs/1", 0, 1}, {"home/26", 0.5, 1}, {"home/15", 1.2, 1}, {"home/00", 1.25, 1}}},
+        {"pet home", {{"home/ambient", 0, 0.22f}, {"home/26", 0.3, 1}, {"home/09", 0.9, 1}, {"home/03", 1.0, 1},
+                      {"home/00", 1.1, 1}}},
+        {"mini-game end", {{"tictactoe/pobeda", 0, 1}, {"home/15", 0.1, 1}, {"tictactoe/potez", 0, 1}}},
+        {"piano chord", {{"piano/01", 0, 1}, {"piano/05", 0, 1}, {"piano/08", 0, 1}, {"home/00", 0, 1}}},
+    };
+    for (const Moment& m : moments) {
+        std::vector<double> mix(static_cast<size_t>(kSampleRate * 4), 0.0);
+        for (const Voice& v : m.voices) {
+            auto it = std::find_if(AllSounds().begin(), AllSounds().end(),
+                                   [&](const Shipped& s) { return s.name == v.name; });
+            ASSERT_NE(it, AllSounds().end()) << v.name;
+            const size_t at = static_cast<size_t>(v.at * kSampleRate);
+            for (size_t i = 0; i < it->clip->samples.size() && at + i < mix.size(); ++i)
+                mix[at + i] += it->clip->samples[i] * v.volume;
+        }
+        double peak = 0;
+        for (double x : mix) peak = std::max(peak, std::fabs(x));
+        std::printf("%-14s peak %6.2f dBFS\n", m.name, 20 * std::log10(peak));
+        EXPECT_LT(peak, 0.8) << m.name << ": past the soft limit's knee";
+    }
+}
+
+// The cat's voices are levelled by loudness, not peak: a short mew and a long meow
+// sound equally loud (within 3 dB of each other, as BS.1770 hears them), so no
+// reaction startles.
+TEST(SoundQuality, TheCatsVoicesAreEquallyLoud) {
+    std::vector<std::pair<std::string, double>> levels;
+    for (const Shipped& s : AllSounds())
+        if (s.family == "voice") levels.emplace_back(s.name, IntegratedLoudness(s.clip->samples, kSampleRate));
     ASSERT_GE(levels.size(), 10u);
     auto [lo, hi] = std::minmax_element(levels.begin(), levels.end(),
                                         [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/audio.h"
+#include "platform/audio_dsp.h"
 
 using namespace purrlo;
 
@@ -42,7 +43,8 @@ TEST(Synth, GlidesAndMelodiesChangePitchOverTime) {
     auto glide = SynthesizeClip("<sound><voice from='200' to='800' dur='1' glide='linear'/></sound>", "g");
     ASSERT_NE(glide, nullptr);
     EXPECT_NEAR(CrossingRate(*glide, 0.0, 0.1), 2 * 230, 20);
-    EXPECT_NEAR(CrossingRate(*glide, 0.9, 1.0), 2 * 770, 20);
+    // (The last milliseconds are the clip's silent end.)
+    EXPECT_NEAR(CrossingRate(*glide, 0.9, 0.99), 2 * 767, 20);
 
     // Both forms of a melody: child notes and the compact text, with a rest between.
     for (const char* song : {"<sound><notes legato='1'><note pitch='A4' dur='0.5'/><rest dur='0.25'/>"
@@ -122,8 +124,40 @@ TEST(Synth, MalformedDescriptionsGiveNoClip) {
         "<sound><notes></notes></sound>",
         "<sound><voice from='440' dur='1' vibrato='6'/></sound>",
         "<sound gain='2'><voice from='440' dur='1'/></sound>",
+        "<sound family='loud'><voice from='440' dur='1'/></sound>",
+        "<sound><voice from='440' dur='1' ring='0.2' aftersound='1.5:2'/></sound>",
+        "<sound><voice from='440' dur='1' ring='0.2' aftersound='0.3:0'/></sound>",
     };
     for (const char* d : bad) EXPECT_EQ(SynthesizeClip(d, "bad"), nullptr) << d;
+}
+
+// A struck string: the quick first decay leaves the aftersound's share, which then dies
+// away slowly; a clip with a family has that family's loudness.
+TEST(Synth, TheAftersoundAndTheFamilyLevel) {
+    auto clip = SynthesizeClip("<sound gain='0.9'><voice from='440' dur='3' attack='0.002' ring='0.1' "
+                               "aftersound='0.25:2' release='0.01'/></sound>",
+                               "string");
+    ASSERT_NE(clip, nullptr);
+    auto peakAt = [&](double t) {
+        float p = 0;
+        for (size_t i = static_cast<size_t>(t * kSampleRate); i < static_cast<size_t>((t + 0.02) * kSampleRate); ++i)
+            p = std::max(p, std::fabs(clip->samples[i]));
+        return p;
+    };
+    const float start = peakAt(0.005);
+    EXPECT_NEAR(peakAt(0.6) / start, 0.25 * std::exp(-0.6 / 2), 0.03) << "down to the aftersound";
+    EXPECT_NEAR(peakAt(2.0) / peakAt(1.0), std::exp(-1.0 / 2), 0.03) << "which fades slowly";
+    for (const SoundFamily& f : SoundFamilies()) {
+        SCOPED_TRACE(f.name);
+        auto meow = SynthesizeClip(std::string("<sound family='") + f.name +
+                                       "'><voice wave='saw' from='500' to='700' dur='0.6' release='0.2'/></sound>",
+                                   "meow");
+        ASSERT_NE(meow, nullptr);
+        float peak = 0;
+        for (float v : meow->samples) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak, f.peak + 1e-4);
+        if (peak < f.peak - 1e-3) EXPECT_NEAR(IntegratedLoudness(meow->samples, kSampleRate), f.lufs, 0.1);
+    }
 }
 
 TEST(Synth, EveryShippedSoundDescriptionMakesAClip) {

@@ -142,7 +142,7 @@ def write(path, title, bpm, beats, style, lead, sections, form, drum_gain, lead_
         lead_line = line([f"{t.split(':')[0]}+{name(midi(t.split(':')[0]) + 12)}:{t.split(':')[1]}"
                          if not t.startswith("r:") else t for t in melody])
     accomp_attrs = ACCOMP[style] if "legato" in ACCOMP[style] else 'legato="0.9" ' + ACCOMP[style]
-    out = [f'<sound name="{title}" length="{length:.2f}" gain="0.8" loudness="{loudness}">',
+    out = [f'<sound family="song" name="{title}" length="{length:.2f}" gain="0.8" loudness="{loudness}">',
            f'  <!-- {bpm} beats a minute, {beats} to the bar, {bars} bars; written by compose.py -->',
            f'  <notes beat="{beat:.6f}" legato="0.92" {LEAD[lead]}>\n    {lead_line}\n  </notes>',
            f'  <notes beat="{beat:.6f}" legato="0.9" {BASS[style]}>\n    {line(bass)}\n  </notes>',

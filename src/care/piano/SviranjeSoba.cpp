@@ -19,7 +19,8 @@ constexpr int kBezNote = -1, kBezPrsta = -2, kPodignut = -3, kDole = 11;
 
 Vec3 SviranjeSoba::Razmera(int sirina, int visina) {
     if (sirina <= 0 || visina <= 0) return {1, 1, 1};
-    float s = (static_cast<float>(sirina) / static_cast<float>(visina)) / 0.5625f;
+    // A screen narrower than 9:16 keeps the 9:16 width (its view grows taller instead).
+    float s = std::max(static_cast<float>(sirina) / static_cast<float>(visina), 0.5625f) / 0.5625f;
     return {s, std::min(s, kVisinaNajvise), 1};
 }
 
@@ -27,7 +28,11 @@ void SviranjeSoba::Prilagodi() {
     GameObject* h = HolderPiano.get();
     sirina_ = engine().screen().width;
     visina_ = engine().screen().height;
-    h->localScale = Razmera(sirina_, visina_);
+    safe_ = engine().screen().safe;
+    // Across the screen within its safe insets (the keyboard's feet follow the safe
+    // bottom edge: FollowScreenEdge on the holder).
+    const int unutra = std::max(1, sirina_ - static_cast<int>(safe_.left + safe_.right));
+    h->localScale = Razmera(unutra, visina_);
     // The keyboard stretches across a wide screen; its close button stays round.
     if (GameObject* z = h->FindChild("CloseSviranjeDuggme"))
         z->localScale = {h->localScale.y / h->localScale.x, 1, 1};
@@ -99,7 +104,9 @@ std::string SviranjeSoba::Pogodak(Vec2 tacka) const { return HitAt(HudCamera.get
 
 void SviranjeSoba::Update() {
     if (auto* a = KucheAnim.get()) a->SetInteger("MackaAnimacija", anim);
-    if (HolderPiano.get() && (engine().screen().width != sirina_ || engine().screen().height != visina_)) Prilagodi();
+    if (HolderPiano.get() && (engine().screen().width != sirina_ || engine().screen().height != visina_ ||
+                              engine().screen().safe != safe_))
+        Prilagodi();
 
     const auto& dodiri = input().touches();
     for (size_t i = 0; i < dodiri.size(); ++i) {
@@ -133,6 +140,22 @@ void SviranjeSoba::Update() {
         if (t.fingerId >= 0 && t.fingerId < kPrsti) pomZaPrepisivanje[static_cast<size_t>(t.fingerId)] = kDole;
     for (size_t f = 0; f < kPrsti; ++f)
         if (pomZaPrepisivanje[f] < 0) pomNote[f] = kBezNote;
+    Prigusi();
+}
+
+void SviranjeSoba::Prigusi() {
+    const float korak = time().deltaTime() / kPrigusenje;
+    for (size_t k = 0; k < Note.size(); ++k) {
+        AudioSource* s = Note[k].get();
+        if (!s || !s->isPlaying()) continue;
+        const int n = static_cast<int>(k) + 1;
+        if (std::find(pomNote.begin(), pomNote.end(), n) != pomNote.end()) continue;
+        s->volume = std::max(0.f, s->volume - korak);
+        if (s->volume <= 0) {
+            s->Stop();
+            s->volume = 1;
+        }
+    }
 }
 
 void SviranjeSoba::Slike() {
@@ -148,6 +171,7 @@ void SviranjeSoba::PustiNotu(int nota) {
     if (nota < 1 || nota > static_cast<int>(Note.size())) return;
     if (auto* s = Note[static_cast<size_t>(nota - 1)].get()) {
         s->Stop();
+        s->volume = 1;  // a string still being damped is struck afresh
         PlaySoundFromStart(*this, kIgrac, *s, nota);
     }
     if (auto* a = KucheAnim.get()) a->enabled = true;

@@ -9,6 +9,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/gradient.h"
 #include "platform/particles.h"
 #include "platform/script.h"
@@ -40,6 +41,8 @@ public:
     std::string rez;
 
     static constexpr float kPuls = 0.461f;     // the cat moves this long after a note
+    // A key that comes up damps its string: the note fades out over this long.
+    static constexpr float kPrigusenje = 0.18f;
     // The keyboard never grows taller than on an upright phone: the right column's
     // buttons stand above it on every screen, a wide or a square one alike.
     static constexpr float kVisinaNajvise = 1.f;
@@ -53,18 +56,21 @@ public:
     void PustiNotu(int nota);
     // The key number of an object name: "Nota" followed by a number of a key, else 0.
     int BrojNote(const std::string& ime) const;
-    // The keyboard's scale for a screen: (width / height) / 0.5625 across; the height
-    // grows as much but no taller than kVisinaNajvise.
+    // The keyboard's scale for a screen: (width / height) / 0.5625 across, 1 on a screen
+    // narrower than 9:16 (whose view keeps the 9:16 width); the height grows as much
+    // but no taller than kVisinaNajvise.
     static Vec3 Razmera(int sirina, int visina);
 
 private:
     void Prilagodi();  // the keyboard's scale for the current screen
     void Isprazni();
     void Slike();
+    void Prigusi();  // the dampers of the keys no finger holds
     std::string Pogodak(Vec2 tacka) const;
     Sequence Puls();
     Sequence Poza();
     int sirina_ = 0, visina_ = 0;
+    SafeInsets safe_;
 };
 
 }  // namespace purrlo

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -96,18 +95,17 @@ std::function<bool(const std::string&)>& Hold() {
 }
 }  // namespace
 
-// The tests' hold reads as a picture the page is still decoding, as it does natively.
 void HoldSvgWhileDecoding(std::function<bool(const std::string& svg)> hold) { Hold() = std::move(hold); }
 
 SvgImage::SvgImage(const std::string& svg, bool) {
-    if (Hold() && Hold()(svg)) {
-        waiting_ = true;
-        error_ = "the browser is still decoding this SVG";
-        return;
-    }
     if (!SvgSize(svg, width_, height_, error_)) return;
     if (!(width_ > 0) || !(height_ > 0)) {
         error_ = "the SVG has no size";
+        return;
+    }
+    if (Hold() && Hold()(svg)) {
+        waiting_ = true;
+        error_ = "the browser is still decoding this SVG";
         return;
     }
     int id = purrlo_svg_find(svg.data(), static_cast<int>(svg.size()));
