@@ -342,7 +342,7 @@ void Engine::Frame(float dt) {
 void Engine::RecordDrawnPositions(int steps) {
     struct Bodies : MovingBodyVisitor {
         StepInterpolation* to;
-        void Visit(GameObject& obj, bool teleported) override { to->Record(obj, teleported); }
+        void Visit(GameObject& obj, bool teleported) override { to->Record(obj, teleported, /*body=*/true); }
     } bodies;
     bodies.to = &interpolation_;
     interpolation_.BeginRecord(steps);
