@@ -833,11 +833,13 @@ size_t SynthesizedSamples(const std::string& xml) {
 // a button sit together as a player expects, whatever their shape; the peak ceilings
 // keep headroom, so several sounds at once stay under the mixer's soft limit.
 const std::vector<SoundFamily>& SoundFamilies() {
-    static const std::vector<SoundFamily> kFamilies = {
+    // Never destroyed: the sound baker's thread may still be levelling a clip while
+    // the program's statics are torn down at exit.
+    static const auto* kFamilies = new std::vector<SoundFamily>{
         {"voice", -19, 0.5},  {"purr", -24, 0.5},      {"song", -20, 0.5},
         {"piano", -21, 0.3},  {"interface", -24, 0.5}, {"effect", -21, 0.5},
     };
-    return kFamilies;
+    return *kFamilies;
 }
 
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) {
