@@ -811,13 +811,13 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
 // a button sit together as a player expects, whatever their shape; the peak ceilings
 // keep headroom, so several sounds at once stay under the mixer's soft limit (the
 // piano's is lower: a chord strikes several strings in the same instant).
-const std::vector<SoundFamily>& SoundFamilies() {
-    static const std::vector<SoundFamily> kFamilies = {
-        {"voice", -19, 0.5},  {"purr", -24, 0.5},      {"song", -20, 0.5},
-        {"piano", -21, 0.3},  {"interface", -24, 0.5}, {"effect", -21, 0.5},
-    };
-    return kFamilies;
-}
+// A plain array: the sound baker's thread may still synthesise while the program exits.
+constexpr SoundFamily kFamilies[] = {
+    {"voice", -19, 0.5}, {"purr", -24, 0.5},      {"song", -20, 0.5},
+    {"piano", -21, 0.3}, {"interface", -24, 0.5}, {"effect", -21, 0.5},
+};
+
+std::span<const SoundFamily> SoundFamilies() { return kFamilies; }
 
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) {
     try {
