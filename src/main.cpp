@@ -1,4 +1,6 @@
 // The purrlo program: the game in a window, or headless driven by a script.
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +35,7 @@ struct Options {
     std::string clock;  // local date and time
     int width = 720, height = 1280;
     bool sizeGiven = false;
+    SafeInsets safe;  // screen edges a player cannot see or touch well, pixels
     int fps = 60;
     std::string dataDir;
     int scene = 0;
@@ -68,6 +71,8 @@ void Usage(FILE* to) {
                  "  --seed N             seed of the game's random source\n"
                  "  --clock YYYY-MM-DDTHH:MM:SS   start the game's clock at that local time\n"
                  "  --size WxH           window (or headless screen) size in pixels, e.g. 720x1280\n"
+                 "  --safe-insets L,T,R,B  pixels of the screen's left, top, right and bottom edges\n"
+                 "                       a player cannot see or touch (a notch, a gesture bar)\n"
                  "  --fullscreen         start in full screen (F11 toggles it)\n"
                  "  --show-fps           show frames a second and the ms of logic and drawing (F3 toggles it)\n"
                  "  --renderer auto|software|accelerated\n"
@@ -124,6 +129,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.width = w;
             o.height = h;
             o.sizeGiven = true;
+        } else if (a == "--safe-insets") {
+            if (!value(v)) return false;
+            float l = 0, t = 0, r = 0, b = 0;
+            int used = 0;
+            if (std::sscanf(v.c_str(), "%f,%f,%f,%f%n", &l, &t, &r, &b, &used) != 4 ||
+                static_cast<size_t>(used) != v.size() || l < 0 || t < 0 || r < 0 || b < 0 || l > 4096 || t > 4096 ||
+                r > 4096 || b > 4096) {
+                error = "--safe-insets needs four pixel counts LEFT,TOP,RIGHT,BOTTOM, e.g. 0,80,0,40";
+                return false;
+            }
+            o.safe = {l, t, r, b};
         } else if (a == "--fps") {
             if (!value(v)) return false;
             long f = std::strtol(v.c_str(), &end, 10);
@@ -265,6 +281,7 @@ int main(int argc, char** argv) {
     Engine engine(std::move(store), std::move(clock), seed);
     engine.screen().width = opt.width;
     engine.screen().height = opt.height;
+    engine.screen().safe = opt.safe;
     engine.time().fixedDeltaTime = 0.02f;
 
     int status = 0;
@@ -287,6 +304,11 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(opt.scene);
 
     if (opt.headless) {
+        // SIGTERM ends the run after its frame, in order, as the window's close does.
+        // No SA_RESTART: a script read from a pipe stops waiting for its next line.
+        struct sigaction term {};
+        term.sa_handler = [](int) { HeadlessRunner::stopAsked = 1; };
+        sigaction(SIGTERM, &term, nullptr);
         HeadlessRunner runner(engine, manual, 1.f / static_cast<float>(opt.fps));
         if (!opt.script.empty()) {
             std::ifstream file;

@@ -216,10 +216,59 @@
     }
   }
 
+  // The game's sound goes out through an AudioWorklet of our own: each frame the game
+  // mixes what keeps about 90 ms queued (a main-thread stall shorter than that does not
+  // crackle) and posts it to the worklet, which plays it in the audio thread.
+  const audio = { context: null, node: null, sent: 0, peak: 0 };
+  Module.purrloAudio = audio;
+  const kQueuedFrames = 4096;
+  const workletCode = 'class PurrloOut extends AudioWorkletProcessor {\n' +
+    '  constructor() { super(); this.chunks = []; this.at = 0; this.port.onmessage = (e) => this.chunks.push(e.data); }\n' +
+    '  process(inputs, outputs) {\n' +
+    '    const out = outputs[0][0];\n' +
+    '    let i = 0;\n' +
+    '    while (i < out.length && this.chunks.length) {\n' +
+    '      const c = this.chunks[0], n = Math.min(out.length - i, c.length - this.at);\n' +
+    '      out.set(c.subarray(this.at, this.at + n), i);\n' +
+    '      i += n; this.at += n;\n' +
+    '      if (this.at >= c.length) { this.chunks.shift(); this.at = 0; }\n' +
+    '    }\n' +
+    '    out.fill(0, i);\n' +
+    '    return true;\n' +
+    '  }\n' +
+    '}\n' +
+    'registerProcessor("purrlo-out", PurrloOut);\n';
+  // False where the browser has no AudioWorklet (SDL's own output is used then).
+  audio.open = function (rate) {
+    if (typeof AudioWorkletNode === "undefined" || typeof AudioContext === "undefined") return false;
+    try { audio.context = new AudioContext({ sampleRate: rate, latencyHint: "interactive" }); } catch (e) { return false; }
+    if (!audio.context.audioWorklet) { audio.context.close(); audio.context = null; return false; }
+    const url = URL.createObjectURL(new Blob([workletCode], { type: "text/javascript" }));
+    audio.context.audioWorklet.addModule(url).then(function () {
+      audio.node = new AudioWorkletNode(audio.context, "purrlo-out", { numberOfInputs: 0, outputChannelCount: [1] });
+      audio.node.connect(audio.context.destination);
+    }, function (e) { console.warn("purrlo: the sound worklet did not load: " + e); });
+    return true;
+  };
+  // Frames to mix now (0 while the worklet loads or the browser holds the sound back).
+  audio.wanted = function () {
+    if (!audio.node || audio.context.state !== "running") return 0;
+    const played = Math.floor(audio.context.currentTime * audio.context.sampleRate);
+    if (audio.sent < played) audio.sent = played;  // it ran dry: queue from now on
+    return Math.max(0, kQueuedFrames - (audio.sent - played));
+  };
+  audio.push = function (samples, n) {
+    const chunk = HEAPF32.slice(samples >> 2, (samples >> 2) + n);
+    for (let i = 0; i < n; i += 64) audio.peak = Math.max(audio.peak, Math.abs(chunk[i]));
+    audio.node.port.postMessage(chunk, [chunk.buffer]);
+    audio.sent += n;
+  };
+
   // Sound may start only after a gesture: each gesture wakes a suspended audio context.
   function onGesture() {
     const sdl = Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
+    if (audio.context && audio.context.state === "suspended") audio.context.resume();
     listenToOrientation();
     keepAwake();
     takeBack();
@@ -256,12 +305,35 @@
 
   function listenToDevice() {
     for (const type of ["pointerdown", "touchend", "keydown"]) addEventListener(type, onGesture, true);
+    micKnownAlready();
     listenToOrientation();
     // The browser lets go of the wake lock when the page hides; it is asked again on return.
     document.addEventListener("visibilitychange", keepAwake);
     // No double-tap zoom and no pinch on the page (iOS ignores user-scalable=no).
     document.addEventListener("dblclick", function (e) { e.preventDefault(); }, { passive: false });
     document.addEventListener("gesturestart", function (e) { e.preventDefault(); }, { passive: false });
+  }
+
+  // The browser's say over the microphone: 0 none yet, 1 granted, 2 refused. The game
+  // asks when the player agrees in its own dialog; what the browser already knows
+  // from an earlier visit counts from the start (a refusal then prompts no more).
+  const mic = { answer: 0 };
+  Module.purrloMic = mic;
+  mic.ask = function () {
+    const media = navigator.mediaDevices;
+    if (!media || !media.getUserMedia) { mic.answer = 2; return; }
+    media.getUserMedia({ audio: true, video: false }).then(function (stream) {
+      // Only the answer is wanted now: the capture opens its own stream when the cat listens.
+      stream.getTracks().forEach(function (t) { t.stop(); });
+      mic.answer = 1;
+    }, function () { mic.answer = 2; });
+  };
+  function micKnownAlready() {
+    if (!navigator.permissions || !navigator.permissions.query) return;
+    navigator.permissions.query({ name: "microphone" }).then(function (status) {
+      if (mic.answer === 0 && status.state === "denied") mic.answer = 2;
+      if (mic.answer === 0 && status.state === "granted") mic.answer = 1;
+    }, function () { /* this browser does not say */ });
   }
 
   Module.purrloAssets = "/assets";  // where web.cmake packs them

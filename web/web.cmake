@@ -8,7 +8,7 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl/sdl_window|sdl/svg_raster|video_encoder)[.]cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sdl/sdl_window|sdl/svg_raster|video_encoder)[.]cpp$|/src/platform/ffmpeg/")
 add_library(purrlo_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(purrlo_platform PUBLIC src)
 target_include_directories(purrlo_platform SYSTEM PUBLIC ${WEB_PREFIX}/include ${WEB_PREFIX}/include/SDL2

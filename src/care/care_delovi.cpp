@@ -8,7 +8,7 @@ namespace purrlo::care {
 Soba NapraviSobu(World& w, const SobaDef& d) {
     GameObject& koren = w.Create(d.name);
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddRoomBackground(poz, {.art = d.background, .size = {19.2f, 10.8f}, .fallback = d.fallback, .order = -100});
+    kit::AddRoomBackground(poz, {.art = d.background, .size = kit::kRoomBackgroundSize, .fallback = d.fallback, .order = -100});
     return {koren, kit::Child(koren, {"Kontrole", {}, kLayerUI})};
 }
 

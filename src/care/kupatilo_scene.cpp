@@ -19,6 +19,8 @@ namespace purrlo {
 namespace {
 using namespace care;
 
+constexpr float kTusX = 0.8f;  // the shower's place across the room
+
 std::shared_ptr<AnimationClip> Puls(const char* ime, const std::string& put) {
     auto c = std::make_shared<AnimationClip>();
     c->name = ime;
@@ -74,8 +76,9 @@ GameObject* BuildKupatilo(Engine& e) {
     auto& k = st.Add<Kupatilo>();
     GameObject& sundjer = Rekvizit(soba, "Sundjer", {-1.15f, 0.1f, -1.5f}, {352, 289, 80}, "art/care/sponge",
                                    {0.62f, 0.44f}, {0, 0}, {0.7f, 0.55f}, "sundjer", false);
-    // The shower hangs low enough to stay clear of the right column's piano button.
-    GameObject& tus = Rekvizit(soba, "Tus", {1.05f, 0.1f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
+    // The shower hangs low enough to stay clear of the right column's piano button, and
+    // far enough in from the column that the microphone button leaves its head free.
+    GameObject& tus = Rekvizit(soba, "Tus", {kTusX, 0.1f, -1.5f}, {0, 22, 22}, "art/care/shower", {0.5f, 0.92f},
                                {0, 0.1f}, {0.6f, 1.0f}, "Tus", true);
     // The head is at the bottom of the drawing: the water falls from there.
     GameObject& voda = kit::Child(tus, {"vodaTus", {0, -0.3f, -0.05f}, kLayerDefault});
@@ -123,7 +126,7 @@ GameObject* BuildKupatilo(Engine& e) {
     // tour's skip button), a glow on the shower.
     k.deloviTutorijala = {&Oznaka(soba, "HintSundjer", {-1.15f, 0.1f, -1.4f}, "art/care/tile_hint", {0.9f, 0.9f}, 0),
                           &Oznaka(soba, "HintRuka", {-1.15f, 0.74f, -1.6f}, "art/home/hand", {0.6f, 0.6f}, 180),
-                          &Oznaka(soba, "HintTus", {1.05f, 0.1f, -1.4f}, "art/care/tile_hint", {1.0f, 1.2f}, 0)};
+                          &Oznaka(soba, "HintTus", {kTusX, 0.1f, -1.4f}, "art/care/tile_hint", {1.0f, 1.2f}, 0)};
 
     k.Tus = &tus;
     k.vodaTus = &voda;

@@ -96,8 +96,14 @@ TextRenderer& AddText(GameObject& o, const TextDef& d) {
     t.maxLines = d.maxLines;
     t.anchor = d.anchor;
     t.bold = d.bold;
+    t.sizeGroup = d.row;
     if (d.entry >= 0) o.Add<UnosJezika>().unos = d.entry;
     return t;
+}
+
+int NewRow() {
+    static int last = 0;
+    return ++last;
 }
 
 TextRenderer& AddTitle(GameObject& parent, const TitleDef& d) {

@@ -57,6 +57,10 @@ struct SpriteDef {
 };
 // The sprite renderer, or the fallback RectRenderer when the art is missing.
 Renderer& AddSprite(GameObject& o, const SpriteDef& d);
+// World size of a room's drawing (art/home/bg_room*): its 16:9 middle of 19.2 x 10.8
+// holds the room, and its walls and floor run on beyond it, so that any screen from
+// 22:9 to 9:22 sees room wherever it looks.
+inline constexpr Vec2 kRoomBackgroundSize{26.4f, 16.0f};
 // A room's background drawn for landscape, with its portrait drawing ("<art>_portrait",
 // the furniture moved in toward the cat) shown whenever the screen is taller than
 // wide. Without a portrait drawing it is a plain AddSprite.
@@ -100,8 +104,12 @@ struct TextDef {
     TextAnchor anchor = TextAnchor::Center;
     bool bold = false;
     int entry = -1;                 // language-file entry it shows (UnosJezika); -1: fixed text
+    int row = 0;                    // texts of one row share one size (NewRow); 0: its own
 };
 TextRenderer& AddText(GameObject& o, const TextDef& d);
+// A size group no other row uses (TextRenderer::sizeGroup): the labels of one row of
+// buttons read at one size, the smallest any of them needs.
+int NewRow();
 
 // A title on a plate of its own (a room's name), so nothing behind it crosses the text.
 // The object `name` carries the text (what a language loader fills); its child

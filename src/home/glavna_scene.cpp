@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/layout.h"
 #include "game/scene_kit.h"
 #include "game/shared_flags.h"
 #include "home/AmbijentKuce.h"
@@ -15,7 +16,7 @@
 #include "home/Muve.h"
 #include "home/cat_rig.h"
 #include "home/glavniEkran.h"
-#include "home/helpers/ZvezdiceEfekti.h"
+#include "game/helpers/ZvezdiceEfekti.h"
 #include "home/kontrolaEkrana.h"
 #include "l10n/xmlParser.h"
 #include "platform/camera.h"
@@ -58,6 +59,7 @@ Camera& NapraviKamere(World& w) {
     cam.fieldOfView = kGlavnaKameraFov;
     cam.cullingMask = LayerBit(kLayerDefault);
     cam.background = {0.96f, 0.88f, 0.78f, 1};
+    kamera.Add<FitCameraWidth>();  // a tall phone sees the 9:16 width, and more wall and floor
     GameObject& hudObj = kit::Root(w, {"HudCamera", {0, 0, -10}, kUI});
     auto& hud = hudObj.Add<Camera>();
     hud.orthographic = true;
@@ -65,6 +67,7 @@ Camera& NapraviKamere(World& w) {
     hud.cullingMask = LayerBit(kUI);
     hud.depth = 1;
     hud.clearBackground = false;
+    hudObj.Add<FitCameraWidth>();
     return hud;
 }
 
@@ -182,6 +185,7 @@ GameObject& NapraviPotrebe(Glavna& g) {
     for (auto& c : d->children())
         if (c->name.rfind("Potreba_", 0) == 0) {
             c->localPosition.y = kGoreY;
+            c->Add<FollowScreenEdge>().kamera = g.ge.HudCamera.get();
             g.ge.TrakePotreba.push_back(c.get());
         }
     return *d;
@@ -265,8 +269,10 @@ void NapraviDonjuTraku(Glavna& g) {
     GameObject& iznad = kit::Child(*g.hud, {"DugmiciGlavniIznad"});
     kit::AddRect(kit::Child(dugmici, {"DonjaTraka", {0, kDoleY, 1}}),
                  {.size = {40, 1.5f}, .color = {0.55f, 0.36f, 0.26f, 0.92f}, .order = 1});
-    kit::AddRect(kit::Child(*g.hud, {"GornjaTraka", {0, kGoreY, 1}}),
-                 {.size = {40, 1.3f}, .color = {1, 0.97f, 0.9f, 0.88f}, .order = 1});
+    GameObject& gornja = kit::Child(*g.hud, {"GornjaTraka", {0, kGoreY, 1}});
+    kit::AddRect(gornja, {.size = {40, 1.3f}, .color = {1, 0.97f, 0.9f, 0.88f}, .order = 1});
+    // The bars stay at the screen's top and bottom edges on a tall phone.
+    for (GameObject* o : {&dugmici, &iznad, &gornja}) o->Add<FollowScreenEdge>().top = o == &gornja;
     static const char* kDole[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo",
                                   "DugmeSpavacaSoba"};
     for (const char* ime : kDole) {
@@ -286,8 +292,7 @@ void NapraviDesnuKolonu(Glavna& g) {
         const char* ime;
         float y;
     };
-    // The recorded-videos button stands a step left of the column, low on the floor: at the
-    // record button's height it would sit on the cat's cheek on a tall screen.
+    // The recorded-videos button ends the column, under the voice recording's button.
     static const D kDesno[] = {{"DugmeSettings", 4.3f}, {"MoreGamesDugme", 3.0f}, {"DugmmeSnimanje", 0.4f},
                                {"PlayMusicDugme", 1.7f}, {"DugmmePlay", glavniEkran::kDugmeVideaY},   {"DugmeKlavirSoba", glavniEkran::kDugmeKlavirY}};
     for (const D& d : kDesno) {

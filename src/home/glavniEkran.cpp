@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/layout.h"
 #include "home/KontrolaMacke.h"
 #include "home/kontrolaEkrana.h"
 #include "game/numbers.h"
@@ -86,6 +87,7 @@ void glavniEkran::Reklama() {
 void glavniEkran::Awake() {
     sirina_ = engine().screen().width;
     visina_ = engine().screen().height;
+    safe_ = engine().screen().safe;
     if (!Tutorijal()) {
         PodesiDugmice();
     } else {
@@ -167,14 +169,21 @@ Sequence glavniEkran::SakrijSplash() {
 void glavniEkran::PodesiDugmice() {
     auto* cam = HudCamera.get();
     if (!cam) return;
+    // The views first (a tall phone's grow taller): the columns are placed through them.
+    FitCamera(cam);
+    FitCamera(engine().mainCamera());
     int W = engine().screen().width, H = engine().screen().height;
     int levo = 0, desno = W;
     if (H < W) {
         levo = W / 2 - H / 2;
         desno = H / 2 + W / 2;
     }
-    float L = cam->ScreenToWorldPoint({static_cast<float>(levo), 0, 10}).x;
-    float R = cam->ScreenToWorldPoint({static_cast<float>(desno), 0, 10}).x;
+    // The columns keep inside the screen's safe insets (a notch, rounded corners).
+    const SafeInsets& safe = engine().screen().safe;
+    const float sl = std::max(static_cast<float>(levo), safe.left);
+    const float sd = std::min(static_cast<float>(desno), static_cast<float>(W) - safe.right);
+    float L = cam->ScreenToWorldPoint({sl, 0, 10}).x;
+    float R = cam->ScreenToWorldPoint({std::max(sd, sl + 1), 0, 10}).x;
     float s = (R - L) / 5;
     float c = L + 0.5f * s;
     auto postaviX = [](GameObject* o, float x) {
@@ -197,14 +206,15 @@ void glavniEkran::PodesiDugmice() {
     postaviX(Na(DugmiciLevo, 10), L + s + 0.5f);
     kolonaLevo_ = c;
     kolonaDesno_ = c + 4 * s;
+    // The hungry cat's cloud stands by its head, left of the right column's buttons.
+    if (GameObject* o = OblacicGladnaMacka.get()) postaviX(o, std::min(kOblakX, kolonaDesno_ - kOblakOdKolone));
     kolone_ = true;
     PostaviDugmiceSobe();
     OsveziStanjeSnimalo();
 }
 
-// The right-column buttons some rooms move. The recorded-videos button stands a step
-// left of the column on the floor, clear of the cat's cheek; the piano's keyboard covers
-// the floor, so there it moves up. In the music room the piano button (and the voice
+// The right-column buttons some rooms move. The recorded-videos button ends the column;
+// the piano's keyboard covers the floor, so there it moves up into the left column. In the music room the piano button (and the voice
 // recording's buttons under it) go down to the floor, out of the dance's reach.
 void glavniEkran::PostaviDugmiceSobe() {
     if (!kolone_) return;
@@ -212,7 +222,7 @@ void glavniEkran::PostaviDugmiceSobe() {
         const bool klavir = trenutnaSoba == soba::Klavir;
         o->localPosition.y = klavir ? kDugmeVideaKlavirY : kDugmeVideaY;
         const Vec3 p = o->position();
-        o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_ - 1, p.y, p.z});
+        o->SetPosition({klavir ? kolonaLevo_ : kolonaDesno_, p.y, p.z});
     }
     if (GameObject* o = Na(DugmiciDesno, 5))
         o->localPosition.y = trenutnaSoba == soba::Muzika ? kDugmeKlavirMuzikaY : kDugmeKlavirY;
@@ -364,9 +374,10 @@ void glavniEkran::Update() {
     auto& in = input();
     if (dodaci.snima && dodaci.snima(*this) && dodaci.proveriVreme) dodaci.proveriVreme(*this);
 
-    if (engine().screen().width != sirina_ || engine().screen().height != visina_) {
+    if (engine().screen().width != sirina_ || engine().screen().height != visina_ || engine().screen().safe != safe_) {
         sirina_ = engine().screen().width;
         visina_ = engine().screen().height;
+        safe_ = engine().screen().safe;
         PodesiDugmice();
     }
 

@@ -14,6 +14,7 @@
 #include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render.h"
 #include "platform/script.h"
@@ -99,12 +100,16 @@ public:
     ObjectRef ikonicaKamera;
     bool kamcorde = false;
     bool aktivantutorijal = false;
-    // Heights of the recorded-videos button: on the floor, and in the piano room, whose
-    // keyboard covers the floor, one row under the back button in the left column.
-    static constexpr float kDugmeVideaY = -3.9f, kDugmeVideaKlavirY = 3.0f;
+    // Heights of the recorded-videos button: last in the right column, a row under the
+    // microphone button, and in the piano room, whose keyboard covers the floor, one row
+    // under the back button in the left column.
+    static constexpr float kDugmeVideaY = -3.5f, kDugmeVideaKlavirY = 3.0f;
     // Heights of the piano-room button: in the column, and on the music room's floor,
     // where the dancing cat's tail and flung-out arms never reach.
     static constexpr float kDugmeKlavirY = -0.9f, kDugmeKlavirMuzikaY = -3.6f;
+    // The hungry cat's cloud: its place by the head, and the least distance from its
+    // centre to the right column's (half the cloud and half a button, and a gap).
+    static constexpr float kOblakX = 1.7f, kOblakOdKolone = 1.85f;
 
     static void Messages(MessageTable& t);
     void Awake() override;
@@ -170,6 +175,7 @@ private:
     Sequence TreptanjeKamere();
 
     int sirina_ = 0, visina_ = 0;
+    SafeInsets safe_;
     float kolonaLevo_ = 0, kolonaDesno_ = 0;  // x of the left and right columns, once laid out
     bool kolone_ = false;
     bool sviIstaknuti_ = false;  // the tour just ended: every room button highlighted

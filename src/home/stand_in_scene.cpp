@@ -38,11 +38,8 @@ const char* NaslovSobe(int n) {
 GameObject& Pozadina(World& w, int n) {
     const std::string k = std::to_string(n);
     GameObject& poz = kit::Root(w, {"Pozadina" + k, {0, 1.25f, 4}});
-    if (auto s = Resources::LoadSprite("art/home/bg_room" + k)) {
-        const float h = 10.8f;
-        const float aspect = s->heightPx > 0 ? s->widthPx / s->heightPx : 16.f / 9;
-        kit::AddSprite(poz, {.art = "art/home/bg_room" + k, .size = {h * std::max(aspect, 19.2f / 10.8f), h},
-                             .order = -100});
+    if (Resources::LoadSprite("art/home/bg_room" + k)) {
+        kit::AddSprite(poz, {.art = "art/home/bg_room" + k, .size = kit::kRoomBackgroundSize, .order = -100});
         return poz;
     }
     const Boje b = BojeSobe(n);

@@ -1,5 +1,7 @@
 #include "menus/meni_kit.h"
 
+#include "game/layout.h"
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 
@@ -21,16 +23,17 @@ Gradnja::Gradnja(Engine& e, const std::string& ime, int red) : red_(red) {
     root_ = &kit::Root(w, {ime, {0, 0, -4}, kLayerUI});
 }
 
-void Gradnja::Zatamni() {
-    GameObject& z = kit::Child(*root_, {"Zatamnjenje", {0, 0, 0.5f}});
-    kit::AddRect(z, {.size = {60, 16}, .color = {0.12f, 0.08f, 0.16f, 0.6f}, .order = red_});
-    kit::AddTouchBox(z, {60, 16});
-}
+void Gradnja::Zatamni() { layout::AddBlocker(*root_, {.order = red_}); }
 
 GameObject& Gradnja::Karta(const std::string& art, Vec2 velicina, float y) {
     GameObject& k = kit::Child(*root_, {"Karta", {0, y, 0}});
     kit::AddSprite(k, {.art = art, .size = velicina, .fallback = {1, 0.96f, 0.89f, 1}, .order = red_ + 1});
     kit::AddTouchBox(k, velicina);
+    // Drawn for a 9:16 screen; a taller, wider or smaller one scales the card down.
+    FitToScreen& fit = k.Add<FitToScreen>();
+    fit.size = velicina;
+    fit.margin = kRubKarte;
+    fit.kamera = hud_;
     return k;
 }
 
@@ -58,8 +61,16 @@ GameObject& Gradnja::Dugme(GameObject& roditelj, const std::string& ime, Vec3 po
         Slika(d, "Ikona", {-velicina.x / 2 + s * 0.75f, 0.04f, -0.05f}, ikona, {s, s}, 5);
     }
     const float sirina = velicina.x - velicina.y * 0.7f - levo;
-    Natpis(d, "Natpis", {levo / 2, 0.05f, -0.06f}, u, velicina.y * 0.4f, sirina, kSmedja, true);
+    Natpis(d, "Natpis", {levo / 2, 0.05f, -0.06f}, u, velicina.y * 0.4f, sirina, kSmedja, true).sizeGroup =
+        RedNatpisa(velicina.y);
     return d;
+}
+
+int Gradnja::RedNatpisa(float visinaDugmeta) {
+    for (const auto& [visina, red] : natpisiDugmadi_)
+        if (visina == visinaDugmeta) return red;
+    natpisiDugmadi_.push_back({visinaDugmeta, kit::NewRow()});
+    return natpisiDugmadi_.back().second;
 }
 
 GameObject& Gradnja::Zatvori(GameObject& roditelj, const std::string& ime, Vec3 pos, float velicina) {

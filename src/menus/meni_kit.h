@@ -3,6 +3,8 @@
 // backdrop that takes every touch behind the overlay, the card, labelled pill
 // buttons, and texts that the menus' loader fills from the language files.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/scene_kit.h"
 #include "menus/MeniTekstovi.h"
@@ -22,6 +24,8 @@ inline constexpr Color kBela = Color::White();
 // the small dialogs above them.
 inline constexpr int kRedEkrana = 1400;
 inline constexpr int kRedDijaloga = 1600;
+// Screen kept free round a card, world units (at the 9:16 screen's scale).
+inline constexpr float kRubKarte = 0.15f;
 
 // Which text a label shows.
 struct Unos {
@@ -41,7 +45,8 @@ public:
 
     // A full-screen dim that takes the touches meant for the rooms behind.
     void Zatamni();
-    // The cream card of the overlay (art/menus/panel or dialog), centred at y.
+    // The cream card of the overlay (art/menus/panel or dialog), centred at y, scaled
+    // down with all it holds wherever the screen is too small for it (FitToScreen).
     GameObject& Karta(const std::string& art, Vec2 velicina, float y = 0);
     // A text from the language files; `sirina` is the box it must fit. A text anchored
     // at a side swaps sides for Arabic unless `stalno` (a column of a fixed table).
@@ -62,6 +67,9 @@ private:
     MeniTekstovi* tekstovi_ = nullptr;
     Camera* hud_ = nullptr;
     int red_;
+    // The labels of a menu's buttons of one height read at one size (a size group each).
+    int RedNatpisa(float visinaDugmeta);
+    std::vector<std::pair<float, int>> natpisiDugmadi_;
 };
 
 }  // namespace purrlo::menus

@@ -5,6 +5,7 @@
 #include "game/mic_consent.h"
 #include "l10n/xmlParser.h"
 #include "menus/MeniTekstovi.h"
+#include "platform/capture.h"
 #include "platform/services.h"
 #include "platform/store.h"
 #include "platform/text_shaping.h"
@@ -189,8 +190,11 @@ void settingsCeoEkran::PromeniPodsetnike() {
 }
 
 void settingsCeoEkran::PromeniSlusa() {
-    // Switching on is the player's agreement to the microphone as well.
-    mikrofon::PodesiSlusanje(store(), !mikrofon::SlusanjeUkljuceno(store()));
+    // Switching on is the player's agreement to the microphone as well (and where the
+    // platform asks the player itself, a new question to it).
+    const bool ukljuci = !mikrofon::SlusanjeUkljuceno(store());
+    mikrofon::PodesiSlusanje(store(), ukljuci);
+    if (ukljuci) Microphone::Instance().AskPermission();
     PrikaziPrekidace();
 }
 

@@ -470,7 +470,7 @@ void Animator::BeginFade(const AnimationClip& clip) {
         GameObject* target = tr.path.empty() ? &root : root.FindChild(tr.path);
         if (!target) continue;
         FadeStart f;
-        f.target = target;
+        f.target = ObjectRef(target);
         Prop prop = PropOf(tr.property);
         f.prop = static_cast<int>(prop);
         f.components = tr.components;
@@ -507,7 +507,8 @@ void Animator::ApplyFade() {
     const float u = Clamp(fadeTime_ / fadeLength_, 0.f, 1.f);
     const float w = u * u * (3 - 2 * u);  // eased at both ends
     for (FadeStart& f : fadeFrom_) {
-        GameObject* t = f.target;
+        GameObject* t = f.target.get();
+        if (!t) continue;
         switch (static_cast<Prop>(f.prop)) {
         case Prop::Position: BlendInto(t->localPosition, f.v, f.components, w); break;
         case Prop::Rotation: BlendInto(t->localEulerAngles, f.v, f.components, w); break;

@@ -147,7 +147,7 @@ private:
     void BeginFade(const AnimationClip& clip);
     void ApplyFade();
     struct FadeStart {
-        GameObject* target = nullptr;
+        ObjectRef target;  // a part removed during the fade is skipped
         int prop = 0;
         int components = 0;
         float v[4] = {0, 0, 0, 0};

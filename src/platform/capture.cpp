@@ -34,9 +34,16 @@ void Microphone::SetDevice(std::unique_ptr<CaptureDevice> device) {
     }
 }
 
+void Microphone::AskPermission() {
+    if (!askPlatform || permission_ == Permission::Asking) return;
+    permission_ = Permission::Asking;
+    askPlatform();
+}
+
 bool Microphone::Start(ClipRef clip, bool loop) {
     End();
-    if (!device_ || !clip || clip->samples.empty()) return false;
+    // Opening the device would ask the player again, who has just said no.
+    if (!device_ || !clip || clip->samples.empty() || refused()) return false;
     if (!device_->Open()) return false;
     {
         MixerLock lock;

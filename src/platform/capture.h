@@ -9,6 +9,7 @@
 // Back ends: SDL2's audio capture in the window build, a scripted device in headless
 // runs (`mic FILE.wav`, `mic silence`, `mic none`, see docs/headless.md), or none.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,12 +62,25 @@ public:
     // (the hub's "MikrofonEkran" request); headless runs leave that to the script.
     bool asksPermissionAtStart = false;
 
+    // Where the platform asks the player itself (the browser's prompt), the game asks
+    // it when the player agrees (the dialog's OK, switching listening on); the answer
+    // comes later. A refusal is kept: no capture starts, so nothing prompts again
+    // until the player agrees again. Elsewhere the answer stays Unknown.
+    enum class Permission { Unknown, Asking, Granted, Refused };
+    void AskPermission();
+    Permission permission() const { return permission_; }
+    bool refused() const { return permission_ == Permission::Refused; }
+    // Back-end side: how to ask, and the answer.
+    std::function<void()> askPlatform;
+    void SetPermission(Permission p) { permission_ = p; }
+
 private:
     std::unique_ptr<CaptureDevice> device_;
     ClipRef clip_;
     bool loop_ = false;
     int64_t written_ = 0;
     std::vector<float> scratch_;
+    Permission permission_ = Permission::Unknown;
 };
 
 // Headless device: plays a script of what the room sounds like from the moment it is

@@ -59,6 +59,9 @@ struct SafeInsets {
 };
 
 struct ScreenInfo {
+    // The smallest side a window may be given, in pixels: no button row fits a
+    // smaller one, so the window back end stops a resize there.
+    static constexpr int kMinSide = 320;
     int width = 720, height = 1280;
     float dpiScale = 1;
     SafeInsets safe;

@@ -125,7 +125,7 @@ void HeadlessRunner::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         FrameWith([](Input&) {});
         // A quit ends the frames of this command (the window stops at once too).
-        if (engine_.quitRequested) break;
+        if (engine_.quitRequested || stopAsked) break;
     }
 }
 
@@ -417,12 +417,17 @@ Result HeadlessRunner::RunScript(std::istream& in, int& failedLine) {
             failedLine = number;
             return r;
         }
+        if (stopAsked) {
+            engine_.trace().Emit("quit", "stopped by a signal; lines after " + std::to_string(number) + " not run");
+            return {};
+        }
         if (engine_.quitRequested) {
             // The game quit (the Back key's quit): the run ends here, like the window.
             engine_.trace().Emit("quit", "the game quit; lines after " + std::to_string(number) + " not run");
             return {};
         }
     }
+    if (stopAsked) engine_.trace().Emit("quit", "stopped by a signal; lines after " + std::to_string(number) + " not run");
     return {};
 }
 

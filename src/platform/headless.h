@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 // The headless runner: drives an Engine from a script of text commands (taps,
 // waits, clock jumps, prints) at a fixed frame time. The `purrlo --headless`
 // program and the in-process test fixture both use it. The command language and
@@ -22,6 +23,10 @@ class Camera;
 
 class HeadlessRunner {
 public:
+    // Set by the headless program's SIGTERM handler: the run ends after the frame, as
+    // at a quit, so the game ends in order (a video being recorded is finished).
+    static inline volatile std::sig_atomic_t stopAsked = 0;
+
     enum class Status {
         Ok,
         Malformed,  // the line does not parse (exit status 2)

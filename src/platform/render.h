@@ -82,6 +82,10 @@ public:
     // With a maxWidth, a longer text first wraps at spaces into up to this many lines
     // (Arabic in display order wraps from its right end); only then does it shrink.
     int maxLines = 1;
+    // Texts of one row (the same nonzero group, drawn by one camera) are drawn at one
+    // size: the smallest their fitting gives any of them, so that neighbouring buttons
+    // never read in different sizes when one label is long.
+    int sizeGroup = 0;
     // Material of the text (the language loaders switch it together with the font).
     std::shared_ptr<Material> material;
 };

@@ -46,7 +46,11 @@ void StepInterpolation::Record(GameObject& obj, bool teleported) {
     const Vec3 now = obj.localPosition;
     const float angle = obj.localEulerAngles.z;
     const bool moved = !(now == e.cur) || angle != e.curAngle;
-    if (steps_ > 0 && !fresh && !teleported && Vec3::Distance(now, e.cur) <= kJumpPerStep * steps_) {
+    // Moved in a frame without a step: something else moves it (a camera following a
+    // body a frame late, say). Drawn where it is from now on: smoothing it by the steps
+    // would only make it jump.
+    if (steps_ == 0 && moved && !fresh) e.ownMotion = true;
+    if (steps_ > 0 && !fresh && !teleported && !e.ownMotion && Vec3::Distance(now, e.cur) <= kJumpPerStep * steps_) {
         e.prev = e.cur;
         e.prevAngle = e.curAngle;
         e.steps = steps_;

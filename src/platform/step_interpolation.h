@@ -8,7 +8,9 @@
 // the drawing see the stepped values.
 //
 // An object moved by something other than the steps (a script teleporting a body,
-// a camera placed every frame) is drawn where it is, as it would be without this.
+// a camera placed every frame, or one that follows a body a frame late, in Update) is
+// drawn where it is, as it would be without this. A camera that follows in FixedUpdate
+// or LateUpdate moves with the steps and is smoothed with its body.
 #include <vector>
 
 #include "platform/math.h"
@@ -43,6 +45,7 @@ private:
         int steps = 1;  // steps between prev and cur
         unsigned seen = 0;
         bool applied = false;
+        bool ownMotion = false;  // once seen moving between steps
     };
     Entry& Find(GameObject& obj);
     std::vector<Entry> entries_;

@@ -13,6 +13,13 @@ namespace purrlo {
 
 using StoreValue = std::variant<int, float, std::string>;
 
+// Why the settings do not reach the disk now, for telling the player.
+enum class SaveTrouble { None, NoRoom, ReadOnly, Unavailable };
+struct SaveHealth {
+    SaveTrouble trouble = SaveTrouble::None;
+    bool startedEmpty = false;  // the saved file was damaged: this run began with empty settings
+};
+
 // a + b, held at the int limits instead of wrapping (counters and scores stay finite).
 constexpr int SaturatingAdd(int a, int b) {
     const long long s = static_cast<long long>(a) + b;
@@ -31,6 +38,8 @@ public:
     virtual void DeleteAll() = 0;
     // Makes every write so far durable (the SQLite store commits once a frame).
     virtual void Flush() {}
+    // Whether the writes get through (a store in memory only always says so).
+    virtual SaveHealth saveHealth() const { return {}; }
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
@@ -60,12 +69,18 @@ private:
 // SQLite-backed store in one file (WAL, synchronous=NORMAL, one table of key, type,
 // value). Reads come from memory; writes go into one open transaction that Flush()
 // commits (the engine flushes once a frame; closing commits too), so a killed process
-// loses at most the frame it was in. A write the file refuses (busy, disk full) stays
+// loses at most the frame it was in (two, in the rare frame whose writes came while
+// the log was being started over off the frame). A write the file refuses (busy, disk full) stays
 // in memory and is written again at the next flush; the first failure is logged.
 // A damaged, empty (an existing zero-byte file) or unreadable file is moved aside to
 // "<path>.bad-<n>" (with its -wal and -shm), the store starts empty and says so in one
-// log line. The folder is created when missing; when no file can be used at all the
-// settings live in memory for the run (one log line) and the game goes on.
+// log line; so is anything at the path that is no regular file (a FIFO, a device, a
+// folder), before SQLite opens it. A file damaged or replaced while the game runs is
+// moved aside the same way and the run's values go into a fresh file. The log is
+// copied into the database off the frame and kept small, and a commit the disk has no
+// room for is made again in forms that need less (the log emptied first, then a
+// rollback journal). The folder is created when missing; when no file can be used at
+// all the settings live in memory for the run (one log line) and the game goes on.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path, std::function<void(const std::string&)> log);
 
 // Whether a write of `b` over `a` changes nothing (a NaN float equals a NaN).

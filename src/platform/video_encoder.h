@@ -2,8 +2,9 @@
 // A gameplay video file: H.264 pictures and AAC sound in MP4, written by Debian's
 // FFmpeg libraries. Frames and sound are queued by the game and encoded on a worker
 // thread; when the worker falls behind, new pictures are dropped (never game frames,
-// never sound). The file is written under a temporary name and only gets its real
-// name once it is complete; a failure removes it, so no half file stays behind.
+// never sound). The file is written under a temporary name ("<path>.part", a
+// fragmented MP4 that plays as far as it got if the game is killed) and only gets its
+// real name once it is complete; a failure removes it, so no half file stays behind.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +23,12 @@ public:
         int maxQueuedFrames = 6;  // pictures waiting for the worker before new ones are dropped
     };
 
-    // Whether this build's FFmpeg can encode H.264 and AAC.
+    // Whether this build has its encoder module (nothing is loaded to answer).
     static bool Available();
 
-    // Opens the file and the encoders and starts the worker; nullptr and `error` when
-    // that fails (nothing is left on disk then).
+    // Opens the file and the encoders and starts the worker (loading the encoder
+    // module the first time); nullptr and `error` when that fails, also when this
+    // FFmpeg cannot encode H.264 and AAC (nothing is left on disk then).
     static std::unique_ptr<VideoEncoder> Open(const Settings& s, std::string& error);
     ~VideoEncoder();  // an encoder never finished is abandoned: its file is removed
 

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/audio.h"
@@ -38,10 +40,17 @@ class DesktopRecorder final : public VideoRecordingService, public FrameSink {
 public:
     DesktopRecorder(Engine& e, std::string folder, bool openFolders, int fps)
         : engine_(e), folder_(std::move(folder)), openFolders_(openFolders), fps_(fps),
-          available_(VideoEncoder::Available()) {}
+          available_(VideoEncoder::Available()) {
+        for (const auto& line : RecoverUnfinishedVideos(folder_)) engine_.log().Write(line);
+    }
     ~DesktopRecorder() override {
+        // The game is ending with a video still recording (or stopped and not yet
+        // named): it is finished as a video, not thrown away.
         Detach();
-        encoder_.reset();  // an unfinished video is removed
+        if (recording_) stopped_ = true;
+        recording_ = false;
+        Finalize();
+        encoder_.reset();
         Reap();
     }
 
@@ -221,7 +230,54 @@ private:
     std::vector<pid_t> children_;
 };
 
+// Whether an MP4 file holds a movie fragment (pictures), by its top-level boxes.
+bool HasFragment(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    uint64_t at = 0;
+    unsigned char head[16];
+    while (in.seekg(static_cast<std::streamoff>(at)) && in.read(reinterpret_cast<char*>(head), 8)) {
+        uint64_t size = (uint64_t{head[0]} << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
+        if (std::equal(head + 4, head + 8, "moof")) return true;
+        if (size == 1) {
+            if (!in.read(reinterpret_cast<char*>(head + 8), 8)) return false;
+            size = 0;
+            for (int i = 8; i < 16; ++i) size = (size << 8) | head[i];
+        }
+        if (size < 8) return false;  // to the end of the file, or not a box
+        at += size;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<std::string> RecoverUnfinishedVideos(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> said;
+    std::error_code ec;
+    std::vector<fs::path> parts;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".part" || p.stem().extension() != ".mp4" || !it->is_regular_file(ec)) continue;
+        // One written in the last seconds may be another copy of the game's, still recording.
+        auto age = fs::file_time_type::clock::now() - fs::last_write_time(p, ec);
+        if (!ec && age > std::chrono::seconds(10)) parts.push_back(p);
+    }
+    for (const fs::path& part : parts) {
+        if (!HasFragment(part)) {
+            fs::remove(part, ec);
+            said.push_back("an unfinished gameplay video with no picture was removed: " + part.string());
+            continue;
+        }
+        fs::path target = part.parent_path() / part.stem();  // without ".part"
+        const std::string base = target.stem().string();
+        for (int k = 2; fs::exists(target, ec); ++k) target = part.parent_path() / (base + " (" + std::to_string(k) + ").mp4");
+        fs::rename(part, target, ec);
+        said.push_back(ec ? "an unfinished gameplay video could not be named: " + part.string()
+                          : "an unfinished gameplay video was kept as " + target.string());
+    }
+    return said;
+}
 
 std::string VideoFolder(bool headless, const std::string& dataDir) {
     if (headless) return (std::filesystem::path(dataDir) / "videos").string();

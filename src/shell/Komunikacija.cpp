@@ -98,6 +98,9 @@ void Komunikacija::LateUpdate() {
         pitaoZaMikrofon_ = true;
         if (!poceoUcitavanjeScene) MikrofonEkran(mikrofon::Dozvoljen(store()) ? "ima" : "nema");
     }
+    // A platform that asked the player itself (the browser's prompt) and was refused:
+    // the same as the dialog's "Not now", so the cat is deaf and says why.
+    if (Microphone::Instance().refused() && mikrofon::Dozvoljen(store())) mikrofon::Odbij(store());
     GameObject* blok = blokadazbogChartboost.get();
     if (blok && blok->activeSelf()) PostaviBlokadu(*blok);
 }

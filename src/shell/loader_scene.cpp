@@ -1,5 +1,7 @@
 #include "shell/loader_scene.h"
 
+#include "game/layout.h"
+
 #include "l10n/xmlPrvaScena.h"
 #include "game/scene_kit.h"
 #include "platform/animation.h"
@@ -99,6 +101,9 @@ void BuildLoader(Engine& e) {
     mainCam.depth = 1;
     mainCam.clearBackground = false;
     mainCam.cullingMask = ~LayerBit(kLayerUI);
+    // A tall phone sees the 9:16 width of both, and more above and below.
+    hudObj.Add<FitCameraWidth>();
+    mainObj.Add<FitCameraWidth>();
 
     // The hub and its neighbours are made once; a later entry finds them alive.
     GameObject* hubObj = Persistent(e, scene0::kHub);
@@ -140,7 +145,9 @@ void BuildLoader(Engine& e) {
     fake.HudCamera = &hud;
     fake.komunikacija = hubObj->Get<Komunikacija>();
 
-    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14});
+    SpriteObj(loader, "Pozadina", "art/loader/background", {0, 0, 5}, -10, kLayerUI, {14, 14})
+        .Add<CoverScreen>()
+        .size = {14, 14};
     Text(loader, "Naslov", "Purrlo", {0, 4.1f, 0}, 1.5f, kBraon, 5, kLayerUI, 0, true);
     {
         GameObject& lice = SpriteObj(loader, "MackaLice", "art/loader/cat_face", {0, 0.35f, 0}, 2, kLayerUI);
@@ -194,9 +201,14 @@ void BuildLoader(Engine& e) {
     auto& micScript = mic.Add<mikrofonEkran>();
     micScript.loader = &loader;
     {
+        // The dialog is drawn for a 9:16 screen and scaled down to fit any other: a box
+        // round the panel (its centre 0.55 up, 6.2 x 6.6) centred on the dialog.
+        FitToScreen& fit = mic.Add<FitToScreen>();
+        fit.size = {6.2f, 2 * (0.55f + 3.3f)};
+        fit.margin = 0.15f;
         GameObject& dim = kit::Child(mic, {"Zatamnjenje", {0, 0, 1}});
         auto& r = dim.Add<RectRenderer>();
-        r.size = {60, 60};
+        r.size = {layout::kBlockerSize, layout::kBlockerSize};
         r.color = {0.25f, 0.12f, 0.05f, 0.55f};
         r.sortingOrder = 100;
         // Read at phone size: the card holds the microphone, two lines of large text

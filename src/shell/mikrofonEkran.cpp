@@ -3,6 +3,7 @@
 #include "game/mic_consent.h"
 #include "game/touch.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 #include "shell/loader_scene.h"
 
@@ -22,6 +23,8 @@ void mikrofonEkran::Update() {
 
 void mikrofonEkran::Odgovori(bool ok) {
     mikrofon::OdgovorDijaloga(store(), ok);
+    // Where the platform asks the player too (the browser's prompt), the OK asks it now.
+    if (ok) Microphone::Instance().AskPermission();
     if (auto* l = loader.get()) l->SetActive(true);
     // Left standing, the dialog would keep covering the loader it just showed.
     gameObject().SetActive(false);

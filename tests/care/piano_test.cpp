@@ -221,7 +221,8 @@ TEST(Piano, ThePianosCloseButtonLeavesTheRoomLikeItsBackButton) {
 TEST(Piano, TheKeyboardScalesWithTheScreensShape) {
     struct Case { int w, h; float x, y; };
     for (const Case& c : {Case{9, 16, 1, 1}, Case{3, 4, 0.75f / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{720, 1280, 1, 1},
-                          Case{1280, 720, 1280.f / 720 / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{0, 0, 1, 1}}) {
+                          Case{1280, 720, 1280.f / 720 / 0.5625f, SviranjeSoba::kVisinaNajvise}, Case{0, 0, 1, 1},
+                          Case{1080, 2400, 1, 1}}) {  // a tall phone's view keeps the 9:16 width
         Vec3 s = SviranjeSoba::Razmera(c.w, c.h);
         EXPECT_NEAR(s.x, c.x, 1e-4f) << c.w << "x" << c.h;
         EXPECT_NEAR(s.y, c.y, 1e-4f) << c.w << "x" << c.h;

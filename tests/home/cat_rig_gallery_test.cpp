@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/scene_kit.h"
 #include "home/cat_rig.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
@@ -34,7 +35,7 @@ const bool kRegistered = [] {
         bg.localPosition = {0, 1.7f, 2};
         auto& r = bg.Add<SpriteRenderer>();
         r.sprite = Resources::LoadSprite(gRoom);
-        r.size = {23.2f, 13.05f};
+        r.size = {kit::kRoomBackgroundSize.x * 23.2f / 19.2f, kit::kRoomBackgroundSize.y * 23.2f / 19.2f};
         r.sortingOrder = 0;
         GameObject& holder = e.world().Create("KontrolaMacke");
         gCat = BuildCat(e, holder);

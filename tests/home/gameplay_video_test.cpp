@@ -94,6 +94,25 @@ TEST(GameplayVideo, OutsideEnglishTheTitleIsTheLanguagesVideoTitle) {
     EXPECT_TRUE(h.game.TraceContains("service video SetMetadata \"Kitty\""));
 }
 
+// The game ends while a video records (Back in the pet home, the window closed, the
+// end of a headless script): the video is finished and named, as if stopped.
+TEST(GameplayVideo, AVideoStillRecordingWhenTheGameEndsIsFinished) {
+    Recording h;
+    h.Ready();
+    h.Tap("DugmmeSnimanje");
+    ASSERT_TRUE(h.game.engine().services().video->IsRecording());
+    h.game.Wait(2);
+    h.game.Restart();
+    auto files = h.Files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".mp4");
+    std::string p = Probe(files[0]);
+    EXPECT_NE(p.find("codec_type=video"), std::string::npos) << p;
+    auto at = p.find("duration=");
+    ASSERT_NE(at, std::string::npos) << p;
+    EXPECT_NEAR(std::stod(p.substr(at + 9)), 2.0, 0.5);
+}
+
 // The record and recorded-videos buttons stay hidden through the tour, even with the
 // recorder ready, and appear once the tour's end is stored.
 TEST(GameplayVideo, TheButtonsWaitForTheEndOfTheTour) {

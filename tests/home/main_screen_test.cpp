@@ -36,7 +36,7 @@ TEST_P(LayoutTest, BottomBarHasFiveEqualSlotsOverTheRightSpan) {
         EXPECT_NEAR(X(h, (std::string(bottom[i]) + "Iznad").c_str()), L + (i + 0.5f) * s, 1e-3);
     }
     EXPECT_NEAR(X(h, "DugmeSettings"), L + 4.5f * s, 1e-3);
-    EXPECT_NEAR(X(h, "DugmmePlay"), L + 4.5f * s - 1, 1e-3);   // right column entry 4
+    EXPECT_NEAR(X(h, "DugmmePlay"), L + 4.5f * s, 1e-3);   // right column entry 4
     EXPECT_NEAR(X(h, "PoljubacDugme"), L + 0.5f * s, 1e-3);
     EXPECT_NEAR(X(h, "DugmmeSkip"), L + s + 0.5f, 1e-3);      // left column entry 10
     // Every bottom button is on screen and they do not overlap.

@@ -7,6 +7,7 @@
 #include "menus/settingsEkran.h"
 #include "menus/menus_home.h"
 #include "platform/audio.h"
+#include "platform/capture.h"
 #include "platform/text_shaping.h"
 #include "shell/GooglePlay.h"
 #include "shell/podesavanja.h"
@@ -262,6 +263,22 @@ TEST(Settings, TheRemindersSwitchIsOfferedOnlyWhereRemindersReachAClosedGame) {
         if (outlive) shownRowY = h.Object("RedPodsetnici")->localPosition.y;
         else EXPECT_FLOAT_EQ(listenY, shownRowY);
     }
+}
+
+TEST(Settings, SwitchingListeningOnAsksAPlatformThatAsksThePlayerItself) {
+    Microphone& mic = Microphone::Instance();
+    int asked = 0;
+    mic.askPlatform = [&asked] { ++asked; };
+    MenusHome h;
+    h.Open();
+    h.OpenSettings();
+    const bool wasOn = mikrofon::SlusanjeUkljuceno(h.game.Store());
+    h.Tap("DugmmeSlusa");
+    h.Tap("DugmmeSlusa");
+    EXPECT_EQ(asked, 1) << "once, when it went on";
+    EXPECT_EQ(mikrofon::SlusanjeUkljuceno(h.game.Store()), wasOn);
+    mic.askPlatform = nullptr;
+    mic.SetPermission(Microphone::Permission::Unknown);
 }
 
 TEST(Settings, TheKeepOnScreenMarkShowsTheStoredStateAndChangesNothing) {

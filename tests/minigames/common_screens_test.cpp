@@ -169,7 +169,7 @@ TEST(CommonScreens, PanelsFillWideScreensAndReadRightToLeftInArabic) {
     const Case cases[] = {
         {720, 1280, "Engleski", 1.0f, false},
         {1280, 720, "Engleski", 12.8f / 8.5f, false},   // as tall as the view allows
-        {720, 1600, "Engleski", 5.76f / 7.2f, false},   // a slim phone: narrower
+        {720, 1600, "Engleski", 1.0f, false},           // a slim phone: its view keeps the 7.2 width
         {1280, 720, "Arapski", 12.8f / 8.5f, true},
     };
     for (const auto& c : cases) {

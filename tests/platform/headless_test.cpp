@@ -1,6 +1,9 @@
 // The headless runner: commands, the hit test through them, the trace, and the
 // real program's replay and errors.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -227,4 +230,48 @@ TEST(HeadlessProgram, TheRunEndsWhenTheGameQuitsAndSaysSo) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("quit the game quit; lines after 2 not run"), std::string::npos);
     EXPECT_EQ(r.out.find("print scene"), std::string::npos) << "nothing runs after the quit";
+}
+
+// SIGTERM ends a headless run in order, after its frame, as closing the window does
+// (the game's quit runs, a video being recorded is finished), even one waiting for
+// the next line of its script.
+TEST(HeadlessProgram, SigtermEndsTheRunInOrder) {
+    TempDir dir;
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    fflush(nullptr);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        execl(PURRLO_BINARY, PURRLO_BINARY, "--headless", "--script", "-", "--trace-lines", "--data-dir",
+              dir.path().c_str(), "--scene", "1", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    const std::string lines = "wait 1\nset store Trajno int 7\nprint scene\n";
+    ASSERT_EQ(write(in[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    std::string got;
+    char buf[4096];
+    while (got.find("print scene") == std::string::npos) {
+        ssize_t n = read(out[0], buf, sizeof buf);
+        ASSERT_GT(n, 0) << got;
+        got.append(buf, static_cast<size_t>(n));
+    }
+    kill(pid, SIGTERM);
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(in[1]);
+    close(out[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(got.find("quit stopped by a signal"), std::string::npos) << got;
+    auto r = RunPurrlo({"--headless", "--script", "-", "--data-dir", dir.path()}, "print store Trajno\n");
+    EXPECT_NE(r.out.find("print store Trajno 7"), std::string::npos) << r.out;
 }

@@ -305,6 +305,29 @@ TEST_F(DrawnBetweenStepsTest, BodiesAndTheCameraFollowingThemMoveEvenlyOnScreen)
     }
 }
 
+// A camera that follows its body in Update reads the place of the step before, so it
+// moves in frames without a step too: smoothing it by the steps would make it lurch
+// ahead and stop. It is drawn where it is, as without smoothing.
+TEST_F(DrawnBetweenStepsTest, ACameraFollowingAFrameLateIsDrawnWhereItIs) {
+    struct LateFollow : ScriptOf<LateFollow> {
+        ObjectRef target;
+        void Update() override {
+            if (GameObject* t = target.get()) gameObject().localPosition.x = t->position().x;
+        }
+    };
+    GameObject& late = engine.world().Create("KameraKasni");
+    late.Add<Camera>();
+    late.Add<LateFollow>().target = ObjectRef(body);
+    // Known for what it is once seen moving in a frame without a step (one in six here).
+    for (int i = 0; i < 12; ++i) engine.Frame(1.f / 60);
+    for (int i = 0; i < 40; ++i) {
+        engine.Frame(1.f / 60);
+        const float actual = late.localPosition.x;
+        Engine::DrawnPositions drawn(engine);
+        EXPECT_EQ(late.localPosition.x, actual) << "frame " << i;
+    }
+}
+
 TEST_F(DrawnBetweenStepsTest, ATeleportIsDrawnAtOnce) {
     for (int i = 0; i < 5; ++i) Frame();
     body->localPosition = {-20, 0, 0};

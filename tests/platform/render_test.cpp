@@ -617,3 +617,71 @@ TEST_F(RenderTest, CamerasDrawByDepthEachWithItsLayersAndProjection) {
 }
 
 }  // namespace
+
+// Every script stands on the Latin baseline: Thai and Arabic letters that sit on the
+// line (no marks below) end on the same pixel row as Latin ones, however deep their
+// fonts' line boxes are.
+TEST_F(RenderTest, EveryScriptSitsOnTheLatinBaseline) {
+    cam->background = {1, 1, 1, 1};
+    auto& tr = engine->world().Create("label").Add<TextRenderer>();
+    tr.color = {0, 0, 0, 1};
+    tr.characterSize = 0.8f;
+    auto lastInkRow = [&](const std::string& text, const char* family) {
+        tr.text = text;
+        tr.font = family;
+        Shoot();
+        int last = -1;
+        for (int y = 0; y < 200; ++y)
+            if (Ink(0, y, 200, y + 1, {255, 255, 255}) > 0) last = y;
+        return last;
+    };
+    const int latin = lastInkRow("n m x", "latin");
+    struct Case {
+        const char* family;
+        std::string text;
+    };
+    for (const Case& c : {Case{"thai", "น ม ก"}, Case{"arabic", ShapeArabic("ا ط ا")}}) {
+        SCOPED_TRACE(c.family);
+        EXPECT_NEAR(lastInkRow(c.text, c.family), latin, 1);
+    }
+}
+
+// The labels of one row (one size group) read at one size: a short label beside one
+// that must shrink to its box is drawn as small, while a label of no group keeps its own.
+TEST_F(RenderTest, LabelsOfOneRowShareTheSmallestFittedSize) {
+    cam->background = {1, 1, 1, 1};
+    auto label = [&](const char* name, const char* text, float x) -> TextRenderer& {
+        GameObject& o = engine->world().Create(name);
+        o.localPosition = {x, 0.5f, 0};
+        auto& t = o.Add<TextRenderer>();
+        t.text = text;
+        t.color = {0, 0, 0, 1};
+        t.characterSize = 0.3f;
+        t.maxWidth = 0.9f;
+        return t;
+    };
+    TextRenderer& kratak = label("Kratak", "HH", -0.5f);
+    TextRenderer& dug = label("Dug", "HHHHHHHHHH", 0.5f);
+    auto inkHeight = [&](int x0, int x1) {
+        int first = -1, last = -1;
+        for (int y = 0; y < 200; ++y)
+            if (Ink(x0, y, x1, y + 1, {255, 255, 255}) > 0) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        return last - first + 1;
+    };
+    struct Case {
+        int group;
+        bool same;
+    };
+    for (const Case c : {Case{0, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.group);
+        kratak.sizeGroup = dug.sizeGroup = c.group;
+        Shoot();
+        const int a = inkHeight(0, 100), b = inkHeight(100, 200);
+        EXPECT_LT(b, 20) << "the long label shrinks into its box";
+        if (c.same) EXPECT_NEAR(a, b, 1);
+        else EXPECT_GT(a, b + 5);
+    }
+}

@@ -2,8 +2,10 @@
 // (never sound) when the encoder is behind, and no half file when writing fails.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/video_encoder.h"
+#include "platform/video_service.h"
 
 using namespace purrlo;
 
@@ -175,3 +178,75 @@ TEST(VideoEncoder, AFailedWriteLeavesNoHalfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files older than a running recording's, as a leftover from an earlier run is.
+void MakeOld(const fs::path& p) { fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(5)); }
+
+}  // namespace
+
+// The game killed while recording: what was recorded up to the last fragment plays,
+// and the next start gives the file its name; one without a picture is removed.
+TEST(VideoEncoder, ARecordingCutShortByAKillPlaysAndIsNamedAtTheNextStart) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    struct Case {
+        const char* name;
+        double seconds;  // recorded before the kill
+        bool kept;
+    } cases[] = {{"Purrlo 2026-01-01 09-00-00.mp4", 3.0, true}, {"Purrlo 2026-01-01 09-10-00.mp4", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoEncoder::Settings s = Sized(f, c.name, 160, 160);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        fflush(nullptr);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::string error;
+            auto enc = VideoEncoder::Open(s, error);
+            if (!enc) _exit(1);
+            Feed(*enc, s.width, s.height, c.seconds);
+            while (enc->encodedFrames() < static_cast<int64_t>(c.seconds * 30)) usleep(1000);
+            if (write(ready[1], "k", 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        char k = 0;
+        ASSERT_EQ(read(ready[0], &k, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const fs::path part = s.path + ".part";
+        ASSERT_TRUE(fs::exists(part));
+        if (c.kept) {
+            std::string probe = Shell("ffprobe -v error -count_packets -show_entries stream=codec_type,nb_read_packets "
+                                      "-select_streams v -of default=nw=1 '" + part.string() + "'");
+            EXPECT_NE(probe.find("codec_type=video"), std::string::npos) << probe;
+            auto at = probe.find("nb_read_packets=");
+            ASSERT_NE(at, std::string::npos) << probe;
+            EXPECT_GE(std::stoi(probe.substr(at + 16)), 60) << "at least the first two seconds play";
+        }
+        MakeOld(part);
+        auto said = RecoverUnfinishedVideos(f.dir.string());
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_FALSE(fs::exists(part));
+        EXPECT_EQ(fs::exists(s.path), c.kept) << said[0];
+        if (c.kept) {
+            std::string probe = Shell("ffprobe -v error -show_entries stream=codec_type -of default=nw=1 '" + s.path + "'");
+            EXPECT_NE(probe.find("codec_type=video"), std::string::npos) << probe;
+            EXPECT_NE(probe.find("codec_type=audio"), std::string::npos) << probe;
+        }
+    }
+    // A file still being written (by another copy of the game) is left alone.
+    const fs::path fresh = f.dir / "Purrlo 2026-01-01 10-00-00.mp4.part";
+    std::ofstream(fresh) << "being written";
+    EXPECT_TRUE(RecoverUnfinishedVideos(f.dir.string()).empty());
+    EXPECT_TRUE(fs::exists(fresh));
+}

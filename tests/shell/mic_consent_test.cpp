@@ -129,5 +129,37 @@ TEST(MicConsent, TheLoaderWaitsForTheDialogsAnswer) {
     EXPECT_EQ(g.engine().currentScene(), 1);
 }
 
+// The browser asks the player itself: the dialog's OK is when it asks, its refusal
+// withdraws the agreement, and every capture stays closed (one would prompt again).
+TEST(MicConsent, WhereThePlatformAsksTooTheOkAsksItAndARefusalOpensNoCapture) {
+    Microphone& mic = Microphone::Instance();
+    int asked = 0;
+    mic.askPlatform = [&asked] { ++asked; };
+    ShellGame g;
+    mic.SetDevice(std::make_unique<ScriptedCaptureDevice>());
+    g.Frames(1);
+    g.engine().Send(scene0::kHub, "MikrofonEkran", std::string("nema"));
+    EXPECT_EQ(asked, 0) << "showing the dialog asks nothing yet";
+    g.Run("tap @OKDugme");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(mic.permission(), Microphone::Permission::Asking);
+    mic.AskPermission();
+    EXPECT_EQ(asked, 1) << "one question at a time";
+
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(441, 0.f);
+    mic.SetPermission(Microphone::Permission::Refused);
+    g.Frames(1);
+    EXPECT_TRUE(mikrofon::BezDozvole(g.store())) << "a refusal is the dialog's \"Not now\": the cat is deaf and says why";
+    EXPECT_FALSE(mic.Start(clip, false));
+    mic.SetPermission(Microphone::Permission::Granted);
+    EXPECT_TRUE(mic.Start(clip, false));
+    mic.End();
+
+    mic.askPlatform = nullptr;
+    mic.SetPermission(Microphone::Permission::Unknown);
+    mic.SetDevice(nullptr);
+}
+
 }  // namespace
 }  // namespace purrlo::shelltest

@@ -73,6 +73,7 @@ void HeadlessGame::Start() {
     engine_ = std::make_unique<Engine>(std::move(store), std::move(clock), options_.seed);
     engine_->screen().width = options_.width;
     engine_->screen().height = options_.height;
+    engine_->screen().safe = options_.safe;
     engine_->trace().sink = [this](const std::string& line) { trace_.push_back(line); };
     for (auto& l : early) engine_->log().Write(l);
     engine_->services() = MakeDesktopServices(engine_->trace(), engine_->log(), options_.simulatedAds);

@@ -23,6 +23,7 @@ struct GameOptions {
     int64_t utcOffsetSeconds = 0;
     uint64_t seed = 1;
     int width = 720, height = 1280;
+    SafeInsets safe;            // the screen's safe insets, pixels (none by default)
     int fps = 60;
     bool memoryStore = false;   // true: MemoryStore instead of SQLite in the data folder
     bool simulatedAds = false;

@@ -28,6 +28,18 @@ const budget = (within, line) => console.log(`budget: ${line} ${within ? "(withi
 budget(gzipped <= 3e6, `download ${(gzipped / 1e6).toFixed(2)} MB gzipped, at most 3 MB`);
 
 const server = await serve(root);
+// Counts the page's requests for the microphone (each may be a prompt).
+// With `refuse`, the player says no to each (this Chromium's fake prompt always says yes).
+const countMicrophoneAsks = (refuse) => {
+  window.purrloMicAsks = 0;
+  const media = navigator.mediaDevices;
+  if (!media || !media.getUserMedia) return;
+  const ask = media.getUserMedia.bind(media);
+  media.getUserMedia = (c) => {
+    ++window.purrloMicAsks;
+    return refuse ? Promise.reject(new DOMException("Permission denied", "NotAllowedError")) : ask(c);
+  };
+};
 const url = `http://127.0.0.1:${server.address().port}/`;
 const args = ["--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -42,6 +54,7 @@ try {
   await page.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
   // Long tasks (over 50 ms the page could not answer a touch) are noted from the start.
+  await page.evaluateOnNewDocument(countMicrophoneAsks);
   await page.evaluateOnNewDocument(() => {
     window.purrloLongTasks = [];
     new PerformanceObserver((list) => {
@@ -58,7 +71,8 @@ try {
     const paint = performance.getEntriesByName("first-contentful-paint")[0];
     return paint ? paint.startTime : NaN;
   });
-  budget(firstPicture <= 300, `first picture (the page's loader) ${firstPicture.toFixed(0)} ms, at most 300 ms`);
+  console.log(`first picture (the page's loader) ${firstPicture.toFixed(0)} ms in the browser's first tab, ` +
+              `which also waits for its graphics process to start (the figures at the end are new tabs)`);
   const served = await page.evaluate(() => performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
     .filter((e) => /index\.|\/$/.test(e.name)).reduce((n, e) => n + (e.encodedBodySize || 0), 0));
   console.log(`served compressed: ${(served / 1e6).toFixed(2)} MB went over the wire for the page's four files`);
@@ -120,6 +134,32 @@ try {
   budget(run.fps >= 57, `${run.fps.toFixed(1)} frames a second on the pet home at 1179x2556 pixels, 60 wanted ` +
          `(${run.unchanged} of ${run.frames} frames unchanged and not drawn again; the game's own work ` +
          `${run.workMs.toFixed(1)} ms a frame, the rest is the browser's, here drawing WebGL in software)`);
+
+  // The sound goes out through the page's AudioWorklet, not SDL's ScriptProcessorNode.
+  const sound = await page.evaluate(() => {
+    const a = Module.purrloAudio;
+    return { worklet: !!(a && a.node), state: a && a.context ? a.context.state : "none",
+             seconds: a ? a.sent / 44100 : 0, peak: a ? a.peak : 0, sdl: !!(Module.SDL2 && Module.SDL2.audio) };
+  });
+  check(sound.worklet && sound.state === "running" && sound.seconds > 1 && sound.peak > 0.001 && !sound.sdl,
+        `the pet home's sound plays through the page's AudioWorklet (${JSON.stringify(sound)})`);
+
+  // The dialog's OK asked the browser, which granted the fake microphone: a listening
+  // window hears its beeps, and the cat keeps recording past the window's end.
+  const micState = () => page.evaluate(() => ({ permission: Module._purrlo_mic_permission(), peak: Module._purrlo_mic_peak(),
+                                                asks: window.purrloMicAsks }));
+  const granted = await micState();
+  await page.evaluate(() => Module.ccall("purrlo_set_active", "number", ["string", "number"], ["SlushanjeObjekat", 1]));
+  let loudest = -1;
+  for (let i = 0; i < 30; ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    loudest = Math.max(loudest, (await micState()).peak);
+  }
+  await new Promise((r) => setTimeout(r, 2000));
+  const stillRecording = (await micState()).peak >= 0;
+  check(granted.permission === 2 && granted.asks >= 1 && loudest > 0.01 && stillRecording,
+        `the dialog's OK asked the browser (granted), a listening window heard the fake microphone (loudest ${loudest.toFixed(3)}) ` +
+        `and the cat went on recording what it heard`);
 
   const box = await page.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();
@@ -204,6 +244,50 @@ try {
     await again.close();
   }
 
+  // A browser that refuses the microphone: the dialog's OK asks once, the refusal
+  // reaches the game, and no listening window opens a capture (or asks again).
+  {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.evaluateOnNewDocument(countMicrophoneAsks, true);
+    await tab.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+    await tab.goto(url);
+    await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
+    const on = (name) => tab.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
+    const tapOn = async (name) => {
+      const xy = await tab.evaluate((n) => {
+        const p = Module._malloc(8);
+        const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
+        const r = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
+        Module._free(p);
+        return r;
+      }, name);
+      if (xy) await tab.touchscreen.tap(xy[0], xy[1]);
+    };
+    let home = false;
+    for (let i = 0; i < 300 && !home; ++i) {
+      if (await on("DugmeKuhinja")) home = true;
+      else if (await on("OKDugme")) await tapOn("OKDugme");
+      else if (await on("ContinueButton")) await tapOn("ContinueButton");
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    // A player past the tutorial, whom the cat tells why it cannot hear.
+    await tab.evaluate(() => Module.ccall("purrlo_store_commit_int", null, ["string", "number"], ["tutorijal", 1]));
+    await tab.evaluate(() => Module.ccall("purrlo_set_active", "number", ["string", "number"], ["SlushanjeObjekat", 1]));
+    let opened = false, hint = false;
+    for (let i = 0; i < 20; ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+      opened = opened || (await tab.evaluate(() => Module._purrlo_mic_peak())) >= 0;
+      hint = hint || await on("NapomenaNeCujem");
+    }
+    const refused = await tab.evaluate(() => ({ permission: Module._purrlo_mic_permission(), asks: window.purrloMicAsks }));
+    check(home && refused.permission === 3 && refused.asks === 1 && !opened && hint,
+          `a refused microphone: asked once at the dialog's OK, the game knows (${JSON.stringify(refused)}), ` +
+          `no capture opened for a listening window, and the cat says it cannot hear (${hint})`);
+    await context.close();
+  }
+
   // Installable: Chromium reads the manifest without complaint and its icons are there.
   const app = await browser.newPage();
   await app.goto(url);
@@ -266,7 +350,10 @@ try {
     if (slower) await (await tab.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: slower });
     await tab.goto(url);
     await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 60000 });
-    const ms = await tab.evaluate(() => [Module.purrloFirstFrameMs, Module.purrloTimes.main]);
+    const ms = await tab.evaluate(() => {
+      const paint = performance.getEntriesByName("first-contentful-paint")[0];
+      return [Module.purrloFirstFrameMs, Module.purrloTimes.main, paint ? paint.startTime : NaN];
+    });
     await tab.close();
     return ms;
   };
@@ -277,9 +364,10 @@ try {
   const slowContext = await browser.createBrowserContext();
   const slow = await firstFrameIn(slowContext, 4);
   await slowContext.close();
-  const figure = (t) => `${t[0].toFixed(0)} ms (main at ${t[1].toFixed(0)})`;
-  budget(cold[0] <= 1000 && slow[0] <= 1000, `first frame: cold ${figure(cold)}, warm ${figure(warm)}, ` +
-         `cold with the CPU 4x slower ${figure(slow)}; at most 1000 ms`);
+  const figure = (t) => `${t[0].toFixed(0)} ms (first picture at ${t[2].toFixed(0)}, main at ${t[1].toFixed(0)})`;
+  budget(cold[0] <= 1000 && slow[0] <= 1000 && cold[2] <= 300 && slow[2] <= 300,
+         `first frame: cold ${figure(cold)}, warm ${figure(warm)}, cold with the CPU 4x slower ${figure(slow)}; ` +
+         `at most 1000 ms, the first picture at most 300 ms`);
   if (failures.length) console.log(logs.slice(-40).join("\n"));
 } catch (e) {
   failures.push(String(e));

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the house: room backgrounds, button icons, need icons and small props.
 
-Backgrounds are 1920x1080 (16:9); the centre column x 656..1264 (9:16 of the
-height) holds everything that matters, so a portrait screen loses only walls.
-The floor line (where the cat stands) is at y = 700 in every room.
+Backgrounds are laid out on 1920x1080 (16:9); the centre column x 656..1264 (9:16
+of the height) holds everything that matters, so a portrait screen loses only walls.
+The floor line (where the cat stands) is at y = 700 in every room. Walls and floors
+run on PAD_X beyond each side and PAD_Y above and below (the drawings are
+2640x1600, viewBox from -PAD_X, -PAD_Y), so that screens from 22:9 (landscape) to
+9:22 (a tall phone, which keeps the 9:16 width) never see past a room's edge.
 """
 import os
 import sys
@@ -13,7 +16,23 @@ sys.path.insert(0, os.path.dirname(HERE))
 from svg_helpers import OUT, svg, saver, st, star  # noqa: E402
 
 W, HGT, FLOOR = 1920, 1080, 700
+PAD_X, PAD_Y = 360, 260
+X0, X1, Y0, Y1 = -PAD_X, W + PAD_X, -PAD_Y, HGT + PAD_Y
 save = saver(HERE)
+
+
+def span(start, stop, step, lo=X0, hi=None):
+    """range(start, stop, step) run on in steps of `step` down to `lo` and, when `stop`
+    is an edge of the 16:9 area, up to the padded edge `hi` (the pattern keeps its phase)."""
+    k = -(-(start - lo) // step)
+    end = hi if hi is not None else stop
+    return range(start - k * step, end, step)
+
+
+def padded_svg(body, defs):
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{X1 - X0}" height="{Y1 - Y0}" '
+            f'viewBox="{X0} {Y0} {X1 - X0} {Y1 - Y0}">{d}{body}</svg>\n')
 
 
 # Letters and digits as strokes, so that no drawing depends on the fonts installed.
@@ -49,20 +68,20 @@ def room(wall, wall2, floor, floor2, pattern, items, skirting="#ffffff"):
             f'<stop offset="1" stop-color="{floor2}"/></linearGradient>'
             f'<radialGradient id="vig" cx="0.5" cy="0.55" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/>'
             f'<stop offset="1" stop-color="#000" stop-opacity="0.22"/></radialGradient>')
-    body = (f'<rect width="{W}" height="{FLOOR}" fill="url(#wall)"/>{pattern}'
-            f'<rect y="{FLOOR}" width="{W}" height="{HGT - FLOOR}" fill="url(#floor)"/>'
-            f'<rect y="{FLOOR - 22}" width="{W}" height="26" fill="{skirting}"/>'
-            f'<path d="M0,{FLOOR + 4} H{W}" {st(OUT, 4)} opacity="0.35"/>'
-            f'{items}<rect width="{W}" height="{HGT}" fill="url(#vig)"/>')
-    return svg(W, HGT, body, defs)
+    body = (f'<rect x="{X0}" y="{Y0}" width="{X1 - X0}" height="{FLOOR - Y0}" fill="url(#wall)"/>{pattern}'
+            f'<rect x="{X0}" y="{FLOOR}" width="{X1 - X0}" height="{Y1 - FLOOR}" fill="url(#floor)"/>'
+            f'<rect x="{X0}" y="{FLOOR - 22}" width="{X1 - X0}" height="26" fill="{skirting}"/>'
+            f'<path d="M{X0},{FLOOR + 4} H{X1}" {st(OUT, 4)} opacity="0.35"/>'
+            f'{items}<rect x="{X0}" y="{Y0}" width="{X1 - X0}" height="{Y1 - Y0}" fill="url(#vig)"/>')
+    return padded_svg(body, defs)
 
 
 def planks(color, y0=FLOOR + 4, step=70):
     out = ""
-    for y in range(y0 + step, HGT, step):
-        out += f'<path d="M0,{y} H{W}" stroke="{color}" stroke-width="3" opacity="0.5"/>'
+    for y in range(y0 + step, Y1, step):
+        out += f'<path d="M{X0},{y} H{X1}" stroke="{color}" stroke-width="3" opacity="0.5"/>'
         off = (y // step) % 2 * 120
-        for x in range(off, W, 240):
+        for x in span(off, W, 240, hi=X1):
             out += f'<path d="M{x},{y - step} V{y}" stroke="{color}" stroke-width="3" opacity="0.4"/>'
     return out
 
@@ -118,7 +137,7 @@ def shadow(x, y, rx, ry=None):
 
 def play_room():
     dots = "".join(f'<circle cx="{x + (y // 90 % 2) * 45}" cy="{y}" r="7" fill="#fff" opacity="0.35"/>'
-                   for y in range(40, FLOOR - 40, 90) for x in range(20, W, 90))
+                   for y in span(40, FLOOR - 40, 90, Y0) for x in span(20, W, 90, hi=X1))
     sun = '<circle cx="1010" cy="270" r="46" fill="#ffe26b"/>'
     clouds = cloud_shape(800, 225, 0.9) + cloud_shape(1060, 300, 0.7)
     rug = (shadow(960, 880, 470, 95) + '<ellipse cx="960" cy="868" rx="450" ry="100" fill="#e76f6f" stroke="#4a2a1a" stroke-width="5"/>'
@@ -143,7 +162,8 @@ def play_room():
               # The shelves keep clear of the button columns a wide screen puts beside the cat.
               moved(f'<g transform="translate(-230,-100)">{shelf}</g>', 0),
               moved(f'<g transform="translate(200,0)">{shelf2}</g>', 0), moved(tree, 450), moved(rug, 0), moved(blocks, 0),
-              moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -60),
+              # On a portrait screen the ball lies on the rug, clear of the right column.
+              moved(shadow(1210, 800, 60) + ball(1210, 760, 46, "#ef476f", "#ffd23f"), -170, 110),
               moved('<path d="M1500,700 q40,-60 80,0 Z" fill="#7ec8a9" stroke="#4a2a1a" stroke-width="5"/>', -300),
               moved('<rect x="1620" y="430" width="150" height="190" rx="10" fill="#fff" stroke="#4a2a1a" stroke-width="5"/>'
                     '<path d="M1650,580 l30,-60 30,40 20,-25 25,45 Z" fill="#7ec8a9"/><circle cx="1730" cy="480" r="16" fill="#ffd23f"/>', -420)]
@@ -151,7 +171,7 @@ def play_room():
 
 
 def bedroom():
-    stripes = "".join(f'<rect x="{x}" y="0" width="40" height="{FLOOR}" fill="#fff" opacity="0.06"/>' for x in range(0, W, 80))
+    stripes = "".join(f'<rect x="{x}" y="{Y0}" width="40" height="{FLOOR - Y0}" fill="#fff" opacity="0.06"/>' for x in span(0, W, 80, hi=X1))
     stars = "".join(f'<path d="{star(x, y, 9, 4)}" fill="#fff6b0"/>' for x, y in [(800, 245), (880, 310), (1120, 240), (1060, 360), (960, 265), (820, 365)])
     moon = '<path d="M1090,228 A50,50 0 1 0 1130,310 A40,40 0 1 1 1090,228 Z" fill="#fff6b0"/>'
     lamp = ('<rect x="1400" y="560" width="160" height="160" rx="12" fill="#c98b5a" stroke="#4a2a1a" stroke-width="5"/>'
@@ -169,7 +189,7 @@ def bedroom():
 
 def dressup():
     pattern = "".join(f'<path d="{heart(x + (y // 100 % 2) * 50, y, 22)}" fill="#fff" opacity="0.25"/>'
-                      for y in range(30, FLOOR - 60, 100) for x in range(20, W, 100))
+                      for y in span(30, FLOOR - 60, 100, Y0) for x in span(20, W, 100, hi=X1))
     wardrobe = ('<rect x="300" y="170" width="420" height="540" rx="16" fill="#c98b5a" stroke="#4a2a1a" stroke-width="6"/>'
                 '<rect x="325" y="195" width="180" height="490" rx="10" fill="#e2a56b" stroke="#4a2a1a" stroke-width="4"/>'
                 '<rect x="515" y="195" width="180" height="490" rx="10" fill="#e2a56b" stroke="#4a2a1a" stroke-width="4"/>'
@@ -193,9 +213,9 @@ def dressup():
 
 
 def kitchen():
-    wall_tiles = tiles("#cdeede", 0, 320, W, FLOOR - 22, 60, "#eafff5")
+    wall_tiles = tiles("#cdeede", X0, 320, X1, FLOOR - 22, 60, "#eafff5")
     floor = "".join(f'<rect x="{x}" y="{y}" width="80" height="80" fill="{"#f7f4ee" if (x // 80 + y // 80) % 2 else "#c9b8a6"}"/>'
-                    for y in range(FLOOR, HGT, 80) for x in range(0, W, 80))
+                    for y in range(FLOOR, Y1, 80) for x in span(0, W, 80, hi=X1))
     counter = ('<rect x="180" y="470" width="560" height="240" fill="#f7f3ea" stroke="#4a2a1a" stroke-width="6"/>'
                '<rect x="160" y="450" width="600" height="30" rx="8" fill="#c98b5a" stroke="#4a2a1a" stroke-width="6"/>'
                '<rect x="210" y="510" width="230" height="170" rx="8" fill="#e9e3d6" stroke="#4a2a1a" stroke-width="4"/>'
@@ -229,8 +249,8 @@ def kitchen():
 
 
 def bathroom():
-    wall_tiles = tiles("#bfe6ff", 0, 0, W, FLOOR - 22, 70, "#e8f7ff")
-    floor = tiles("#9fd6f2", 0, FLOOR, W, HGT, 90, "#d8f1ff")
+    wall_tiles = tiles("#bfe6ff", X0 - 60, Y0 - 20, X1, FLOOR - 22, 70, "#e8f7ff")
+    floor = tiles("#9fd6f2", X0 - 90, FLOOR, X1, Y1, 90, "#d8f1ff")
     tub = (shadow(960, 830, 520, 40) +
            '<path d="M400,520 H1520 V600 C1520,760 1400,800 1260,800 H660 C520,800 400,760 400,600 Z" fill="#ffffff" stroke="#4a2a1a" stroke-width="7"/>'
            '<rect x="380" y="500" width="1160" height="40" rx="20" fill="#f2f8ff" stroke="#4a2a1a" stroke-width="7"/>'
@@ -257,13 +277,13 @@ def bathroom():
 def music_room():
     defs_light = ('<linearGradient id="beam" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff6b0" stop-opacity="0.55"/>'
                   '<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></linearGradient>')
-    curtains = ('<path d="M0,0 H520 C480,200 440,500 380,700 H0 Z" fill="#c8283e" stroke="#4a2a1a" stroke-width="6"/>'
-                '<path d="M1920,0 H1400 C1440,200 1480,500 1540,700 H1920 Z" fill="#c8283e" stroke="#4a2a1a" stroke-width="6"/>'
+    curtains = (f'<path d="M{X0},{Y0} H520 V0 C480,200 440,500 380,700 H{X0} Z" fill="#c8283e" stroke="#4a2a1a" stroke-width="6"/>'
+                f'<path d="M{X1},{Y0} H1400 V0 C1440,200 1480,500 1540,700 H{X1} Z" fill="#c8283e" stroke="#4a2a1a" stroke-width="6"/>'
                 + "".join(f'<path d="M{x},0 C{x - 30},250 {x - 60},500 {x - 100},700" fill="none" stroke="#8f1b2c" stroke-width="8"/>' for x in (120, 260, 400))
                 + "".join(f'<path d="M{x},0 C{x + 30},250 {x + 60},500 {x + 100},700" fill="none" stroke="#8f1b2c" stroke-width="8"/>' for x in (1800, 1660, 1520))
-                + '<path d="M0,0 H1920 V90 Q1680,150 1440,90 Q1200,150 960,90 Q720,150 480,90 Q240,150 0,90 Z" fill="#e0384f" stroke="#4a2a1a" stroke-width="6"/>')
+                + f'<path d="M{X0},{Y0} H{X1} V90 Q2160,150 1920,90 Q1680,150 1440,90 Q1200,150 960,90 Q720,150 480,90 Q240,150 0,90 Q-240,150 {X0},90 Z" fill="#e0384f" stroke="#4a2a1a" stroke-width="6"/>')
     beams = ('<path d="M760,90 L560,700 H900 Z" fill="url(#beam)"/><path d="M1160,90 L1020,700 H1360 Z" fill="url(#beam)"/>')
-    stage = ('<rect x="0" y="680" width="1920" height="60" fill="#a86c3f" stroke="#4a2a1a" stroke-width="6"/>'
+    stage = (f'<rect x="{X0}" y="680" width="{X1 - X0}" height="60" fill="#a86c3f" stroke="#4a2a1a" stroke-width="6"/>'
              '<ellipse cx="960" cy="760" rx="380" ry="70" fill="#fff6b0" opacity="0.35"/>')
     notes = "".join(f'<g transform="translate({x},{y}) rotate({r})"><ellipse cx="0" cy="40" rx="20" ry="15" fill="{c}"/>'
                     f'<path d="M18,40 V-10 q16,10 22,26" fill="none" stroke="{c}" stroke-width="7" stroke-linecap="round"/></g>'
@@ -273,7 +293,7 @@ def music_room():
                 '<circle cx="620" cy="560" r="30" fill="#555"/><circle cx="620" cy="640" r="20" fill="#555"/>'
                 '<rect x="1240" y="500" width="120" height="180" rx="10" fill="#333" stroke="#111" stroke-width="5"/>'
                 '<circle cx="1300" cy="560" r="30" fill="#555"/><circle cx="1300" cy="640" r="20" fill="#555"/>')
-    pattern = "".join(f'<path d="{star(x, y, 10, 4)}" fill="#fff" opacity="0.3"/>' for x in range(60, W, 160) for y in range(150, 650, 150))
+    pattern = "".join(f'<path d="{star(x, y, 10, 4)}" fill="#fff" opacity="0.3"/>' for x in span(60, W, 160, hi=X1) for y in span(150, 650, 150, Y0))
     body = room("#3a2463", "#2a1848", "#8d5a3a", "#6e4429", pattern, planks("#5a3a26", FLOOR + 40) + stage + speakers + beams + notes + curtains)
     body = body.replace("<defs>", "<defs>" + defs_light, 1)
     save("bg_room6.svg", body)
@@ -281,7 +301,7 @@ def music_room():
 
 def piano_room():
     panels = "".join(f'<rect x="{x}" y="420" width="150" height="230" rx="8" fill="none" stroke="#8a5a3a" stroke-width="5" opacity="0.6"/>'
-                     for x in range(40, W, 190))
+                     for x in span(40, W, 190, hi=X1))
     piano = (shadow(960, 760, 480, 40) +
              '<path d="M500,360 H1420 V700 H500 Z" fill="#222" stroke="#000" stroke-width="6"/>'
              '<path d="M520,380 H1400 V520 H520 Z" fill="#333"/>'
@@ -291,9 +311,9 @@ def piano_room():
              + '<rect x="800" y="400" width="320" height="110" rx="6" fill="#f7f3ea" stroke="#4a2a1a" stroke-width="4"/>'
              + "".join(f'<path d="M820,{420 + k * 20} H1100" stroke="#999" stroke-width="2"/>' for k in range(5))
              + '<ellipse cx="880" cy="460" rx="9" ry="7" fill="#333"/><ellipse cx="960" cy="440" rx="9" ry="7" fill="#333"/><ellipse cx="1040" cy="470" rx="9" ry="7" fill="#333"/>')
-    lamp = ('<path d="M300,0 V170" stroke="#4a2a1a" stroke-width="6"/>'
+    lamp = (f'<path d="M300,{Y0} V170" stroke="#4a2a1a" stroke-width="6"/>'
             '<path d="M240,230 L270,170 H330 L360,230 Z" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>'
-            '<path d="M1620,0 V170" stroke="#4a2a1a" stroke-width="6"/>'
+            f'<path d="M1620,{Y0} V170" stroke="#4a2a1a" stroke-width="6"/>'
             '<path d="M1560,230 L1590,170 H1650 L1680,230 Z" fill="#ffd23f" stroke="#4a2a1a" stroke-width="5"/>')
     plant = ('<rect x="1560" y="600" width="100" height="110" rx="10" fill="#e76f6f" stroke="#4a2a1a" stroke-width="5"/>'
              '<path d="M1610,600 C1560,520 1540,470 1570,430 M1610,600 C1640,520 1680,480 1660,430 M1610,600 V440" fill="none" stroke="#3f8a34" stroke-width="14" stroke-linecap="round"/>')

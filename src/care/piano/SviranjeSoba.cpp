@@ -19,7 +19,8 @@ constexpr int kBezNote = -1, kBezPrsta = -2, kPodignut = -3, kDole = 11;
 
 Vec3 SviranjeSoba::Razmera(int sirina, int visina) {
     if (sirina <= 0 || visina <= 0) return {1, 1, 1};
-    float s = (static_cast<float>(sirina) / static_cast<float>(visina)) / 0.5625f;
+    // A screen narrower than 9:16 keeps the 9:16 width (its view grows taller instead).
+    float s = std::max(static_cast<float>(sirina) / static_cast<float>(visina), 0.5625f) / 0.5625f;
     return {s, std::min(s, kVisinaNajvise), 1};
 }
 
@@ -27,7 +28,11 @@ void SviranjeSoba::Prilagodi() {
     GameObject* h = HolderPiano.get();
     sirina_ = engine().screen().width;
     visina_ = engine().screen().height;
-    h->localScale = Razmera(sirina_, visina_);
+    safe_ = engine().screen().safe;
+    // Across the screen within its safe insets (the keyboard's feet follow the safe
+    // bottom edge: FollowScreenEdge on the holder).
+    const int unutra = std::max(1, sirina_ - static_cast<int>(safe_.left + safe_.right));
+    h->localScale = Razmera(unutra, visina_);
     // The keyboard stretches across a wide screen; its close button stays round.
     if (GameObject* z = h->FindChild("CloseSviranjeDuggme"))
         z->localScale = {h->localScale.y / h->localScale.x, 1, 1};
@@ -99,7 +104,9 @@ std::string SviranjeSoba::Pogodak(Vec2 tacka) const { return HitAt(HudCamera.get
 
 void SviranjeSoba::Update() {
     if (auto* a = KucheAnim.get()) a->SetInteger("MackaAnimacija", anim);
-    if (HolderPiano.get() && (engine().screen().width != sirina_ || engine().screen().height != visina_)) Prilagodi();
+    if (HolderPiano.get() && (engine().screen().width != sirina_ || engine().screen().height != visina_ ||
+                              engine().screen().safe != safe_))
+        Prilagodi();
 
     const auto& dodiri = input().touches();
     for (size_t i = 0; i < dodiri.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/gradient.h"
 #include "platform/particles.h"
 #include "platform/script.h"
@@ -55,8 +56,9 @@ public:
     void PustiNotu(int nota);
     // The key number of an object name: "Nota" followed by a number of a key, else 0.
     int BrojNote(const std::string& ime) const;
-    // The keyboard's scale for a screen: (width / height) / 0.5625 across; the height
-    // grows as much but no taller than kVisinaNajvise.
+    // The keyboard's scale for a screen: (width / height) / 0.5625 across, 1 on a screen
+    // narrower than 9:16 (whose view keeps the 9:16 width); the height grows as much
+    // but no taller than kVisinaNajvise.
     static Vec3 Razmera(int sirina, int visina);
 
 private:
@@ -68,6 +70,7 @@ private:
     Sequence Puls();
     Sequence Poza();
     int sirina_ = 0, visina_ = 0;
+    SafeInsets safe_;
 };
 
 }  // namespace purrlo

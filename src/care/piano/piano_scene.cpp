@@ -4,6 +4,7 @@
 #include <string>
 
 #include "care/piano/SviranjeSoba.h"
+#include "game/layout.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
 #include "home/cat_rig.h"
@@ -71,7 +72,7 @@ GameObject* BuildKlavirSoba(Engine& e) {
     GameObject& koren = kit::Root(w, {"KlavirSoba"});
 
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room7", .size = {19.2f, 10.8f}, .fallback = {0.92f, 0.85f, 0.72f, 1}, .order = -100});
+    kit::AddSprite(poz, {.art = "art/home/bg_room7", .size = kit::kRoomBackgroundSize, .fallback = {0.92f, 0.85f, 0.72f, 1}, .order = -100});
     // The cat at the piano, behind the keyboard (world (0, 0, 2)), in its own pose.
     GameObject& sediste = kit::Child(poz, {"MackaZaKlavirom", {0, -1.25f, -2}});
     CatRig macka = BuildCat(e, sediste);
@@ -79,6 +80,7 @@ GameObject* BuildKlavirSoba(Engine& e) {
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "DugmeBackSviranje", .position = {0, 4.3f, 0}});
     GameObject& holder = kit::Child(kon, {"HolderPiano", {0, -6.4f, 0}});
+    holder.Add<FollowScreenEdge>().top = false;  // the keyboard stands on the screen's safe bottom edge
     GameObject& kuciste = kit::Child(holder, {"Kuciste", {0, kVisinaBele + 0.35f, 0.1f}});
     kit::AddSprite(kuciste, {.art = "art/piano/case", .size = {7.6f, 3.6f}, .fallback = {0.6f, 0.25f, 0.2f, 1}, .order = 80});
     kuciste.localPosition.y = 1.8f;

@@ -8,6 +8,7 @@
 
 #include "home/minigames_hub/miniGamesEkran.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/script.h"
 
 namespace purrlo {
@@ -35,6 +36,8 @@ public:
 
 private:
     int sirina_ = 0, visina_ = 0;
+    SafeInsets safe_;
+    float pola_ = 0;
 };
 
 }  // namespace purrlo

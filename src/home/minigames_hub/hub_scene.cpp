@@ -5,6 +5,7 @@
 
 #include "home/minigames_hub/RasporedHuba.h"
 #include "home/minigames_hub/miniGamesEkran.h"
+#include "game/layout.h"
 #include "game/numbers.h"
 #include "game/scene_kit.h"
 #include "platform/engine.h"
@@ -59,6 +60,9 @@ GameObject* BuildHub(Engine& e) {
     if (GameObject* cam = w.FindIncludingInactive("HudCamera")) hub.HudCamera = cam->Get<Camera>();
     hub.ctrlZvuka = w.FindIncludingInactive("ZvuciSve");
 
+    // Beside the sheet (a landscape or square screen) the pet home is dimmed, and the
+    // dim takes the touches meant for its buttons.
+    layout::AddBlocker(root, {.name = "HubZatamnjenje", .position = {0, 0, 0.6f}, .order = kRed - 1});
     // The sheet: it also keeps touches from reaching the pet home behind it.
     GameObject& pozadina = kit::Child(root, {"HubPozadina", {0, 0, 0.5f}});
     kit::AddSprite(pozadina, {.art = "art/hub/background", .size = {7.8f, 13.4f}, .order = kRed + 0});

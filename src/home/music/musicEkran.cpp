@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/layout.h"
 #include "game/shared_flags.h"
 #include "platform/engine.h"
 
@@ -22,8 +23,9 @@ void musicEkran::LateUpdate() {
     Camera* cam = HudCamera.get();
     const auto& ekran = engine().screen();
     if (!l || !cam || ekran.height <= 0) return;
-    float polaSirine = cam->orthographicSize * static_cast<float>(ekran.width) / static_cast<float>(ekran.height);
-    l->localPosition.x = std::max(0.f, polaSirine - polaSirineListe - 0.1f);
+    // Against the right edge, inside the screen's safe insets.
+    const float desno = layout::SafeWorldRect(*cam).x1 - cam->gameObject().position().x;
+    l->localPosition.x = std::max(0.f, desno - polaSirineListe - 0.1f);
 }
 
 }  // namespace purrlo

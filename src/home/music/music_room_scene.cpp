@@ -73,7 +73,7 @@ GameObject* BuildMuzickaSoba(Engine& e) {
 
     GameObject& koren = kit::Root(w, {"MuzickaSobaDeo"});
     GameObject& poz = kit::Child(koren, {"Pozadina", {0, 1.25f, 4}, kLayerDefault});
-    kit::AddSprite(poz, {.art = "art/home/bg_room6", .size = {19.2f, 10.8f}, .fallback = {0.5f, 0.35f, 0.65f, 1}, .order = -100});
+    kit::AddSprite(poz, {.art = "art/home/bg_room6", .size = kit::kRoomBackgroundSize, .fallback = {0.5f, 0.35f, 0.65f, 1}, .order = -100});
 
     GameObject& kon = kit::Child(koren, {"Kontrole", {}, kLayerUI});
     kit::Button(kon, {.name = "DugmeBackCarols", .position = {0, 4.3f, 0}});

@@ -1,12 +1,15 @@
 // Scene 4, Cat vs. Dog: the garden track with two tinted backgrounds, the two runner
 // carriers with a big dog and a small kitty on each, the volumes that end a duel, the
 // burst, the instruction pages, the HUD and the common pause and end screens.
+#include "game/numbers.h"
 #include "l10n/XMLWatchOut.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/catvsdog/KontrolaWatchOut.h"
 #include "minigames/catvsdog/ObjasnjenjeWatch.h"
 #include "minigames/catvsdog/duel.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
+#include "minigames/common/OkvirKamere.h"
 #include "game/scene_kit.h"
 #include "game/scene_layers.h"
 #include "platform/bodies.h"
@@ -24,6 +27,7 @@ using mini::Zvuk;
 namespace {
 
 constexpr float kTlo = -1.9f;  // top of the track
+constexpr float kGoreUspravno = 2.0f;
 constexpr Color kTamno{0.29f, 0.17f, 0.10f, 1};
 
 std::vector<Color> Boje() {
@@ -65,12 +69,14 @@ GameObject& Trkac(GameObject& nosac, bool veliki, bool levi) {
 void Pozadine(World& w, KontrolaWatchOut& k) {
     for (int i = 0; i < 2; ++i) {
         GameObject& p = kit::Root(w, {i == 0 ? "PrvaPozadina" : "DrugaPozadina", {0, 0, 20}});
-        kit::AddSprite(p, {.art = i == 0 ? "art/catvsdog/bg_day" : "art/catvsdog/bg_evening", .size = {24, 12.8f},
+        // Drawn 32 wide, for a 22:9 screen; the sky reaches 6.4 above and below the
+        // garden and the track goes as deep again, for a slim phone.
+        kit::AddSprite(p, {.art = i == 0 ? "art/catvsdog/bg_day" : "art/catvsdog/bg_evening", .size = {32, 25.6f},
                            .order = -30});
         GameObject& brda = kit::Child(p, {"Brda", {0, kTlo + 1.3f, -1}});
-        kit::AddSprite(brda, {.art = "art/catvsdog/hills", .size = {24, 3}, .order = -25});
-        GameObject& staza = kit::Child(p, {"Staza", {0, kTlo - 2.3f, -2}});
-        kit::AddSprite(staza, {.art = "art/catvsdog/ground", .size = {24, 4.6f}, .order = -20});
+        kit::AddSprite(brda, {.art = "art/catvsdog/hills", .size = {32, 3}, .order = -25});
+        GameObject& staza = kit::Child(p, {"Staza", {0, kTlo - 4.6f, -2}});
+        kit::AddSprite(staza, {.art = "art/catvsdog/ground", .size = {32, 9.2f}, .order = -20});
         (i == 0 ? k.Sivo : k.Sivo2) = brda.Get<SpriteRenderer>();
         (i == 0 ? k.Belo : k.Belo2) = staza.Get<SpriteRenderer>();
         (i == 0 ? k.PrvaPozadina : k.DrugaPozadina) = &p;
@@ -104,7 +110,9 @@ void BuildCatVsDog(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, ObjasnjenjeWatch::kGravitacija, 0});
 
-    Camera& cam = mini::GlavnaKamera(w, {.background = {0.56f, 0.83f, 1, 1}});
+    // Upright, the camera looks up: the track sits low, under the garden and the sky.
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.56f, 0.83f, 1, 1}, .okvir = {7.2f, 12.8f}});
+    cam.gameObject().Get<mini::OkvirKamere>()->uspravnoGore = kGoreUspravno;
 
     GameObject& kontrolaObj = w.Create("Kontrola");
     auto& k = kontrolaObj.Add<KontrolaWatchOut>();
@@ -162,10 +170,12 @@ void BuildCatVsDog(Engine& e) {
     GameObject& obj = w.Create("ObjasnjenjeWatch");
     auto& ow = obj.Add<ObjasnjenjeWatch>();
     // Instructions keep inside the page card's dashed border (5.4 wide on a 6.2 card).
-    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true};
+    // The two halves of the first sentence read at one size.
+    const kit::TextDef uputstvo{.size = 0.45f, .color = kTamno, .order = 45, .maxWidth = 5.0f, .bold = true,
+                                .row = kit::NewRow()};
     GameObject& sredina = Strana(obj, "Sredina", 0);
     Tekst(sredina, "Naslov", {.text = "Cat vs. Dog", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
-                              .maxWidth = 5, .bold = true}, {0, 3.65f, 0});
+                              .maxWidth = 5, .bold = true, .entry = tekst::PrvaIgra + 3}, {0, 3.65f, 0});
     kit::TextDef t1 = uputstvo;
     t1.text = "Tap on the small one's side";
     TextRenderer& tekst1 = Tekst(sredina, "Uputstvo1", t1, {0, 2.7f, 0});
@@ -175,10 +185,12 @@ void BuildCatVsDog(Engine& e) {
     GameObject& desnoStrana = Strana(obj, "DesnoStrana", 1);
     GameObject& levoStrana = Strana(obj, "LevoStrana", -1);
     kit::TextDef t3 = uputstvo;
+    t3.row = 0;
     t3.text = "They get faster and faster!";
     TextRenderer& tekst3 = Tekst(levoStrana, "Uputstvo3", t3, {0, 3.8f, 0});
     GameObject& tap = kit::Child(obj, {"Tap"});
     kit::TextDef t4 = uputstvo;
+    t4.row = 0;
     t4.text = "Tap to start";
     t4.size = 0.6f;
     TextRenderer& tekst4 = Tekst(tap, "Start", t4, {0, 3.2f, 0});
@@ -200,6 +212,7 @@ void BuildCatVsDog(Engine& e) {
     PostaviSloj(obj, kLayerUI);
     kontrolaObj.SetActive(false);
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikWatchOut");
     auto& xml = jezik.Add<XMLWatchOut>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov,

@@ -1,12 +1,14 @@
 #include "minigames/common/ekrani.h"
 
 #include "minigames/common/KrajIgrice.h"
+#include "minigames/common/OkvirKamere.h"
+#include "game/layout.h"
 #include "minigames/common/PauseScript.h"
 #include "minigames/common/PustiKlip.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "game/scene_kit.h"
-#include "home/helpers/LevoNew.h"
-#include "home/helpers/ZalepiGore.h"
+#include "game/helpers/LevoNew.h"
+#include "game/helpers/ZalepiGore.h"
 #include "l10n/jezici.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
@@ -67,6 +69,19 @@ GameObject& Dugme(GameObject& parent, const std::string& ime, const std::string&
     return o;
 }
 
+// The size is set at once too, for what a scene builder places from the view.
+static void Uokviri(Camera& c, Vec2 okvir) {
+    c.gameObject().Add<OkvirKamere>().okvir = okvir;
+    c.orthographicSize = OkvirKamere::PolaVisine(okvir, c.aspect());
+}
+
+GameObject& Pokrij(GameObject& pozadina, Camera& kamera, Vec2 velicina) {
+    auto& p = pozadina.Add<CoverScreen>();
+    p.kamera = &kamera;
+    p.size = velicina;
+    return pozadina;
+}
+
 Camera& GlavnaKamera(World& world, const KameraDef& d) {
     GameObject& o = world.Create("Main Camera");
     o.tag = "MainCamera";
@@ -75,6 +90,7 @@ Camera& GlavnaKamera(World& world, const KameraDef& d) {
     c.orthographicSize = d.size;
     c.background = d.background;
     if (d.hud) c.cullingMask = ~LayerBit(kLayerUI);
+    if (d.okvir.x > 0) Uokviri(c, d.okvir);
     return c;
 }
 
@@ -87,6 +103,7 @@ Camera& NapraviHudKameru(World& world, float size) {
     c.depth = 1;
     c.clearBackground = false;
     c.cullingMask = LayerBit(kLayerUI);
+    Uokviri(c, {7.2f, 2 * size});
     return c;
 }
 
@@ -177,6 +194,7 @@ MiniEkrani NapraviMiniEkrane(Engine& engine, const MiniEkraniOpis& opis) {
     out.scoreNatpis = &PanelTekst(kraj, "ScoreNatpis", "Score", {-1.3f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.9f);
     out.score = &PanelTekst(kraj, "ScoreText", "0", {-1.3f * x, 0.9f, 0}, 1.1f, kTamno, 62, kKolona);
     out.bestNatpis = &PanelTekst(kraj, "HighScoreNatpis", "Best", {1.0f * x, 1.8f, 0}, 0.5f, kTamno, 62, 1.5f);
+    out.scoreNatpis->sizeGroup = out.bestNatpis->sizeGroup = kit::NewRow();
     out.best = &PanelTekst(kraj, "HighScoreText", "0", {1.3f * x, 0.9f, 0}, 1.1f, {0.85f, 0.52f, 0.05f, 1}, 62, kKolona);
     Slika(kraj, "Pehar", "art/flappy/icon_trophy", {2.05f * x, 1.82f, 0}, {0.42f, 0.42f}, 62);
     Dugme(kraj, "Restart", "art/flappy/icon_restart", {-1.6f, -1.05f, 0}, 1.45f, 63);

@@ -72,9 +72,11 @@ struct KameraDef {
     float size = 6.4f;                    // half the view height
     Color background{0.2f, 0.3f, 0.4f, 1};
     bool hud = true;                      // leaves the UI layer to the HUD camera
+    Vec2 okvir{0, 0};                     // design box kept in view (OkvirKamere); 0: a fixed size
 };
 Camera& GlavnaKamera(World& world, const KameraDef& d = {});
-// The HUD camera "HudKamera": draws and picks the UI layer over the main camera.
+// The HUD camera "HudKamera": draws and picks the UI layer over the main camera, its
+// view at least 7.2 wide and 2 x size tall whatever the screen's shape.
 Camera& NapraviHudKameru(World& world, float size = 6.4f);
 // The head-up display "HUD" with its "PauzaDugme" (the game adds the rest, then sets the layer).
 GameObject& NapraviHud(World& world, Camera& hudCamera);
@@ -86,6 +88,9 @@ AudioSource& Zvuk(GameObject& parent, const std::string& ime, const std::string&
 Animation& Klipovi(GameObject& o, const std::string& folder, std::initializer_list<std::string> imena);
 // The clip `folder` + `klip` on `o`, played from the start each time `o` is shown.
 void KlipPriPrikazu(GameObject& o, const std::string& folder, const std::string& klip);
+// Scales a background drawn `velicina` large, centred on `kamera`, so that it covers
+// the whole view (layout's CoverScreen).
+GameObject& Pokrij(GameObject& pozadina, Camera& kamera, Vec2 velicina);
 // A child `ime` of `parent` at `pos` with a text.
 TextRenderer& Tekst(GameObject& parent, const std::string& ime, const kit::TextDef& d, Vec3 pos);
 // The score at the top middle of the HUD camera's view ("GoreSredina"): the white count

@@ -1,8 +1,11 @@
 // Scene 2, Flappy Kitty: the flying cat, ten poles with a candy in each gap, two
 // scrolling background layers that follow the camera, water, the HUD and the common
 // pause and end screens.
-#include "home/helpers/KriviSe.h"
+#include "game/helpers/DesnoNew.h"
+#include "game/helpers/KriviSe.h"
+#include "game/numbers.h"
 #include "l10n/XMLMini.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/flappy/CollTrigger.h"
 #include "minigames/flappy/Kontrola.h"
@@ -22,6 +25,9 @@ constexpr float kVisinaStuba = 10;     // each half of a pole
 constexpr float kKameraY = 1.2f;
 constexpr float kKameraVelicina = 5.6f;
 constexpr float kSirinaPloce = 8;      // width of one background tile
+// Tiles from this many widths left of the camera to as many right of it (plus the one
+// the scroll brings in): enough for a 22:9 screen, whose view is 24.9 wide here.
+constexpr int kPlocaLevo = 2, kPlocaDesno = 3;
 
 // Plays the looping clip "anim/flappy/<klip>" on `o` from the start whenever it is shown.
 void Petlja(GameObject& o, const std::string& klip) { mini::KlipPriPrikazu(o, "anim/flappy/", klip); }
@@ -31,8 +37,9 @@ Animator& Sloj(GameObject& camera, const std::string& ime, const std::string& ar
                const std::string& controller, int order) {
     GameObject& root = camera.AddChild(ime);
     root.localPosition = pos;
-    for (int i = 0; i < 2; ++i) {
-        GameObject& t = kit::Child(root, {ime + "Ploca" + std::to_string(i), {i * kSirinaPloce, 0, 0}});
+    for (int i = -kPlocaLevo; i <= kPlocaDesno; ++i) {
+        const std::string broj = i < 0 ? "L" + std::to_string(-i) : std::to_string(i);
+        GameObject& t = kit::Child(root, {ime + "Ploca" + broj, {static_cast<float>(i) * kSirinaPloce, 0, 0}});
         kit::AddSprite(t, {.art = art, .size = size, .order = order});
     }
     auto& a = root.Add<Animator>();
@@ -72,6 +79,12 @@ void BuildFlappy(Engine& e) {
     prati.igrac = &ptica;
     k.Pozadina2 = &Sloj(kam, "PozadinaDaleko", "art/flappy/bg_far", {0, 1.0f, 20}, {kSirinaPloce + 0.02f, 9.6f},
                         "anim/flappy/pozadina_daleko.controller", -20);
+    // One sun, far away: it rides with the camera while the hills scroll past.
+    // Near the right edge of the view, whatever its width.
+    GameObject& desno = kit::Child(kam, {"NeboDesno", {0, 0, 19.5f}});
+    desno.Add<DesnoNew>().kamera = &cam;
+    GameObject& sunce = kit::Child(desno, {"Sunce", {-1.4f, 4.1f, 0}});
+    kit::AddSprite(sunce, {.art = "art/flappy/sun", .size = {1.9f, 1.9f}, .order = -19});
     k.Pozadina = &Sloj(kam, "PozadinaBlizu", "art/flappy/bg_near", {0, -3.9f, 19}, {kSirinaPloce + 0.02f, 3.6f},
                        "anim/flappy/pozadina_blizu.controller", -10);
     // The ground: deadly, under the near layer's grass, always in view.
@@ -81,7 +94,10 @@ void BuildFlappy(Engine& e) {
     zc.isTrigger = true;
     zemlja.Add<Impact>();
     GameObject& voda = kit::Child(kam, {"Voda", {0, -5.05f, 9}});
-    kit::AddSprite(voda, {.art = "art/flappy/water", .size = {kSirinaPloce, 1.3f}, .order = 30});
+    for (int i = -kPlocaLevo; i <= kPlocaLevo; ++i) {
+        GameObject& t = kit::Child(voda, {"VodaPloca" + std::to_string(i + kPlocaLevo), {static_cast<float>(i) * kSirinaPloce, 0, 0}});
+        kit::AddSprite(t, {.art = "art/flappy/water", .size = {kSirinaPloce, 1.3f}, .order = 30});
+    }
     Petlja(voda, "water_waves");
     voda.SetActive(false);
     k.voda = &voda;
@@ -131,7 +147,8 @@ void BuildFlappy(Engine& e) {
     kit::AddSprite(ruka, {.art = "art/flappy/tap_hint", .size = {1.6f, 1.6f}, .order = 45});
     Petlja(ruka, "tap_hint");
     auto& ut = mini::Natpis(obj, "Uputstvo", "Tap to play", {0, 2.2f, 0}, 0.7f, {0.18f, 0.25f, 0.45f, 1}, 45, 6);
-    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .bold = true},
+    mini::Tekst(obj, "Naslov", {.text = "Flappy Kitty", .size = 0.95f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
+                                .maxWidth = 6, .bold = true, .entry = tekst::PrvaIgra + 1},
                 {0, 3.3f, 0});
     PostaviSloj(obj, kLayerUI);
     k.Objashnjenje = &obj;
@@ -146,6 +163,9 @@ void BuildFlappy(Engine& e) {
     GameObject& jezik = w.Create("JezikFlappy");
     auto& xml = jezik.Add<XMLMini>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, &ut};
+
+    // The game's name as the hub's card shows it.
+    w.Create("JezikNaslova").Add<xmlUnosi>();
 
     GameObject& zvuci = w.Create("Zvuci");
     k.KlikZvuk = &mini::Zvuk(zvuci, "KlikZvuk", "sounds/flappy/tap");

@@ -1,11 +1,14 @@
 // Scene 3, Food Drop: the kitchen, the kitty that catches with its mouth, pools of
 // good and spoiled food, the instruction screen with its countdown, the HUD and the
 // common pause and end screens.
-#include "home/helpers/DesnoNew.h"
-#include "home/helpers/ZalepiGore.h"
+#include "game/helpers/DesnoNew.h"
+#include "game/helpers/ZalepiGore.h"
+#include "game/numbers.h"
 #include "l10n/XMLFood.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/VelicinaPanela.h"
 #include "minigames/common/ekrani.h"
+#include "minigames/common/OkvirKamere.h"
 #include "minigames/fooddrop/ImpactVocke.h"
 #include "minigames/fooddrop/KontrolaVocke.h"
 #include "minigames/fooddrop/UputstvoDrop.h"
@@ -75,7 +78,8 @@ Hud NapraviHud(World& w, Camera& hc) {
 GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
     GameObject& o = parent.AddChild("ObjasnjenjeSve");
     Slika(o, "Panel", "art/flappy/panel", {0, 0.3f, 0}, {5.8f, 5.6f}, 44);
-    Tekst(o, "Naslov", {.text = "Food Drop", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 5, .bold = true}, {0, 2.45f, 0});
+    Tekst(o, "Naslov", {.text = "Food Drop", .size = 0.8f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 5, .bold = true,
+                          .entry = tekst::PrvaIgra + 2}, {0, 2.45f, 0});
     for (int i = 0; i < 3; ++i) {
         const float x = -1.9f + 1.05f * static_cast<float>(i);
         Slika(o, "Dobra" + std::to_string(i), kDobra[i * 2 % 5], {x, 1.15f, 0}, {0.9f, 0.8f}, 45);
@@ -93,10 +97,13 @@ GameObject& Objasnjenje(GameObject& parent, TextRenderer*& start) {
 void BuildFoodDrop(Engine& e) {
     World& w = e.world();
 
-    Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}});
-    GameObject& pozadina = w.Create("Kuhinja");
-    pozadina.localPosition = {0, 0, 20};
+    // On a slim phone the extra height lies below: the food still comes in at the top.
+    Camera& cam = mini::GlavnaKamera(w, {.background = {1, 0.93f, 0.72f, 1}, .okvir = {7.2f, 12.8f}});
+    cam.gameObject().Get<mini::OkvirKamere>()->sidro = 1;
+    // On the camera, so that it stays centred on the view it covers.
+    GameObject& pozadina = kit::Child(cam.gameObject(), {"Kuhinja", {0, 0, 30}});
     kit::AddSprite(pozadina, {.art = "art/fooddrop/bg_kitchen", .size = {24, 12.8f}, .order = -20});
+    mini::Pokrij(pozadina, cam, {24, 12.8f});
 
     // The catcher.
     GameObject& macka = w.Create("Macka");
@@ -125,6 +132,7 @@ void BuildFoodDrop(Engine& e) {
     Bazen(losBazen, kPokvarena, 3, kPokvarenih, "Pokvarena");
 
     Camera& hc = NapraviHudKameru(w);
+    hc.gameObject().Get<mini::OkvirKamere>()->sidro = 1;  // the cards keep their place over the cat
     Hud hud = NapraviHud(w, hc);
 
     MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = hud.hud, .imeIgre = "Kraj FoodDrop"});
@@ -188,6 +196,7 @@ void BuildFoodDrop(Engine& e) {
     PostaviSloj(uputstvo, kLayerUI);
     kontrolaObj.SetActive(false);
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikFood");
     auto& xml = jezik.Add<XMLFood>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, ekrani.pauzaNaslov, start};

@@ -160,8 +160,7 @@ void Uputstvo::Start() {
 
 void Uputstvo::Update() {
     const Input& in = input();
-    const GameObject* macka = Find("kobeGlavni");
-    const Pudla* p = macka ? macka->Get<Pudla>() : nullptr;
+    const Pudla* p = pudla.get();
     // The landing that begins every climb is not yet the player's climb.
     const bool odskocila = p && p->odskoci > 1;
     if (Pudla::Mrtav || odskocila || in.GetMouseButtonDown() || std::fabs(in.acceleration().x) > kNagib)

@@ -8,6 +8,8 @@
 
 namespace purrlo::jumping {
 
+class Pudla;
+
 // On the camera: keeps the cat in view from above it, moving the parallax layer half as far.
 class Prati : public ScriptOf<Prati> {
 public:
@@ -106,6 +108,7 @@ class Uputstvo : public ScriptOf<Uputstvo> {
 public:
     float traje = 4.5f;
     static constexpr float kNagib = 0.2f;  // a tilt past this is the player steering
+    Ref<Pudla> pudla;  // the jumper, whose bounces it counts
     void Start() override;
     void Update() override;
 };

@@ -145,6 +145,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     const bool siroko = pola - polje > 4;
     TextRenderer* prvi = NapraviUputstvo(w, drugi, siroko ? Vec3{-(pola + polje) / 2, 0.4f, 0} : Vec3{0, gore - 3.5f, 0},
                                          siroko ? (pola - polje - 0.3f) / 6.4f : 1);
+    if (GameObject* u = w.Find("Uputstvo")) u->Get<Uputstvo>()->pudla = &p;
 
     MiniEkrani ekrani = NapraviMiniEkrane(e, {.hudCamera = &hc, .hud = &hud, .imeIgre = "Kraj Jumping Kitty"});
     // Jumping Kitty pauses through its jumper: its own pause screen script replaces the common one.

@@ -2,8 +2,8 @@
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
 #include "game/scene_kit.h"
-#include "home/helpers/LevoNew.h"
-#include "home/helpers/ZalepiGore.h"
+#include "game/helpers/LevoNew.h"
+#include "game/helpers/ZalepiGore.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/common/gradnja.h"
 #include "l10n/XMLMastermind.h"
@@ -36,18 +36,22 @@ GameObject& Ikona(GameObject& parent, const std::string& art, float size, int or
 
 // A round icon button with a caption under it.
 GameObject& DugmeSaNatpisom(GameObject& parent, const std::string& ime, const std::string& ikona, Vec3 pos,
-                            float size, int order, TextRenderer** natpis, const std::string& tekst) {
+                            float size, int order, TextRenderer** natpis, const std::string& tekst, int red = 0) {
     GameObject& d = kG.Dugme(parent, ime, "button_round", pos, {size, size}, order);
     Ikona(d, ikona, size * 0.55f, order + 1);
-    if (natpis) *natpis = &mini::Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno,
-                                  order, 1.9f);
+    if (natpis) {
+        *natpis = &mini::Natpis(parent, ime + "Natpis", tekst, {pos.x, pos.y - size * 0.78f, 0}, 0.38f, kTamno, order,
+                                1.9f);
+        (*natpis)->sizeGroup = red;
+    }
     return d;
 }
 
 GameObject& Pilula(GameObject& parent, const std::string& ime, Vec3 pos, Vec2 size, int order, TextRenderer*& tekst,
-                   const std::string& rec) {
+                   const std::string& rec, int red = 0) {
     GameObject& d = kG.Dugme(parent, ime, "pill", pos, size, order);
     tekst = &mini::Natpis(d, "Tekst", rec, {0, 0.03f, -0.01f}, size.y * 0.45f, kBelo, order + 2, size.x * 0.8f);
+    tekst->sizeGroup = red;
     return d;
 }
 
@@ -103,8 +107,9 @@ GameObject& NapraviTutorijal(World& w, Camera& cam, GameObject& meni, Tekstovi& 
         p.SetActive(s == 0);
     }
     // The texts and the two buttons keep inside the card's dashed border.
-    tu.DugmeBack = &Pilula(tut, "DugmeBack", {-1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[7], "Back");
-    tu.DugmeForw = &Pilula(tut, "DugmeForw", {1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[6], "Next");
+    const int red = kit::NewRow();
+    tu.DugmeBack = &Pilula(tut, "DugmeBack", {-1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[7], "Back", red);
+    tu.DugmeForw = &Pilula(tut, "DugmeForw", {1.45f, -3.75f, 0}, {2.5f, 0.9f}, 12, t.prvi[6], "Next", red);
     tut.SetActive(false);
     return tut;
 }
@@ -156,9 +161,10 @@ void NapraviPauzu(World& w, Camera& cam, GameObject& hud, Galavana& g, Tekstovi&
     // Tall enough that the lower buttons' captions keep inside the dashed border.
     kG.Slika(p, "Panel", "panel", {0, 0.1f, 0}, {5.8f, 6.6f}, 61);
     t.drugi[4] = &mini::Natpis(p, "Naslov", "Paused", {0, 2.55f, 0}, 0.7f, kTamno, 62, 5.0f);
-    DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume");
-    DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart");
-    DugmeSaNatpisom(p, "Quit", "icon_home", {1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[25], "Menu");
+    const int red = kit::NewRow();  // the three captions read at one size
+    DugmeSaNatpisom(p, "Resume", "icon_resume", {0, 0.9f, 0}, 1.6f, 63, &t.prvi[23], "Resume", red);
+    DugmeSaNatpisom(p, "Restart", "icon_restart", {-1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[24], "Restart", red);
+    DugmeSaNatpisom(p, "Quit", "icon_home", {1.5f, -1.3f, 0}, 1.2f, 63, &t.prvi[25], "Menu", red);
     auto& ps = p.Add<PauseScript>();
     ps.HUD = &hud;
     ps.HudCamera = &cam;
@@ -198,9 +204,12 @@ GameObject& NapraviKraj(GameObject& master, Camera& cam, bool pobeda, Galavana& 
     auto& yw = overlay.Add<YouWon>();
     yw.kamera = &cam;
     GameObject& score = kit::Child(overlay, {"Score", {0, 0, 0}});
+    const int red = kit::NewRow();
     t.drugi[i] = &mini::Natpis(score, "ScoreNatpis", "Score", {-1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    t.drugi[i]->sizeGroup = red;
     g.ScoreText[i] = &mini::Natpis(score, "ScoreText", "0", {-1.35f, 0.8f, 0}, 0.8f, kTamno, 53, 2.6f);
     t.drugi[2 + i] = &mini::Natpis(score, "HighScoreNatpis", "Best", {1.35f, 1.55f, 0}, 0.36f, kTamno, 53, 2.4f);
+    t.drugi[2 + i]->sizeGroup = red;
     g.HighScoreText[i] = &mini::Natpis(score, "HighScoreText", "0", {1.35f, 0.8f, 0}, 0.8f, {0.85f, 0.52f, 0.05f, 1}, 53, 2.6f);
     yw.Score = &score;
     const float y = 8.37f - 1.35f;
@@ -276,9 +285,10 @@ void NapraviZvuke(World& w) {
 
 void BuildMasterMind(Engine& e) {
     World& w = e.world();
-    Camera& cam = mini::GlavnaKamera(w, {.background = {0.84f, 0.93f, 0.91f, 1}, .hud = false});
+    Camera& cam = mini::GlavnaKamera(w, {.background = {0.84f, 0.93f, 0.91f, 1}, .hud = false, .okvir = {7.2f, 12.8f}});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/mastermind/background", .size = {26, 14}, .order = -50});
+    mini::Pokrij(poz, cam, {26, 14});
 
     NapraviZvuke(w);
     Tekstovi t;

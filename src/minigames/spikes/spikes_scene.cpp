@@ -1,7 +1,9 @@
 // Scene 5, Cat vs. Spikes: a closed box with two spike walls, a spiky ceiling and
 // floor, the round flying cat, the candy and "+1" templates, the trail bubbles, the
 // score disc, the HUD and the common pause and end screens.
+#include "game/numbers.h"
 #include "l10n/XMLSpikes.h"
+#include "l10n/xmlUnosi.h"
 #include "minigames/common/ekrani.h"
 #include "minigames/spikes/DestroyEffect.h"
 #include "minigames/spikes/KontrolaRibe.h"
@@ -115,7 +117,7 @@ void BuildSpikes(Engine& e) {
     World& w = e.world();
     Physics::SetGravity(e, {0, KontrolaRibe::kGravitacija, 0});
 
-    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}});
+    Camera& cam = mini::GlavnaKamera(w, {.position = {0, kKameraY, -10}, .okvir = {7.2f, 12.8f}});
     GameObject& kam = cam.gameObject();
     auto& pozadina = kam.Add<menjanjePozadineKamere>();
     pozadina.boja = Paleta(false);
@@ -127,6 +129,7 @@ void BuildSpikes(Engine& e) {
     GameObject& soba = w.Create("SobaQuad");  // what a wide screen shows beside the box
     soba.localPosition = {0, kKameraY, 1};
     kit::AddSprite(soba, {.art = "art/spikes/room_pattern", .size = {24, 12.8f}, .order = -1});
+    mini::Pokrij(soba, cam, {24, 12.8f});
     GameObject& dekor = w.Create("PozadinaQuad");
     dekor.localPosition = {0, (kPod + kPlafon) / 2, 0};
     kit::AddSprite(dekor, {.art = "art/spikes/back_pattern", .size = {2 * kUnutraX, kPlafon - kPod}, .order = 0});
@@ -192,10 +195,13 @@ void BuildSpikes(Engine& e) {
     k->HUD = &hud;
 
     GameObject& obj = w.Create("Objashnjenje");
-    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45, .maxWidth = 6.4f, .bold = true}, {0, 3.4f, 0});
+    // Between the walls, however long the name is in the player's language.
+    Tekst(obj, "Naslov", {.text = "Cat vs. Spikes", .size = 0.9f, .color = {0.93f, 0.45f, 0.16f, 1}, .order = 45,
+                          .maxWidth = 2 * kUnutraX - 0.3f, .bold = true, .entry = tekst::PrvaIgra + 4},
+          {0, 3.4f, 0});
     auto& uputstvo = Tekst(obj, "Uputstvo",
                            {.text = "Tap to bounce and avoid the spikes!", .size = 0.5f, .color = {0.29f, 0.17f, 0.10f, 1},
-                            .order = 45, .maxWidth = 4.4f, .bold = true},
+                            .order = 45, .maxWidth = 4.4f, .maxLines = 2, .bold = true},
                            {0, 2.4f, 0});
     GameObject& ruka = obj.AddChild("Ruka");
     ruka.localPosition = {0.9f, -1.6f, 0};
@@ -210,6 +216,7 @@ void BuildSpikes(Engine& e) {
     k->Score = ekrani.score;
     k->HighScore = ekrani.best;
 
+    w.Create("JezikNaslova").Add<xmlUnosi>();  // the game's name as the hub's card shows it
     GameObject& jezik = w.Create("JezikSpikes");
     auto& xml = jezik.Add<XMLSpikes>();
     xml.Tekstovi = {ekrani.krajNaslov, ekrani.scoreNatpis, ekrani.bestNatpis, &uputstvo, ekrani.pauzaNaslov};

@@ -31,6 +31,7 @@ constexpr float kRedTezina = 4.45f, kTraka = 5.7f;
 // The statistics and themes panels' title icon and close button, inside the dashed border.
 constexpr Vec3 kNaslovPanela{0, 4.7f, 0}, kZatvoriPanel{2.5f, 4.75f, 0};
 constexpr float kCrtaGrida = 5.1f;  // just inside the board art's grid lines (5.14 long)
+constexpr float kTekstPilule = 1.12f;  // a difficulty word's width on its 1.5 pill
 
 GameObject& Ikona(GameObject& dugme, const std::string& art, Vec3 pos, float size, int order) {
     return kG.Slika(dugme, "Ikona", art, pos, {size, size}, order);
@@ -165,9 +166,13 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
     std::array<ObjectRef, 4> tezine;
     const char* imena[] = {"Easy", "Medium", "Hard", "Expert"};
     const char* pilule[] = {"pill_easy", "pill_medium", "pill_hard", "pill_expert"};
+    const int red = kit::NewRow();
     for (int i = 0; i < 4; ++i) {
         GameObject& d = kG.Dugme(single, imena[i], pilule[i], {-2.43f + 1.62f * i, kRedTezina, 0}, {1.5f, 0.78f}, 30);
-        out.tekstovi.push_back(&mini::Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, 1.3f));
+        // Inside the pill's rim with room to spare, however long the word.
+        TextRenderer& t = mini::Natpis(d, "Tekst", imena[i], {0, 0.02f, -0.01f}, 0.36f, kBelo, 32, kTekstPilule);
+        t.sizeGroup = red;
+        out.tekstovi.push_back(&t);
         tezine[static_cast<size_t>(i)] = &d;
     }
     GameObject& dvaPL = kG.Dugme(single, "2PL", "pill_mode", {-0.5f, kTraka, 0}, {2.9f, 0.85f}, 30);
@@ -226,9 +231,10 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
 
 // One row of the statistics table: its label and the three counts.
 StartScript::Trojka Red(GameObject& tabela, const std::string& ime, float y, TextRenderer*& natpis,
-                        const std::string& tekst) {
+                        const std::string& tekst, int velicina) {
     GameObject& r = kG.Slika(tabela, ime, "stats_row", {0, y, 0}, {5.8f, 0.82f}, 62);
     natpis = &mini::Natpis(r, "Naziv", tekst, {-1.4f, 0, -0.01f}, 0.36f, kTamno, 63, 2.5f);
+    natpis->sizeGroup = velicina;
     StartScript::Trojka t;
     for (int i = 0; i < 3; ++i)
         t[static_cast<size_t>(i)] = &mini::Natpis(r, "Broj" + std::to_string(i), "0", {0.7f + 0.9f * i, 0, -0.01f}, 0.4f,
@@ -252,17 +258,18 @@ Ekran NapraviStatistiku(World& w, StartScript& start) {
                                       {0.6f, 0.6f}, 63);
     TextRenderer* n = nullptr;
     std::vector<TextRenderer*> natpisi;
-    start.Total = Red(tabela, "Total", 3.1f, n, "");
+    const int nazivi = kit::NewRow();  // the row names read at one size
+    start.Total = Red(tabela, "Total", 3.1f, n, "", nazivi);
     Ikona(n->gameObject(), "icon_total", {0, 0, -0.01f}, 0.6f, 64);
     const char* tezine[] = {"Easy", "Medium", "Hard", "Expert"};
     StartScript::Trojka* polja[] = {&start.Easy, &start.Medium, &start.Hard, &start.Expert};
     for (int i = 0; i < 4; ++i) {
-        *polja[i] = Red(tabela, std::string("Red") + tezine[i], 2.15f - 0.92f * i, n, tezine[i]);
+        *polja[i] = Red(tabela, std::string("Red") + tezine[i], 2.15f - 0.92f * i, n, tezine[i], nazivi);
         natpisi.push_back(n);
     }
     Ikona(kG.Dugme(tabela, "DugmeReset1Play", "button_round", {2.45f, -1.75f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
           {0, 0.03f, 0}, 0.45f, 64);
-    start.TwoPlayers = Red(tabela, "RedDvaIgraca", -3.05f, n, "Two Players");
+    start.TwoPlayers = Red(tabela, "RedDvaIgraca", -3.05f, n, "Two Players", nazivi);
     TextRenderer* dva = n;
     Ikona(kG.Dugme(tabela, "DugmeReset2Play", "button_round", {2.45f, -4.05f, 0}, {0.8f, 0.8f}, 63), "icon_reset",
           {0, 0.03f, 0}, 0.45f, 64);
@@ -297,9 +304,10 @@ GameObject& NapraviTeme(World& w, IzgledTable& izgled, AudioSource& zvuk) {
 
 void BuildTicTacToe(Engine& e) {
     World& w = e.world();
-    Camera& cam = mini::GlavnaKamera(w, {.background = kTeme[0].pozadina, .hud = false});
+    Camera& cam = mini::GlavnaKamera(w, {.background = kTeme[0].pozadina, .hud = false, .okvir = {7.2f, 12.8f}});
     GameObject& poz = kit::Root(w, {"Pozadina", {0, 0, 5}});
     kit::AddSprite(poz, {.art = "art/tictactoe/background", .size = {26, 14}, .order = -50, .tint = {1, 1, 1, 0.55f}});
+    mini::Pokrij(poz, cam, {26, 14});
 
     const Zvuci z = NapraviZvuke(w);
     auto& start = w.Create("Start").Add<StartScript>();

@@ -95,6 +95,7 @@ public:
         sdl::LiveRenderers().insert(id_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         items_.reserve(256);
+        rows_.reserve(16);
         cams_.reserve(4);
         list_.commands.reserve(256);
         list_.vertices.reserve(512);
@@ -259,6 +260,7 @@ private:
             if (a.distance != b.distance) return a.distance > b.distance;
             return a.tree < b.tree;
         });
+        MeasureRows(cam);
         for (const Item& it : items_) {
             if (!cam.orthographic && it.distance < cam.nearClip) continue;
             if (auto* s = dynamic_cast<SpriteRenderer*>(it.renderer)) DrawSprite(cam, *s);
@@ -559,20 +561,54 @@ private:
         return true;
     }
 
+    // A text's line height and width limit in pixels as `cam` draws it; false when it is
+    // not drawn at all.
+    bool TextPixels(const Camera& cam, const TextRenderer& tr, Frame& f, float& lineWorld, int& line, int& maxPx) {
+        f = FrameOf(cam, tr.gameObject());
+        float sy = std::hypot(f.ay.x, f.ay.y), sx = std::hypot(f.ax.x, f.ax.y);
+        lineWorld = tr.characterSize * tr.scale;
+        float linePx = lineWorld * sy;
+        if (!(linePx >= 0.5f) || !std::isfinite(linePx) || linePx > 4096) return false;
+        line = std::max(1, static_cast<int>(std::lround(linePx)));
+        maxPx = tr.maxWidth > 0 ? std::max(1, static_cast<int>(tr.maxWidth * sx)) : 0;
+        return true;
+    }
+
+    // The common line height of each row of texts this camera draws (TextRenderer::sizeGroup).
+    void MeasureRows(const Camera& cam) {
+        rows_.clear();
+        for (const Item& it : items_) {
+            auto* tr = dynamic_cast<TextRenderer*>(it.renderer);
+            if (!tr || tr->sizeGroup == 0 || tr->text.empty()) continue;
+            Frame f;
+            float lineWorld = 0;
+            int line = 0, maxPx = 0;
+            if (!TextPixels(cam, *tr, f, lineWorld, line, maxPx)) continue;
+            const int px = text_.FittedLinePx(tr, tr->text, tr->font, tr->bold, line, maxPx, tr->maxLines);
+            auto row = std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.first == tr->sizeGroup; });
+            if (row == rows_.end()) rows_.push_back({tr->sizeGroup, px});
+            else row->second = std::min(row->second, px);
+        }
+    }
+
+    int RowPx(const TextRenderer& tr) const {
+        if (tr.sizeGroup == 0) return 0;
+        for (const auto& r : rows_)
+            if (r.first == tr.sizeGroup) return r.second;
+        return 0;
+    }
+
     void DrawText(const Camera& cam, TextRenderer& tr) {
         if (tr.text.empty()) return;
         Color c = tr.color;
         if (tr.material) c = Mul(c, tr.material->color);
         if (c.a <= 0) return;
-        Frame f = FrameOf(cam, tr.gameObject());
-        float sy = std::hypot(f.ay.x, f.ay.y), sx = std::hypot(f.ax.x, f.ax.y);
-        float lineWorld = tr.characterSize * tr.scale;
-        float linePx = lineWorld * sy;
-        if (!(linePx >= 0.5f) || !std::isfinite(linePx) || linePx > 4096) return;
-        int line = std::max(1, static_cast<int>(std::lround(linePx)));
-        int maxPx = tr.maxWidth > 0 ? std::max(1, static_cast<int>(tr.maxWidth * sx)) : 0;
+        Frame f;
+        float lineWorld = 0;
+        int line = 0, maxPx = 0;
+        if (!TextPixels(cam, tr, f, lineWorld, line, maxPx)) return;
         int align = tr.anchor == TextAnchor::Left ? -1 : tr.anchor == TextAnchor::Right ? 1 : 0;
-        sdl::TextImage img = text_.Get(&tr, tr.text, tr.font, tr.bold, line, maxPx, align, tr.maxLines);
+        sdl::TextImage img = text_.Get(&tr, tr.text, tr.font, tr.bold, line, maxPx, align, tr.maxLines, RowPx(tr));
         if (!img.texture) return;
         // Image pixels -> local units (the image was made at the rounded line height).
         float unit = lineWorld / static_cast<float>(line);
@@ -756,6 +792,7 @@ private:
     SDL_Texture* dot_ = nullptr;
     Log* log_ = nullptr;
     std::vector<Item> items_;
+    std::vector<std::pair<int, int>> rows_;  // size group -> common line height, this camera
     std::vector<Camera*> cams_;
     std::vector<Vec2> local_;
     std::vector<SDL_FPoint> pts_;

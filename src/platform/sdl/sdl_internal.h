@@ -80,8 +80,13 @@ public:
     // most `maxWidthPx` wide when that is > 0. Cached under `owner` until it changes.
     // Lines are aligned within the block by `align`: -1 left, 0 centre, 1 right.
     // With maxLines > 1 a text wider than maxWidthPx wraps at spaces first.
+    // `capPx` > 0 draws it at most that line height (a row's common size).
     TextImage Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                  int maxWidthPx, int align = 0, int maxLines = 1);
+                  int maxWidthPx, int align = 0, int maxLines = 1, int capPx = 0);
+    // The line height `text` is drawn at after wrapping and shrinking to `maxWidthPx`
+    // (what Get would use), measured without drawing and cached under `owner`.
+    int FittedLinePx(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
+                     int maxWidthPx, int maxLines);
     // Drops cached images not asked for since the previous call.
     void EndFrame();
     // How many images have been made so far (a new one means the picture changed).
@@ -89,8 +94,10 @@ public:
 
 private:
     struct Entry;
+    struct Fit;
     SDL_Renderer* renderer_;
     std::vector<Entry*> entries_;
+    std::vector<Fit*> fits_;
     uint64_t made_ = 0;
 };
 

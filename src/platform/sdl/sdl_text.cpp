@@ -197,8 +197,17 @@ struct TextDrawer::Entry {
     const void* owner = nullptr;
     std::string text, family;
     bool bold = false;
-    int linePx = 0, maxWidthPx = 0, align = 0, maxLines = 1;
+    int linePx = 0, maxWidthPx = 0, align = 0, maxLines = 1, capPx = 0;
     TextImage image;
+    bool used = true;
+};
+
+struct TextDrawer::Fit {
+    const void* owner = nullptr;
+    std::string text, family;
+    bool bold = false;
+    int linePx = 0, maxWidthPx = 0, maxLines = 1;
+    int fitted = 0;
     bool used = true;
 };
 
@@ -209,6 +218,7 @@ TextDrawer::~TextDrawer() {
         if (e->image.texture) SDL_DestroyTexture(e->image.texture);
         delete e;
     }
+    for (Fit* f : fits_) delete f;
 }
 
 void TextDrawer::EndFrame() {
@@ -220,6 +230,13 @@ void TextDrawer::EndFrame() {
     });
     entries_.erase(keep, entries_.end());
     for (Entry* e : entries_) e->used = false;
+    auto keepFits = std::remove_if(fits_.begin(), fits_.end(), [](Fit* f) {
+        if (f->used) return false;
+        delete f;
+        return true;
+    });
+    fits_.erase(keepFits, fits_.end());
+    for (Fit* f : fits_) f->used = false;
 }
 
 namespace {
@@ -301,6 +318,7 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
                          int& lineWidthMax) {
     int pt = PointSize(linePx, bold);
     std::vector<SDL_Surface*> lines;
+    std::vector<int> ascents;
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
@@ -308,8 +326,17 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
         if (!line.empty() && line.back() == '\r') line.pop_back();
         int ascent = 0;
         lines.push_back(line.empty() ? nullptr : RenderLine(line, family, bold, pt, ascent));
+        ascents.push_back(ascent);
         if (nl == std::string::npos) break;
         start = nl + 1;
+    }
+    // Every script stands on the baseline Noto Sans has in the row: the Thai and Arabic
+    // line boxes are deeper (room for marks below), and centring them lifted their letters.
+    int baseline = linePx / 2;
+    {
+        std::lock_guard<std::mutex> lock(F().mutex);
+        if (TTF_Font* latin = OpenFont("latin", bold, pt))
+            baseline = (linePx - TTF_FontHeight(latin)) / 2 + TTF_FontAscent(latin);
     }
     int width = 0;
     for (auto* l : lines)
@@ -319,7 +346,7 @@ SDL_Surface* RenderBlock(const std::string& text, const std::string& family, boo
     // descenders and marks, stacked Vietnamese accents) gets an equal margin above and
     // below, so nothing is cut and the drawer, which centres the image, keeps the rows.
     const int rows = linePx * static_cast<int>(lines.size());
-    auto top = [&](size_t k) { return static_cast<int>(k) * linePx + (linePx - lines[k]->h) / 2; };
+    auto top = [&](size_t k) { return static_cast<int>(k) * linePx + baseline - ascents[k]; };
     int margin = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         int first = 0, last = 0;
@@ -435,8 +462,9 @@ std::optional<std::string> Wrap(const std::string& text, const std::string& fami
 }  // namespace
 
 TextImage TextDrawer::Get(const void* owner, const std::string& text, const std::string& family, bool bold, int linePx,
-                          int maxWidthPx, int align, int maxLines) {
+                          int maxWidthPx, int align, int maxLines, int capPx) {
     linePx = std::clamp(linePx, 1, 2048);
+    if (capPx >= linePx) capPx = 0;
     Entry* entry = nullptr;
     for (Entry* e : entries_)
         if (e->owner == owner) {
@@ -444,7 +472,8 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
             break;
         }
     if (entry && entry->text == text && entry->family == family && entry->bold == bold && entry->linePx == linePx &&
-        entry->maxWidthPx == maxWidthPx && entry->align == align && entry->maxLines == maxLines) {
+        entry->maxWidthPx == maxWidthPx && entry->align == align && entry->maxLines == maxLines &&
+        entry->capPx == capPx) {
         entry->used = true;
         return entry->image;
     }
@@ -462,8 +491,10 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
     entry->maxWidthPx = maxWidthPx;
     entry->align = align;
     entry->maxLines = maxLines;
+    entry->capPx = capPx;
     entry->used = true;
     if (text.empty()) return entry->image;
+    if (capPx > 0) linePx = std::max(1, capPx);
     int widest = 0;
     SDL_Surface* s = nullptr;
     if (maxWidthPx > 0 && maxLines > 1) {
@@ -489,6 +520,49 @@ TextImage TextDrawer::Get(const void* owner, const std::string& text, const std:
     SDL_FreeSurface(s);
     if (entry->image.texture) SDL_SetTextureBlendMode(entry->image.texture, SDL_BLENDMODE_BLEND);
     return entry->image;
+}
+
+int TextDrawer::FittedLinePx(const void* owner, const std::string& text, const std::string& family, bool bold,
+                             int linePx, int maxWidthPx, int maxLines) {
+    linePx = std::clamp(linePx, 1, 2048);
+    Fit* fit = nullptr;
+    for (Fit* f : fits_)
+        if (f->owner == owner) {
+            fit = f;
+            break;
+        }
+    if (fit && fit->text == text && fit->family == family && fit->bold == bold && fit->linePx == linePx &&
+        fit->maxWidthPx == maxWidthPx && fit->maxLines == maxLines) {
+        fit->used = true;
+        return fit->fitted;
+    }
+    if (!fit) {
+        fit = new Fit();
+        fit->owner = owner;
+        fits_.push_back(fit);
+    }
+    *fit = {owner, text, family, bold, linePx, maxWidthPx, maxLines, linePx, true};
+    if (text.empty() || maxWidthPx <= 0) return fit->fitted;
+    // As Get: wrapped at the asked size or a little smaller, else one block shrunk to fit.
+    if (maxLines > 1)
+        for (int px = linePx; px >= std::max(1, linePx * 6 / 10); px = px * 92 / 100) {
+            if (Wrap(text, family, bold, px, maxWidthPx, maxLines)) return fit->fitted = px;
+            if (px <= 1) break;
+        }
+    const int pt = PointSize(linePx, bold);
+    int widest = 0;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) widest = std::max(widest, LineWidth(line, family, bold, pt));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    if (widest > maxWidthPx)
+        fit->fitted = std::max(1, static_cast<int>(std::floor(linePx * static_cast<float>(maxWidthPx) / widest)));
+    return fit->fitted;
 }
 
 }  // namespace purrlo::sdl

@@ -135,6 +135,8 @@ public:
                 w = h * 9 / 16;
             }
         }
+        w = std::max(w, ScreenInfo::kMinSide);
+        h = std::max(h, ScreenInfo::kMinSide);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         fullscreen_ = options.fullscreen;
@@ -143,6 +145,7 @@ public:
             std::fprintf(stderr, "purrlo: cannot open the window: %s\n", SDL_GetError());
             return false;
         }
+        SDL_SetWindowMinimumSize(window_, ScreenInfo::kMinSide, ScreenInfo::kMinSide);
         if (auto* hooks = engine_.services().hooks.get())
             hooks->systemClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
         // One game frame per display frame, presented in step with the display.
@@ -300,6 +303,7 @@ private:
                         case SDL_WINDOWEVENT_SHOWN:
                         case SDL_WINDOWEVENT_EXPOSED: drawer_->Invalidate(); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
+                        case SDL_WINDOWEVENT_HIDDEN:
                         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
                         case SDL_WINDOWEVENT_RESTORED:

@@ -7,10 +7,14 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
+#include "platform/capture.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_internal.h"
@@ -39,6 +43,19 @@ EM_JS(int, purrlo_page_backs, (), {
     d.backs = 0;
     return n;
 });
+// The sound worklet (web/shell.js): opened (false where the browser has none), the
+// frames it wants now, and the frames mixed for it.
+EM_JS(int, purrlo_audio_open, (int rate), { return Module.purrloAudio && Module.purrloAudio.open(rate) ? 1 : 0; });
+EM_JS(int, purrlo_audio_wanted, (), { return Module.purrloAudio ? Module.purrloAudio.wanted() : 0; });
+EM_JS(void, purrlo_audio_push, (const float* samples, int n), { Module.purrloAudio.push(samples, n); });
+
+// The browser's microphone prompt, and its answer (0 none yet, 1 granted, 2 refused).
+EM_JS(void, purrlo_mic_ask, (), {
+    if (!Module.purrloMic) return;
+    Module.purrloMic.answer = 0;
+    Module.purrloMic.ask();
+});
+EM_JS(int, purrlo_mic_answer, (), { return Module.purrloMic ? Module.purrloMic.answer : 0; });
 EM_JS(void, purrlo_page_keep_awake, (int on), { if (Module.purrloDevice) Module.purrloDevice.keepAwake(!!on); });
 
 namespace purrlo {
@@ -73,6 +90,7 @@ public:
         // A canvas nobody drew on keeps showing its last picture.
         drawer_->SetSkipUnchanged(true);
         FitCanvas(false);
+        Microphone::Instance().askPlatform = [] { purrlo_mic_ask(); };
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
         emscripten_set_main_loop_arg([](void* self) { static_cast<WebLoop*>(self)->Frame(); }, this, 0, true);
         return 0;
@@ -121,21 +139,44 @@ private:
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
-        } else if (firstFrameSaid_ && !audio_) {
+        } else if (firstFrameSaid_ && !audio_ && !worklet_) {
             // Opened after the first picture, which it would hold back (the page's audio
-            // starts on the first touch in any case).
-            audio_ = OpenAudioOutput(false);
+            // starts on the first touch in any case). SDL's output where no worklet can be.
+            worklet_ = purrlo_audio_open(kSampleRate) != 0;
+            if (!worklet_) audio_ = OpenAudioOutput(false);
+        }
+        if (worklet_) FeedWorklet();
+    }
+
+    // Mixes what the worklet wants queued, in pieces of the buffer made once.
+    void FeedWorklet() {
+        int wanted = purrlo_audio_wanted();
+        mixed_.resize(kMixPiece);
+        while (wanted > 0) {
+            const int n = std::min(wanted, kMixPiece);
+            Mixer::Instance().Render(mixed_.data(), n);
+            purrlo_audio_push(mixed_.data(), n);
+            wanted -= n;
         }
     }
 
     // Android's Back is the game's Back key; a tilt sensor that reports steers instead of
-    // the arrow keys; the screen stays awake while the game asks for it.
+    // the arrow keys; the browser's answer about the microphone reaches the game; the
+    // screen stays awake while the game asks for it.
     void ReadDevice() {
         for (int n = purrlo_page_backs(); n > 0; --n) engine_.input().Back();
         float tilt = 0;
         if (purrlo_page_tilt(&tilt)) {
             input_.SetKeysTilt(false);
             engine_.input().SetTilt(tilt);
+        }
+        Microphone& mic = Microphone::Instance();
+        if (int answer = purrlo_mic_answer(); answer != 0) {
+            auto p = answer == 1 ? Microphone::Permission::Granted : Microphone::Permission::Refused;
+            if (mic.permission() != p) {
+                mic.SetPermission(p);
+                engine_.log().Write(answer == 1 ? "the browser lets the cat hear" : "the browser keeps the microphone closed; the cat hears nothing");
+            }
         }
         if (engine_.screenNeverSleeps != keptAwake_) {
             keptAwake_ = engine_.screenNeverSleeps;
@@ -194,6 +235,9 @@ private:
     double ratio_ = 0;
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
+    static constexpr int kMixPiece = 2048;
+    std::vector<float> mixed_;
+    bool worklet_ = false;
     int insetFrames_ = 0;
     bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
 };
@@ -227,6 +271,27 @@ using purrlo::CssPointOf;
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     GameObject* o = gEngine ? gEngine->world().Find(name) : nullptr;
     return o && o->activeInHierarchy() ? 1 : 0;
+}
+
+// Turns an object on or off (a listening window is an object the idle cat turns on).
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_set_active(const char* name, int on) {
+    GameObject* o = gEngine ? gEngine->world().FindIncludingInactive(name) : nullptr;
+    if (o) o->SetActive(on != 0);
+    return o ? 1 : 0;
+}
+
+// The microphone: the browser's answer (Microphone::Permission as a number) and the
+// loudest sample of the capture running now (-1 when none runs).
+extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_mic_permission() {
+    return static_cast<int>(purrlo::Microphone::Instance().permission());
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double purrlo_mic_peak() {
+    purrlo::Microphone& mic = purrlo::Microphone::Instance();
+    if (!mic.IsRecording() || !mic.clip()) return -1;
+    purrlo::MixerLock lock;
+    float peak = 0;
+    for (float v : mic.clip()->samples) peak = std::max(peak, std::abs(v));
+    return peak;
 }
 
 // A stored number, and a change of it committed at once as a frame's writes are.

@@ -436,5 +436,23 @@ TEST(TicTacToe, PanelTitlesAndCloseButtonsKeepInsideTheDashedBorder) {
         }
 }
 
+// The difficulty words, the longest Thai and German ones too, keep a rim of their pill
+// free on both sides (at most 3/4 of the pill's width).
+TEST(TicTacToe, DifficultyWordsLeaveTheirPillsRimFree) {
+    for (const char* jezik : {"Tajlandski", "Nemacki", "Engleski"}) {
+        SCOPED_TRACE(jezik);
+        IksOksIgra g;
+        g.game.Store().SetString("jezik", jezik);
+        g.Open();
+        const Camera& cam = *g.game.engine().mainCamera();
+        for (const char* pilula : {"Easy", "Medium", "Hard", "Expert"}) {
+            GameObject& p = *g.Obj(pilula);
+            const testing::ScreenBox okvir = testing::BoxOf(cam, p);
+            const testing::ScreenBox tekst = testing::TextBoxOf(cam, *p.FindChild("Tekst"));
+            EXPECT_TRUE(tekst.Inside(okvir.Shrunk(okvir.w() / 8, 0))) << pilula << " " << tekst << " in " << okvir;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace purrlo::tictactoe

@@ -1,10 +1,10 @@
 #pragma once
 // Pins its object to the left screen edge once, when it starts (other coordinates kept).
-#include "home/helpers/pin_to_edge.h"
+#include "game/helpers/pin_to_edge.h"
 
 namespace purrlo {
 
-class LevoNew : public ScriptOf<LevoNew> {
+class zalepiLevo : public ScriptOf<zalepiLevo> {
 public:
     Ref<Camera> kamera;  // unset: the scene's main camera
     void Start() override { PinToScreenEdge(*this, kamera.get(), ScreenEdge::Levo); }

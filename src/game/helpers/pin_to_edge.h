@@ -1,6 +1,7 @@
 #pragma once
 // Pinning an object to a screen edge: the edge's screen point is converted to the
-// world through a camera, and only the coordinate across that edge changes.
+// world through a camera, and only the coordinate across that edge changes. The
+// edges are those of the screen's safe part (ScreenInfo::safe; see game/layout.h).
 #include "platform/camera.h"
 #include "platform/script.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Puts its object's renderer on the sorting layer and order set in the scene, once,
 // when it starts.
-#include "home/helpers/sorting_layer.h"
+#include "game/helpers/sorting_layer.h"
 
 namespace purrlo {
 

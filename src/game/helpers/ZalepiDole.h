@@ -1,6 +1,6 @@
 #pragma once
 // Pins its object to the bottom of the screen once, when it starts (other coordinates kept).
-#include "home/helpers/pin_to_edge.h"
+#include "game/helpers/pin_to_edge.h"
 
 namespace purrlo {
 

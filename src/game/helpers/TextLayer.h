@@ -1,11 +1,11 @@
 #pragma once
 // Puts its object's renderer on the sorting layer and order set in the scene, once,
 // when it starts.
-#include "home/helpers/sorting_layer.h"
+#include "game/helpers/sorting_layer.h"
 
 namespace purrlo {
 
-class maska : public ScriptOf<maska> {
+class TextLayer : public ScriptOf<TextLayer> {
 public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;

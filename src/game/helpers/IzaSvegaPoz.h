@@ -1,6 +1,6 @@
 #pragma once
 // Puts its object's renderer on the sorting layer "IzaSvega" once, when it starts.
-#include "home/helpers/sorting_layer.h"
+#include "game/helpers/sorting_layer.h"
 
 namespace purrlo {
 

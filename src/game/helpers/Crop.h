@@ -1,6 +1,6 @@
 #pragma once
 // Puts its object's renderer on the sorting layer "ispred" once, when it starts.
-#include "home/helpers/sorting_layer.h"
+#include "game/helpers/sorting_layer.h"
 
 namespace purrlo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pins its object to the right screen edge once, when it starts (other coordinates kept).
-#include "home/helpers/pin_to_edge.h"
+#include "game/helpers/pin_to_edge.h"
 
 namespace purrlo {
 

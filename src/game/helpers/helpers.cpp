@@ -1,5 +1,6 @@
-#include "home/helpers/pin_to_edge.h"
-#include "home/helpers/sorting_layer.h"
+#include "game/helpers/pin_to_edge.h"
+#include "game/layout.h"
+#include "game/helpers/sorting_layer.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
@@ -15,13 +16,14 @@ void PinToScreenEdge(Script& script, const Camera* camera, ScreenEdge edge) {
     GameObject& o = script.gameObject();
     const Vec3 p = o.position();
     const float dist = p.z - camera->gameObject().position().z;
-    const float w = static_cast<float>(e.screen().width), h = static_cast<float>(e.screen().height);
+    // The edge a player can see and touch: inside the screen's safe insets.
+    const layout::Rect r = layout::SafeWorldRect(*camera, dist);
     Vec3 p2 = p;
     switch (edge) {
-        case ScreenEdge::Levo: p2.x = camera->ScreenToWorldPoint({0, h / 2, dist}).x; break;
-        case ScreenEdge::Desno: p2.x = camera->ScreenToWorldPoint({w, h / 2, dist}).x; break;
-        case ScreenEdge::Dole: p2.y = camera->ScreenToWorldPoint({w / 2, h, dist}).y; break;
-        case ScreenEdge::Gore: p2.y = camera->ScreenToWorldPoint({w / 2, 0, dist}).y; break;
+        case ScreenEdge::Levo: p2.x = r.x0; break;
+        case ScreenEdge::Desno: p2.x = r.x1; break;
+        case ScreenEdge::Dole: p2.y = r.y0; break;
+        case ScreenEdge::Gore: p2.y = r.y1; break;
     }
     o.SetPosition(p2);
 }
