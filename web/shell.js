@@ -115,13 +115,15 @@
   // decodes leaves the page no time to draw), and those a frame is waiting for at once.
   // The game starts straight away; a frame that needs an image not yet decoded is held
   // back until it is.
-  const svgs = { images: new Map(), queued: new Map(), decoding: new Set(), order: [], urgent: [] };
+  const svgs = { images: new Map(), queued: new Map(), decoding: new Set(), failed: new Set(), order: [], urgent: [] };
   Module.purrloSvg = svgs;
   const kWaitedForAtOnce = 8, kBackgroundAtOnce = 2, kBackgroundPerFrame = 2;
 
-  // True while `text` is on its way (it is moved to the front); false when it never will be.
+  // True while `text` is on its way (it is moved to the front); false when it never will
+  // be. A text not queued yet (the files are listed after the first frame) is queued now.
   svgs.want = function (text) {
-    if (!svgs.queued.has(text)) return false;
+    if (svgs.failed.has(text)) return false;
+    if (!svgs.queued.has(text)) svgs.queued.set(text, "an SVG asked for before the files were listed");
     if (!svgs.decoding.has(text)) { svgs.urgent.push(text); decodeWaitedFor(); }
     return true;
   };
@@ -155,25 +157,27 @@
     const image = new Image();
     image.src = url;
     image.decode().then(function () { svgs.images.set(text, image); },
-                        function () { console.warn("purrlo: the browser cannot draw " + path); })
+                        function () { svgs.failed.add(text); console.warn("purrlo: the browser cannot draw " + path); })
       .finally(function () {
         URL.revokeObjectURL(url);
         svgs.decoding.delete(text);
         svgs.queued.delete(text);
-        if (!svgs.queued.size) Module.purrloSvgMs = performance.now() - svgs.started;
+        if (!svgs.queued.size && svgs.listed) Module.purrloSvgMs = performance.now() - svgs.started;
         decodeWaitedFor();
       });
   }
 
-  // The packed files are all there once the runtime is up (just before main).
+  // The rest of the packed files are listed and read after the first frame, which has
+  // asked for its own pictures by then.
   function queueSvgs() {
-    svgs.started = performance.now();
     for (const path of svgFiles(Module.purrloAssets, [])) {
       const text = FS.readFile(path, { encoding: "utf8" });
-      if (svgs.queued.has(text)) continue;
+      if (svgs.queued.has(text) || svgs.images.has(text) || svgs.failed.has(text)) continue;
       svgs.queued.set(text, path);
       svgs.order.push(text);
     }
+    svgs.listed = true;
+    if (!svgs.queued.size) Module.purrloSvgMs = performance.now() - svgs.started;
     requestAnimationFrame(decodeInBackground);
   }
 
@@ -340,12 +344,13 @@
   Module.purrloTimes = {};
   Module.onRuntimeInitialized = function () {
     Module.purrloTimes.main = performance.now();
-    if (typeof document !== "undefined") queueSvgs();
+    svgs.started = performance.now();
   };
   Module.preRun = Module.preRun || [];
   if (typeof document !== "undefined") Module.preRun.push(mountStore, listenToDevice);
   Module.purrloFirstFrame = function () {
     Module.purrloFirstFrameMs = performance.now();
+    if (typeof document !== "undefined") setTimeout(queueSvgs, 0);
     if (Module.onFirstFrame) Module.onFirstFrame();
   };
 })();

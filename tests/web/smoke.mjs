@@ -341,6 +341,34 @@ try {
         `a new build's worker replaces the old cache and the save stays (${names.join(", ")}; ${after2})`);
   await app.close();
 
+  // Frame rates in two mini-games besides the pet home (a returning player's tab).
+  {
+    const tab = await browser.newPage();
+    await tab.emulate({ viewport: { width: 393, height: 852, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+    await tab.goto(url);
+    await tab.waitForFunction(() => Module.ccall("purrlo_active", "number", ["string"], ["DugmeKuhinja"]) === 1,
+                              { timeout: 30000 }).catch(() => {});
+    const rate = () => tab.evaluate(() => new Promise((resolve) => {
+      let frames = 0; const start = performance.now();
+      const tick = () => {
+        ++frames;
+        if (performance.now() - start < 2000) requestAnimationFrame(tick);
+        else resolve(frames / ((performance.now() - start) / 1000));
+      };
+      requestAnimationFrame(tick);
+    }));
+    const rates = [["the pet home", await rate()]];
+    for (const [number, name] of [[2, "Flappy Kitty"], [6, "Jumping Kitty"]]) {
+      await tab.evaluate((n) => Module._purrlo_load_scene(n), number);
+      await new Promise((r) => setTimeout(r, 2500));
+      rates.push([name, await rate()]);
+    }
+    budget(rates.every((r) => r[1] >= 57), `frames a second at 393x852 CSS pixels, pixel ratio 3: ` +
+           rates.map((r) => `${r[0]} ${r[1].toFixed(1)}`).join(", ") + "; 60 wanted");
+    await tab.close();
+  }
+
   // First frame side by side: a cold start (a new profile: nothing cached, nothing
   // compiled), a warm one (the same page again), and a cold one with the CPU slowed 4x.
   const firstFrameIn = async (context, slower) => {

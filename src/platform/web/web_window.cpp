@@ -273,6 +273,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_active(const char* name) {
     return o && o->activeInHierarchy() ? 1 : 0;
 }
 
+// Opens a scene by its number, as the game's own buttons do.
+extern "C" EMSCRIPTEN_KEEPALIVE void purrlo_load_scene(int number) {
+    if (gEngine) gEngine->LoadScene(number);
+}
+
 // Turns an object on or off (a listening window is an object the idle cat turns on).
 extern "C" EMSCRIPTEN_KEEPALIVE int purrlo_set_active(const char* name, int on) {
     GameObject* o = gEngine ? gEngine->world().FindIncludingInactive(name) : nullptr;
