@@ -8,7 +8,9 @@
 #include "minigames/flappy/Kontrola.h"
 #include "platform/bodies.h"
 #include "platform/clock.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/services.h"
@@ -39,6 +41,53 @@ inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 12
 
 
 inline constexpr float kFrame = 1.f / 60;
+
+// A room of the pet home as a player has it, reached by tapping its door: the home
+// itself, the music room with its song playing, or the piano with a finger gliding
+// over the keys and back (a key pressed every few frames).
+enum class HomeRoom { PetHome, MusicRoomWithSong, PianoGlissando };
+
+struct HomeRoomRun {
+    explicit HomeRoomRun(HomeRoom which, int w = 720, int h = 1280) : room(which), engine(MakeHomeEngine(1, w, h)) {
+        HeadlessRunner runner(*engine, nullptr, kFrame);
+        if (room == HomeRoom::MusicRoomWithSong) runner.RunLine("tap @PlayMusicDugme"), runner.Wait(0.7f);
+        if (room == HomeRoom::PianoGlissando) {
+            runner.RunLine("tap @DugmeKlavirSoba");
+            runner.Wait(0.6f);
+            GameObject* low = engine->world().Find("Nota1");
+            GameObject* high = engine->world().Find("Nota13");
+            if (low && high) {
+                from = runner.ScreenPointOf(*low).value_or(Vec2{});
+                to = runner.ScreenPointOf(*high).value_or(Vec2{});
+                from.y = to.y = from.y + 60;  // low on the keys, where only white keys lie
+            }
+        }
+        for (int i = 0; i < 60; ++i) Frame(), MixAudio();  // settled
+    }
+    static const char* Name(HomeRoom r) {
+        return r == HomeRoom::PetHome ? "pet home" : r == HomeRoom::MusicRoomWithSong ? "music room, song" : "piano, glissando";
+    }
+    // One frame of logic: the frame's input, then the engine's frame (the audio thread's
+    // mixing is MixAudio, outside it).
+    void Frame() {
+        engine->input().BeginFrame();
+        if (room == HomeRoom::PianoGlissando) {
+            constexpr int kSweep = 90;  // frames from the lowest key to the highest
+            int k = frame % (2 * kSweep);
+            float t = static_cast<float>(k < kSweep ? k : 2 * kSweep - k) / kSweep;
+            Vec2 p{from.x + (to.x - from.x) * t, from.y};
+            if (frame == 0) engine->input().PointerDown(0, p);
+            else engine->input().PointerMove(0, p);
+        }
+        ++frame;
+        engine->Frame(kFrame);
+    }
+    void MixAudio() { Mixer::Instance().MixFrame(kFrame); }
+    HomeRoom room;
+    std::unique_ptr<Engine> engine;
+    Vec2 from, to;
+    int frame = 0;
+};
 
 // A mini-game's engine as its benchmarks run it: a memory store, a manual clock,
 // seed 7, desktop services and a quiet log.

@@ -1,9 +1,11 @@
-// The real steady frames of the pet home and of Flappy Kitty, drawn by our drawer in
-// software at 720x1280, side by side with two raw SDL programs in the same process:
+// The real settled frames of the pet home, the music room with a song, the piano with
+// a finger gliding over its keys, and Flappy Kitty, drawn by our drawer in software at
+// 720x1280, side by side with two raw SDL programs in the same process:
 //  - replay: exactly the renderer calls the frame asked for, run by hand;
 //  - floor: the same number of sprites, each copied 1:1 at whole pixels (its own
-//    texture, its own size), rects filled as plain boxes.
-// Budgets: frame <= 2.5x floor, frame <= 1.1x replay. Also counted per steady frame:
+//    texture, its own size, turned sprites unturned), rects filled as plain boxes.
+// Budgets: frame <= 1.5x floor, frame <= 1.1x replay (means; the p99 and the worst
+// drawn frame are printed beside them). Also counted per steady frame:
 // heap allocations by C++ code (ours) and by SDL, and how the copies were drawn
 // (PURRLO_BENCH_LIST=1 lists every copy that is not 1:1; PURRLO_TRACE_ALLOC=1 prints
 // where the first few allocations of drawn frames come from).
@@ -21,6 +23,7 @@
 
 #include "bench/alloc_count.h"
 #include "bench/bench_scenes.h"
+#include "bench/frame_stats.h"
 #include "platform/backend.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -88,13 +91,7 @@ void Floor(SDL_Renderer* r, const DrawList& list) {
     SDL_RenderPresent(r);
 }
 
-// Milliseconds of this thread's CPU a frame: on a machine shared with other work the
-// wall clock also counts the time others had the core.
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using bench::ThreadMs;
 
 template <class F>
 double MsPerFrame(F&& frame, int n) {
@@ -102,6 +99,28 @@ double MsPerFrame(F&& frame, int n) {
     for (int i = 0; i < n; ++i) frame();
     return (ThreadMs() - t0) / n;
 }
+
+// How the copies of the measured frames were drawn, summed over the frames.
+struct CopyKinds {
+    double copies = 0, exact = 0, turned = 0, shapes = 0;
+    void Count(const DrawList& list, bool print) {
+        for (const DrawCommand& c : list.commands) {
+            if (c.kind == DrawCommand::Kind::Geometry || c.kind == DrawCommand::Kind::Fill) ++shapes;
+            if (c.kind != DrawCommand::Kind::Copy) continue;
+            ++copies;
+            exact += c.oneToOne();
+            turned += c.angle != 0 || c.flip != SDL_FLIP_NONE;
+            if (print && !c.oneToOne()) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+                std::fprintf(stderr, "  %dx%d -> %.1f,%.1f %.1fx%.1f angle %.3f flip %d\n", w, h, c.dst.x, c.dst.y,
+                             c.dst.w, c.dst.h, c.angle, static_cast<int>(c.flip));
+            }
+        }
+    }
+};
+
+constexpr double kFloorBudget = 1.5, kReplayBudget = 1.1;
 
 // Runs the scene's frames with drawing, then compares the drawn frame with its
 // replay and its floor, and reports the steady frame's allocations.
@@ -123,15 +142,17 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     // The real frame: the scene goes on (idle animations, particles) and is drawn.
     // The real frame (the scene goes on: idle animations, particles), and right after
     // each one its own list replayed by hand and its 1:1 floor, on the same textures.
-    double drawn = 0, replay = 0, floor = 0;
+    bench::FrameTimes drawnTimes, replayTimes, floorTimes;
+    CopyKinds kinds;
     for (int i = 0; i < kFrames; ++i) {
         step();
-        drawn += MsPerFrame([&] { drawer->DrawFrame(engine); }, 1);
+        drawnTimes.Time([&] { drawer->DrawFrame(engine); });
         const DrawList& list = *sdl::LastDrawList(*drawer);
-        replay += MsPerFrame([&] { sdl::ExecuteDrawList(renderer, list), SDL_RenderPresent(renderer); }, 1);
-        floor += MsPerFrame([&] { Floor(renderer, list); }, 1);
+        replayTimes.Time([&] { sdl::ExecuteDrawList(renderer, list), SDL_RenderPresent(renderer); });
+        floorTimes.Time([&] { Floor(renderer, list); });
+        kinds.Count(list, i == kFrames - 1 && std::getenv("PURRLO_BENCH_LIST"));
     }
-    drawn /= kFrames, replay /= kFrames, floor /= kFrames;
+    const double drawn = drawnTimes.mean(), replay = replayTimes.mean(), floor = floorTimes.mean();
     // Allocations of steady frames (logic and drawing).
     long news = bench::HeapAllocations(), sdlAllocs = gSdlAlloc, logicNews = 0;
     for (int i = 0; i < kFrames; ++i) {
@@ -153,32 +174,25 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     long frozen = bench::HeapAllocations() - frozenBefore;
     double logicPerFrame = static_cast<double>(logicNews) / kFrames;
     double sdlPerFrame = static_cast<double>(gSdlAlloc - sdlAllocs) / kFrames;
-    int copies = 0, exact = 0, turned = 0, shapes = 0;
-    for (const DrawCommand& c : sdl::LastDrawList(*drawer)->commands) {
-        if (c.kind == DrawCommand::Kind::Geometry || c.kind == DrawCommand::Kind::Fill) ++shapes;
-        if (c.kind != DrawCommand::Kind::Copy) continue;
-        ++copies;
-        exact += c.oneToOne();
-        turned += c.angle != 0 || c.flip != SDL_FLIP_NONE;
-        if (std::getenv("PURRLO_BENCH_LIST") && !c.oneToOne()) {
-            int w = 0, h = 0;
-            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
-            std::fprintf(stderr, "  %dx%d -> %.1f,%.1f %.1fx%.1f angle %.3f flip %d\n", w, h, c.dst.x, c.dst.y, c.dst.w,
-                         c.dst.h, c.angle, static_cast<int>(c.flip));
-        }
-    }
+    const double copies = kinds.copies / kFrames, exact = kinds.exact / kFrames, turned = kinds.turned / kFrames,
+                 shapes = kinds.shapes / kFrames;
     state.counters["x_floor"] = drawn / floor;
+    state.counters["drawn_p99_ms"] = drawnTimes.percentile(99);
+    state.counters["drawn_worst_ms"] = drawnTimes.worst();
     state.counters["x_replay"] = drawn / replay;
     state.counters["allocs_ours"] = newsPerFrame;
     state.counters["allocs_unchanged_frames"] = static_cast<double>(frozen);
     state.counters["allocs_sdl"] = sdlPerFrame;
     state.counters["logic_ms"] = logic;
     std::fprintf(stderr,
-                 "%s: drawn %.2f ms, replay %.2f ms, 1:1 floor %.2f ms -> %.2fx floor (budget 2.5), %.2fx replay "
-                 "(budget 1.1); logic %.3f ms; %d copies (%d 1:1, %d turned or mirrored, %d scaled), %d shapes; "
-                 "allocations a frame: %.1f ours (%.1f in logic), %.1f SDL; %ld in %d unchanged frames drawn again\n",
-                 name, drawn, replay, floor, drawn / floor, drawn / replay, logic, copies, exact, turned,
-                 copies - exact - turned, shapes, newsPerFrame, logicPerFrame, sdlPerFrame, frozen, kFrames);
+                 "%s: drawn %.2f ms (p99 %.2f, worst %.2f), replay %.2f ms, 1:1 floor %.2f ms (p99 %.2f, worst %.2f) "
+                 "-> %.2fx floor (budget %.1f%s), %.2fx replay (budget %.1f); logic %.3f ms; copies a frame %.1f (%.1f 1:1, "
+                 "%.1f turned or mirrored, %.1f scaled), %.1f shapes; allocations a frame: %.1f ours (%.1f in logic), %.1f SDL; "
+                 "%ld in %d unchanged frames drawn again\n",
+                 name, drawn, drawnTimes.percentile(99), drawnTimes.worst(), replay, floor, floorTimes.percentile(99),
+                 floorTimes.worst(), drawn / floor, kFloorBudget, drawn / floor <= kFloorBudget ? "" : ": OVER",
+                 drawn / replay, kReplayBudget, logic, copies, exact, turned, copies - exact - turned, shapes,
+                 newsPerFrame, logicPerFrame, sdlPerFrame, frozen, kFrames);
 }
 
 void BM_PetHomeFrameVsReplayAndFloor(benchmark::State& state) {
@@ -192,6 +206,16 @@ void BM_PetHomeInNeedFrameVsReplayAndFloor(benchmark::State& state) {
     Compare(state, "pet home, needs at 30", *engine, [&] { engine->Frame(bench::kFrame); });
 }
 BENCHMARK(BM_PetHomeInNeedFrameVsReplayAndFloor)->Unit(benchmark::kMillisecond);
+
+void BM_RoomFrameVsReplayAndFloor(benchmark::State& state) {
+    const auto room = static_cast<bench::HomeRoom>(state.range(0));
+    bench::HomeRoomRun run(room);
+    Compare(state, bench::HomeRoomRun::Name(room), *run.engine, [&] { run.Frame(), run.MixAudio(); });
+}
+BENCHMARK(BM_RoomFrameVsReplayAndFloor)
+    ->Arg(static_cast<int>(bench::HomeRoom::MusicRoomWithSong))
+    ->Arg(static_cast<int>(bench::HomeRoom::PianoGlissando))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FlappyFrameVsReplayAndFloor(benchmark::State& state) {
     bench::FlappyRun run;

@@ -2,12 +2,17 @@
 // cat has climbed 10,000 units. The pools make the two the same: nothing is created
 // on the way up, and what scrolls away below returns to its pool. The climb is
 // driven at a steady 24 units a second through the generator's whole menu (the cat
-// shielded and immune, so monsters passed on the way do not end it).
+// shielded and immune, so monsters passed on the way do not end it). Also the logic
+// of each frame as the window runs it, with the frame drawn in between (budget 0.05 ms
+// a frame; mean, p99 and worst frame).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/bench_scenes.h"
+#include "bench/frame_stats.h"
+#include "platform/backend.h"
 #include "minigames/jumping/Bazeni.h"
 #include "minigames/jumping/Pudla.h"
 #include "platform/bodies.h"
@@ -66,6 +71,26 @@ void BM_JumpingFrame(benchmark::State& state) {
     state.counters["dead"] = jumping::Pudla::Mrtav ? 1 : 0;
 }
 BENCHMARK(BM_JumpingFrame)->Arg(0)->Arg(10000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_JumpingLogicInTheFrameLoop(benchmark::State& state) {
+    JumpRun run;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto drawer = MakeOffscreenDrawer(720, 1280);
+    if (!drawer) {
+        state.SkipWithError("no offscreen drawer");
+        return;
+    }
+    drawer->SetSkipUnchanged(true);
+    for (int i = 0; i < 60; ++i) run.Frame(), drawer->DrawFrame(run.engine);
+    bench::FrameTimes logic;
+    for (auto _ : state) {
+        logic.Time([&] { run.Frame(); });
+        drawer->DrawFrame(run.engine);
+    }
+    logic.Report(state, "jumping kitty", "logic", 0.05);
+    state.counters["dead"] = jumping::Pudla::Mrtav ? 1 : 0;
+}
+BENCHMARK(BM_JumpingLogicInTheFrameLoop)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace purrlo

@@ -1,15 +1,19 @@
 // Drawing cost: a 720x1280 software-rendered frame of 300 sprites through our drawer
 // against plain SDL_RenderCopy of the same 300 textures (the drawer's budget is 1.5x
-// the raw copy), and the time from nothing to the first drawn frame of the loader.
+// the raw copy), the same with a third of the sprites swaying (turned a little more or
+// less every frame, as tails and ears do), and the time from nothing to the first drawn
+// frame of the loader.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "bench/frame_stats.h"
 #include "platform/backend.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -119,6 +123,39 @@ void BM_Drawer300Sprites(benchmark::State& state) {
                  plain * 1e3, ours / plain);
 }
 BENCHMARK(BM_Drawer300Sprites)->Unit(benchmark::kMillisecond);
+
+// A third of the sprites sway by up to 12 degrees, each at its own pace; the raw copy
+// draws every sprite unturned. Mean, p99 and worst frame (this thread's CPU).
+void BM_Drawer300SpritesAThirdSwaying(benchmark::State& state) {
+    Scene scene;
+    if (!scene.drawer) {
+        state.SkipWithError("no offscreen drawer");
+        return;
+    }
+    std::vector<GameObject*> swaying;
+    for (int i = 0; i < kSprites; i += 3) swaying.push_back(scene.engine->world().Find("s" + std::to_string(i)));
+    int frame = 0;
+    auto sway = [&] {
+        ++frame;
+        for (size_t k = 0; k < swaying.size(); ++k)
+            swaying[k]->localEulerAngles.z = 12.f * std::sin(frame * 0.07f + static_cast<float>(k));
+    };
+    for (int i = 0; i < 60; ++i) sway(), scene.drawer->DrawFrame(*scene.engine);
+    purrlo::bench::FrameTimes ours;
+    for (auto _ : state) {
+        sway();
+        ours.Time([&] { scene.drawer->DrawFrame(*scene.engine); });
+    }
+    Raw raw;
+    if (!raw.renderer) return;
+    purrlo::bench::FrameTimes plain;
+    for (int i = 0; i < 60; ++i) plain.Time([&] { raw.Frame(); });
+    state.counters["vs_raw_copy"] = ours.mean() / plain.mean();
+    ours.Report(state, "300 sprites, a third swaying", "drawer", plain.mean() * 1.5);
+    std::fprintf(stderr, "  raw SDL_RenderCopy of the 300 unturned: %.2f ms; ratio %.2f (budget 1.5)\n", plain.mean(),
+                 ours.mean() / plain.mean());
+}
+BENCHMARK(BM_Drawer300SpritesAThirdSwaying)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 void BM_RawRenderCopy300(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

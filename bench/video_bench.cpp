@@ -1,11 +1,18 @@
 // A drawn 720x1280 frame of the pet home while a gameplay video records, against the
-// same frame without recording (counter x_without_recording; the aim is at most 1.25):
-// the game thread only reads the picture back and queues it, encoding runs elsewhere.
+// same frame without recording, as a player's machine pays for it: the frames run at
+// 60 a second in real time, and the cost is the whole process's processor time (every
+// thread: the game's, the encoder's, the sound's), not the game thread's alone.
+// Counters: cpu_ms_per_frame with and without recording, the share of a core each,
+// and x_without_recording (budget: at most 1.3); the resident memory with and without.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 
 #include "care/KontrolaEnergija.h"
@@ -48,36 +55,59 @@ struct RecordedHome {
         engine.reset();
         std::filesystem::remove_all(folder);
     }
-    // Seconds per frame: the game's step, its drawing and its sound, as a window runs them.
-    double Seconds(int frames) {
-        auto t0 = std::chrono::steady_clock::now();
+    // Frames as a window runs them (the game's step, its drawing and its sound), paced
+    // at 60 a second; returns the process's processor seconds per frame.
+    double CpuPerFrame(int frames) {
+        const double cpu0 = ProcessCpuSeconds();
+        auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) {
             engine->Frame(1.f / 60);
             if (drawer) drawer->DrawFrame(*engine);
             Mixer::Instance().MixFrame(1.f / 60);
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
         }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
+        return (ProcessCpuSeconds() - cpu0) / frames;
+    }
+    double Seconds(int frames) { return CpuPerFrame(frames); }
+    static double ProcessCpuSeconds() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
     }
 };
+
+// The process's resident memory now (budget while recording: 100 MB).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
 
 void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     RecordedHome h;
     if (!h.drawer) { state.SkipWithError("no offscreen drawer"); return; }
     auto& video = *h.engine->services().video;
     if (!video.IsRecordingSupported()) { state.SkipWithError("no H.264/AAC encoder"); return; }
-    double without = h.Seconds(120);
-    if (!video.StartRecording()) { state.SkipWithError("recording did not start"); return; }
-    h.Seconds(30);
-    double total = 0;
-    long frames = 0;
+    double without = 0, with = 0;
     for (auto _ : state) {
-        total += h.Seconds(1);
-        ++frames;
+        without = h.CpuPerFrame(300);
+        state.counters["resident_mb_without"] = ResidentMb();
+        if (!video.StartRecording()) { state.SkipWithError("recording did not start"); return; }
+        h.CpuPerFrame(30);
+        with = h.CpuPerFrame(300);
+        state.counters["resident_mb_recording"] = ResidentMb();
+        video.StopRecording();
+        video.SetMetadata("Kitty", "bench");
     }
-    video.StopRecording();
-    video.SetMetadata("Kitty", "bench");
-    if (frames > 0 && without > 0) state.counters["x_without_recording"] = (total / frames) / without;
+    state.counters["cpu_ms_per_frame_without"] = without * 1000;
+    state.counters["cpu_ms_per_frame_recording"] = with * 1000;
+    state.counters["core_percent_without"] = without * 60 * 100;
+    state.counters["core_percent_recording"] = with * 60 * 100;
+    if (without > 0) state.counters["x_without_recording"] = with / without;
 }
-BENCHMARK(BM_HomeFrameWhileRecording720x1280)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_HomeFrameWhileRecording720x1280)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

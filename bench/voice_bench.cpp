@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/frame_stats.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -70,12 +71,27 @@ BENCHMARK(BM_ListeningControllersFrame)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The one-off cost when a phrase ends: seven seconds of speech raised to the cat's
-// voice (fades and the band-limited resampler), paid once per phrase.
+// The game thread's part of the frame in which the cat starts repeating a phrase of
+// seven seconds: the voice made from it (fades and the band-limited resampler, on the
+// sound baker's thread) and played. Budget: no frame over 16 ms (the whole frame: this
+// plus a settled frame's logic and drawing). Timed on the game thread's CPU clock; the
+// baker's work is waited for outside the timing.
 void BM_CatVoiceOfSevenSeconds(benchmark::State& state) {
     std::vector<float> phrase(static_cast<size_t>(7 * purrlo::kSampleRate));
     for (size_t i = 0; i < phrase.size(); ++i) phrase[i] = 0.3f * std::sin(static_cast<float>(i) * 0.031f);
-    for (auto _ : state) benchmark::DoNotOptimize(purrlo::GlasMacke(phrase));
+    purrlo::AudioSource source;
+    purrlo::bench::FrameTimes start;
+    for (auto _ : state) {
+        purrlo::ClipRef clip;
+        start.Time([&] {
+            clip = purrlo::GlasMacke(phrase);
+            source.clip = clip;
+            source.Play();
+        });
+        clip->Ready();
+        source.Stop();
+    }
+    start.Report(state, "cat voice of 7 s", "game_thread", 16);
 }
 
 BENCHMARK(BM_CatVoiceOfSevenSeconds)->Unit(benchmark::kMillisecond);

@@ -13,9 +13,8 @@
   folder = part[1] "/" part[2]
   if (part[2] == "minigames" && n > 3) folder = folder "/" part[3]
   if (n == 2) folder = part[1]
-  key = $NF " " $0
-  sub(/ hits: [0-9]+ edges: [0-9]+\/[0-9]+/, "", key)
-  sub(/^(UN)?COVERED_FUNC:/, "", key)
+  key = $0
+  sub(/^(UN)?COVERED_FUNC: hits: [0-9]+ edges: [0-9]+\/[0-9]+ /, "", key)
   if (!(key in total)) { total[key] = e[2]; dir[key] = folder }
   if (e[1] > reached[key]) reached[key] = e[1]
 }

@@ -75,7 +75,7 @@ GameObject& AddBlocker(GameObject& parent, const BlockerDef& d) {
 
 const Camera* CameraFor(const Script& s, const Camera* set) {
     if (set) return set;
-    Engine& e = const_cast<Script&>(s).engine();
+    Engine& e = s.engine();
     if (s.gameObject().layer == kLayerUI)
         if (GameObject* h = e.world().Find("HudCamera"))
             if (const auto* c = h->Get<Camera>()) return c;
@@ -151,11 +151,13 @@ void FitCamera(Camera* cam) {
 
 void FollowScreenEdge::Start() {
     y0_ = gameObject().localPosition.y;
+    // Found once: the check below runs every frame.
+    if (!kamera.get()) kamera = const_cast<Camera*>(layout::CameraFor(*this, nullptr));
     LateUpdate();
 }
 
 void FollowScreenEdge::LateUpdate() {
-    const Camera* cam = layout::CameraFor(*this, kamera.get());
+    const Camera* cam = kamera.get();
     if (!cam || !cam->orthographic) return;
     const float size = cam->orthographicSize;
     if (size == seenSize_ && !layout::ScreenChanged(engine().screen(), seenScreen_)) return;

@@ -114,7 +114,12 @@ inline constexpr int KucaLjubimca = 95;    // "Pet home"
 inline constexpr int NijeSada = 96;        // "Not now" (the loader's microphone dialog)
 inline constexpr int NeCujem = 97;         // the listening cat's hint that it cannot hear
 inline constexpr int Hvala = 98;           // the rating dialog's thank-you
-inline constexpr int kBroj = 99;           // entries in every file of the group
+inline constexpr int NemaMesta = 99;       // saving notices: the disk is full
+inline constexpr int SamoCitanje = 100;    //   the game's folder is read-only
+inline constexpr int NeCuva = 101;         //   progress cannot be saved right now
+inline constexpr int Ostecen = 102;        //   the saved progress was damaged, started anew
+inline constexpr int OpetCuva = 103;       //   progress is being saved again
+inline constexpr int kBroj = 104;          // entries in every file of the group
 }  // namespace tekst
 
 }  // namespace purrlo

@@ -53,8 +53,11 @@
     X(HubFlags, bool, ImaNet, false)         /* the platform side reported a network */ \
     X(HubFlags, bool, snimaloSpreman, false) /* the gameplay-video service is ready */
 
-// The main screen's (glavniEkran): a gameplay video is being recorded.
-#define PURRLO_MAIN_SCREEN_FLAGS(X) X(MainScreenFlags, bool, DaLiSnimaKamkorde, false)
+// The main screen's (glavniEkran): a gameplay video is being recorded; and its saving
+// notice's (NapomenaCuvanja): the kinds it has shown this run, a bit per kind.
+#define PURRLO_MAIN_SCREEN_FLAGS(X)                                                  \
+    X(MainScreenFlags, bool, DaLiSnimaKamkorde, false)                              \
+    X(MainScreenFlags, int, rekaoZaCuvanje, 0) /* saving notices shown this run */
 
 // The needs model's (KontrolaEnergija): the first-run tour is running.
 #define PURRLO_NEEDS_FLAGS(X) X(NeedsFlags, bool, tutorijalUklj, false)

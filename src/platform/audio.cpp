@@ -49,24 +49,43 @@ void CopyEmitterState(AudioSource& to, const AudioSource& from) {
 struct ClipRecipe {
     std::mutex mutex;
     std::string xml, source;
+    std::function<void(std::vector<float>&)> make;  // instead of the xml (BakedClip)
     bool done = false;
     bool baked = false;  // queued on the baker's thread
+    bool startsWhenMade = false;
+    bool letGo = false;      // PlayedClip: freed again once no emitter plays it
+    std::atomic<bool> wasPlayed{false};  // ... and only once it has been played
+    size_t samples = 0;      // PlayedClip: known before it is made
+    std::atomic<bool> made{false};  // `done`, read without the lock
 };
+
+float AudioClip::length() const {
+    if (recipe && recipe->letGo && !Made()) return static_cast<float>(recipe->samples) / kSampleRate;
+    Ready();
+    return static_cast<float>(samples.size()) / kSampleRate;
+}
 
 void AudioClip::Ready() const {
     if (!recipe) return;
     std::lock_guard<std::mutex> lock(recipe->mutex);
     if (recipe->done) return;
-    ClipRef made = SynthesizeClip(recipe->xml, recipe->source);
     auto* self = const_cast<AudioClip*>(this);  // the samples are made once, under the recipe's lock
-    if (made) {
+    if (recipe->make) {
+        recipe->make(self->samples);
+        recipe->make = nullptr;  // lets go of what it was made from
+    } else if (ClipRef made = SynthesizeClip(recipe->xml, recipe->source)) {
         self->samples = std::move(made->samples);
         self->frequency = made->frequency;
         self->loop = made->loop;
     }
     recipe->done = true;
-    recipe->xml.clear();
+    if (!recipe->letGo) recipe->xml.clear();  // a clip that is let go is made again
+    recipe->made.store(true, std::memory_order_release);
 }
+
+bool AudioClip::Made() const { return !recipe || recipe->made.load(std::memory_order_acquire); }
+
+bool AudioClip::StartsWhenMade() const { return recipe && recipe->startsWhenMade && !Made(); }
 
 bool AudioClip::ReadyWithoutWaiting() const {
     if (!recipe) return true;
@@ -90,11 +109,13 @@ public:
         return baker;
     }
     // False when there is no background thread (the clip is made when first played).
-    bool Add(const ClipRef& clip) {
+    // An urgent clip goes before the ones queued.
+    bool Add(const ClipRef& clip, bool urgent = false) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (noThread_) return false;
-            queue_.push_back(clip);
+            if (urgent) queue_.push_front(clip);
+            else queue_.push_back(clip);
             if (!thread_.joinable()) {
                 try {
                     thread_ = std::thread([this] { Run(); });
@@ -154,6 +175,85 @@ ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool
     return clip;
 }
 
+namespace {
+// Clips of PlayedClip(), under the mixer lock.
+std::vector<std::weak_ptr<AudioClip>>& PlayedClips() {
+    static auto* clips = new std::vector<std::weak_ptr<AudioClip>>();
+    return *clips;
+}
+
+// Queues a clip that starts when made on the baker (once; made here without a baker).
+void BakeBeforePlaying(const ClipRef& clip) {
+    {
+        std::unique_lock<std::mutex> lock(clip->recipe->mutex, std::try_to_lock);
+        if (!lock.owns_lock()) return;  // being made right now
+        if (clip->recipe->done || clip->recipe->baked) return;
+        clip->recipe->baked = true;
+    }
+    if (SoundBaker::Instance().Add(clip, true)) return;
+    {
+        std::lock_guard<std::mutex> lock(clip->recipe->mutex);
+        clip->recipe->baked = false;
+    }
+    clip->Ready();
+}
+
+bool PlayedByAnyone(const AudioClip* clip, const std::vector<AudioSource*>& sources) {
+    for (const AudioSource* s : sources)
+        if (s->playing_ && s->playingClip_.get() == clip) return true;
+    return false;
+}
+}  // namespace
+
+ClipRef PlayedClip(const std::string& xml, const std::string& sourceName, bool onBaker) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = sourceName;
+    clip->recipe = std::make_shared<ClipRecipe>();
+    clip->recipe->xml = xml;
+    clip->recipe->source = sourceName;
+    clip->recipe->letGo = true;
+    clip->recipe->startsWhenMade = onBaker;
+    clip->recipe->samples = SynthesizedSamples(xml);
+    std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
+    PlayedClips().push_back(clip);
+    return clip;
+}
+
+void Mixer::LetGoOfIdleClips() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    auto& clips = PlayedClips();
+    size_t kept = 0;
+    for (auto& weak : clips) {
+        ClipRef clip = weak.lock();
+        if (!clip) continue;
+        clips[kept++] = weak;
+        ClipRecipe& r = *clip->recipe;
+        std::unique_lock<std::mutex> made(r.mutex, std::try_to_lock);
+        if (!made.owns_lock() || !r.done || !r.wasPlayed || PlayedByAnyone(clip.get(), sources_)) continue;
+        std::vector<float>().swap(clip->samples);
+        r.done = r.baked = false;
+        r.wasPlayed = false;
+        r.made.store(false, std::memory_order_release);
+    }
+    clips.resize(kept);
+}
+
+ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->frequency = frequency;
+    clip->recipe = std::make_shared<ClipRecipe>();
+    clip->recipe->source = std::move(name);
+    clip->recipe->make = std::move(make);
+    clip->recipe->baked = true;
+    clip->recipe->startsWhenMade = true;
+    if (!SoundBaker::Instance().Add(clip, true)) {
+        clip->recipe->baked = false;
+        clip->Ready();
+    }
+    return clip;
+}
+
 // ---- AudioSource ----
 
 AudioSource::AudioSource() { Mixer::Instance().Register(this); }
@@ -175,19 +275,27 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
 AudioSource::~AudioSource() { Mixer::Instance().Unregister(this); }
 
 void AudioSource::Play() {
-    if (clip) clip->Ready();  // before the mixer lock: the audio thread never waits for synthesis
+    // Before the mixer lock: the audio thread never waits for synthesis. A clip being
+    // made on the baker's thread is not waited for: the mixer starts it once made.
+    if (clip && clip->recipe && clip->recipe->letGo && clip->recipe->startsWhenMade) BakeBeforePlaying(clip);
+    else if (clip && !clip->StartsWhenMade()) clip->Ready();
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     position_ = 0;
+    const bool letGo = playingClip_ && playingClip_ != clip && playingClip_->recipe && playingClip_->recipe->letGo;
     playingClip_ = clip;
     playingGroup_ = mixerGroup;
-    playing_ = clip != nullptr && !clip->samples.empty();
+    playing_ = clip != nullptr && (!clip->Made() || !clip->samples.empty());
+    if (clip && clip->recipe && clip->recipe->letGo) clip->recipe->wasPlayed = true;
+    if (letGo) Mixer::Instance().LetGoOfIdleClips();
 }
 
 void AudioSource::Stop() {
     std::lock_guard<std::recursive_mutex> lock(Mixer::Instance().mutex());
     playing_ = false;
     position_ = 0;
+    const bool letGo = playingClip_ && playingClip_->recipe && playingClip_->recipe->letGo;
     playingClip_.reset();
+    if (letGo) Mixer::Instance().LetGoOfIdleClips();
 }
 
 void AudioSource::Pause() {
@@ -243,7 +351,7 @@ void Mixer::Unregister(AudioSource* s) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
 }
 
-void Mixer::Render(float* out, int frames) {
+void Mixer::Render(float* out, int frames, bool live) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (frames <= 0) return;
     std::fill(out, out + frames, 0.f);
@@ -252,6 +360,10 @@ void Mixer::Render(float* out, int frames) {
     for (AudioSource* s : sources_) {
         if (!s->playing_) continue;
         const AudioClip* clip = s->playingClip_.get();
+        if (clip && !clip->Made()) {
+            if (live) continue;  // heard from its start once made
+            clip->Ready();
+        }
         if (!clip || clip->samples.empty()) {
             s->playing_ = false;
             continue;
@@ -260,19 +372,23 @@ void Mixer::Render(float* out, int frames) {
         const double size = static_cast<double>(data.size());
         // The emitter's own output (what GetOutputData reads) is before its mixer
         // group: a monitoring source turned down to -80 dB still shows what it plays.
-        const float gain = s->mute ? 0.f : std::clamp(s->volume, 0.f, 1.f);
+        const float volume = s->volume;
+        const float gain = s->mute ? 0.f : std::clamp(volume, 0.f, 1.f);
         // The player's music or effects slider acts with the group, on the mix.
         const float group =
             (s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f)) *
             (s->playingGroup_ == kMusicGroup ? music : effects);
-        double pitch = std::isfinite(s->pitch) ? std::clamp(static_cast<double>(s->pitch), 0.0, 8.0) : 1.0;
+        const double pitchSet = s->pitch.get();
+        double pitch = std::isfinite(pitchSet) ? std::clamp(pitchSet, 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
-        double pos = std::isfinite(s->position_) && s->position_ >= 0 ? s->position_ : 0;
-        if (pos >= size) pos = s->loop ? std::fmod(pos, size) : size;
+        const bool loop = s->loop;
+        double pos = s->position_;
+        if (!std::isfinite(pos) || pos < 0) pos = 0;
+        if (pos >= size) pos = loop ? std::fmod(pos, size) : size;
         const size_t rn = s->recent_.size();
         for (int i = 0; i < frames; ++i) {
             if (pos >= size) {
-                if (!s->loop) {
+                if (!loop) {
                     s->playing_ = false;
                     pos = 0;
                     break;
@@ -281,7 +397,7 @@ void Mixer::Render(float* out, int frames) {
             }
             size_t i0 = static_cast<size_t>(pos);
             size_t i1 = i0 + 1;
-            if (i1 >= data.size()) i1 = s->loop ? 0 : i0;
+            if (i1 >= data.size()) i1 = loop ? 0 : i0;
             float frac = static_cast<float>(pos - static_cast<double>(i0));
             float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
             out[i] += v * group;
@@ -293,7 +409,8 @@ void Mixer::Render(float* out, int frames) {
         }
         s->position_ = pos;
     }
-    const float master = std::isfinite(masterVolume) ? std::clamp(masterVolume, 0.f, 1.f) : 1.f;
+    const float masterSet = masterVolume;
+    const float master = std::isfinite(masterSet) ? std::clamp(masterSet, 0.f, 1.f) : 1.f;
     const size_t rn = recent_.size();
     for (int i = 0; i < frames; ++i) {
         out[i] = SoftClip(out[i] * master);

@@ -20,10 +20,7 @@ struct ClipRecipe;
 struct AudioClip {
     std::string name;
     std::vector<float> samples;  // mono, -1..1 (a clip with a recipe: after Ready())
-    float length() const {
-        Ready();
-        return static_cast<float>(samples.size()) / kSampleRate;
-    }
+    float length() const;
     int frequency = kSampleRate;
     bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
     // A clip loaded from a sound description is synthesised when first needed (or
@@ -34,6 +31,10 @@ struct AudioClip {
     // Ready() without waiting for the baker: false while the clip is queued on (or being
     // made by) the baker's thread; a clip nobody bakes ahead is made here and now.
     bool ReadyWithoutWaiting() const;
+    // True once the samples are there (any thread may ask; nothing is made or waited for).
+    bool Made() const;
+    // True for a clip of BakedClip() not made yet: playing it starts it once made.
+    bool StartsWhenMade() const;
 };
 using ClipRef = std::shared_ptr<AudioClip>;
 
@@ -61,14 +62,49 @@ const std::vector<SoundFamily>& SoundFamilies();
 // A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
+// The number of samples `xml` synthesises to (0 when it is malformed), without making them.
+size_t SynthesizedSamples(const std::string& xml);
+// A long clip (a song): made when an emitter plays it (with `onBaker`, on the sound
+// baker's thread, the emitter starting once it is made) and let go again once no
+// emitter plays it, so only the songs playing take memory. Its length is known
+// before it is made.
+ClipRef PlayedClip(const std::string& xml, const std::string& sourceName, bool onBaker);
+
+// A setting of an emitter or of the mixer that the game thread writes while the mixer
+// reads it on the audio thread: written and read like a plain value (`s.volume = 0.5f`),
+// safe without the mixer lock. A change is heard from the next block the mixer renders.
+template <class T>
+class MixerInput {
+public:
+    MixerInput(T v = T{}) : v_(v) {}  // NOLINT: used like the plain value it stands for
+    MixerInput(const MixerInput& o) : v_(o.get()) {}
+    MixerInput& operator=(const MixerInput& o) { return *this = o.get(); }
+    MixerInput& operator=(T v) {
+        v_.store(v, std::memory_order_relaxed);
+        return *this;
+    }
+    operator T() const { return get(); }  // NOLINT
+    T get() const { return v_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<T> v_;
+};
+
+// A clip whose samples `make` fills on the sound baker's thread, ahead of the clips
+// queued there (in the browser build, which has no thread, here and now). Played
+// before it is made, it starts once made: the audio device hears it from then on,
+// and a mix without a device (headless) waits for it, so its output never depends on
+// the baker's speed.
+ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make);
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:
     ClipRef clip;
-    bool loop = false;
-    bool mute = false;
-    float volume = 1;
-    float pitch = 1;
+    // Set from the game thread at any time (see MixerInput).
+    MixerInput<bool> loop = false;
+    MixerInput<bool> mute = false;
+    MixerInput<float> volume = 1.f;
+    MixerInput<float> pitch = 1.f;
     std::string mixerGroup;   // "" = master only; e.g. "Pricanje" is scaled by "PricanjeVolume"
     bool playOnAwake = false;
 
@@ -83,8 +119,8 @@ public:
     void Stop();
     void Pause();
     bool isPlaying() const { return playing_; }
-    float time() const { return static_cast<float>(position_ / kSampleRate); }
-    void SetTime(float t) { position_ = t * kSampleRate; }
+    float time() const { return static_cast<float>(position_.get() / kSampleRate); }
+    void SetTime(float t) { position_ = static_cast<double>(t) * kSampleRate; }
     // The last `out.size()` samples this emitter sent to the mixer, after its own
     // volume and mute but before its mixer group's level.
     void GetOutputData(std::vector<float>& out) const;
@@ -93,8 +129,8 @@ public:
     // lock, so the game may reassign `clip` while the audio thread is reading samples.
     ClipRef playingClip_;
     std::string playingGroup_;
-    bool playing_ = false;
-    double position_ = 0;
+    MixerInput<bool> playing_ = false;  // the mixer clears it when a clip ends
+    MixerInput<double> position_ = 0.0;
     std::vector<float> recent_ = std::vector<float>(1024, 0.f);
     size_t recentHead_ = 0;
     // Trace hook: emitted by sound players by number, see the sound player scripts.
@@ -103,7 +139,7 @@ public:
 class Mixer {
 public:
     static Mixer& Instance();
-    float masterVolume = 1;
+    MixerInput<float> masterVolume = 1.f;
     // The player's two sliders, 0..1 (0 mutes): emitters of the group kMusicGroup
     // (songs, background music) follow musicVolume, every other emitter effectsVolume.
     static constexpr const char* kMusicGroup = "Muzika";
@@ -112,10 +148,14 @@ public:
     void SetGroupDb(const std::string& param, float dB);  // e.g. "PricanjeVolume"
     float GetGroupDb(const std::string& param) const;
     // Renders `frames` mono samples of every playing source; called by the audio back end
-    // (in the window build under the device lock) or by the headless runner.
-    void Render(float* out, int frames);
+    // (in the window build under the device lock, `live`: a clip still being made is
+    // silent until made) or by the headless runner (which waits for such a clip).
+    void Render(float* out, int frames, bool live = false);
     void Register(AudioSource* s);
     void Unregister(AudioSource* s);
+    // Frees the samples of long clips (PlayedClip) that were played and that no emitter
+    // plays now; they are made again when next played. Play() and Stop() call it.
+    void LetGoOfIdleClips();
     // The game thread and the audio callback share the emitters: Play/Stop/Pause,
     // Register/Unregister and Render take this lock themselves. Hold it (MixerLock)
     // around other changes the callback must not see half-done, e.g. swapping a clip.

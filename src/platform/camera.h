@@ -7,6 +7,7 @@
 
 #include "platform/math.h"
 #include "platform/script.h"
+#include "platform/world.h"
 
 namespace purrlo {
 
@@ -31,6 +32,15 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;  // z = distance from the camera
     Ray ScreenPointToRay(Vec2 screen) const;
     float aspect() const;
+
+private:
+    // Tells the engine's kept camera lists that a camera came or went (copies too).
+    struct Life {
+        Life() { World::CamerasChanged(); }
+        Life(const Life&) { World::CamerasChanged(); }
+        Life& operator=(const Life&) { return *this; }
+        ~Life() { World::CamerasChanged(); }
+    } life_;
 };
 
 // Touch collider of an object: a box or circle in the object's local x-y plane.

@@ -58,6 +58,9 @@ struct Engine::Lists {
     struct PendingWake { ObjectRef owner; Script* script; };
     std::vector<PendingWake> pendingWake;  // scripts added while a scene builder ran
     std::vector<GameObject*> stack;
+    // Every camera of the world in tree order, kept while World::cameraEpoch() stays.
+    std::vector<Camera*> allCameras;
+    uint64_t cameraEpoch = ~0ull;
     // What each concrete component type is to the frame loop, found once per type:
     // a dynamic_cast walk over every component each frame was most of a frame's cost.
     enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles, kCamera };
@@ -339,7 +342,7 @@ void Engine::Frame(float dt) {
 void Engine::RecordDrawnPositions(int steps) {
     struct Bodies : MovingBodyVisitor {
         StepInterpolation* to;
-        void Visit(GameObject& obj, bool teleported) override { to->Record(obj, teleported); }
+        void Visit(GameObject& obj, bool teleported) override { to->Record(obj, teleported, /*body=*/true); }
     } bodies;
     bodies.to = &interpolation_;
     interpolation_.BeginRecord(steps);
@@ -385,39 +388,38 @@ std::vector<Camera*> Engine::cameras() const {
     return out;
 }
 
+const std::vector<Camera*>& Engine::AllCameras() const {
+    if (lists_->cameraEpoch == World::cameraEpoch()) return lists_->allCameras;
+    lists_->cameraEpoch = World::cameraEpoch();
+    std::vector<Camera*>* into = &lists_->allCameras;  // one pointer: the callback needs no heap
+    into->clear();
+    world_.ForEach([into](GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) into->push_back(cam);
+    });
+    return lists_->allCameras;
+}
+
 void Engine::CamerasInto(std::vector<Camera*>& out) const {
     out.clear();
-    std::vector<Camera*>* into = &out;  // one pointer: the callback needs no heap
-    world_.ForEach(
-        [into](GameObject& o) {
-            for (auto& c : o.components())
-                if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled) into->push_back(cam);
-        },
-        false);
+    for (Camera* cam : AllCameras())
+        if (cam->enabled && cam->gameObject().activeInHierarchy()) out.push_back(cam);
     // Insertion sort keeps equal depths in order and needs no buffer (a handful of cameras).
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Engine::mainCamera() const {
-    // One walk, no list: the lowest-depth camera tagged "MainCamera", else the lowest-depth
-    // camera; equal depths go by scene order, as in cameras().
-    struct Best {
-        Camera* tagged = nullptr;
-        Camera* any = nullptr;
-    } best;
-    Best* b = &best;  // one pointer: the callback needs no heap
-    world_.ForEach(
-        [b](GameObject& o) {
-            for (auto& c : o.components()) {
-                auto* cam = dynamic_cast<Camera*>(c.get());
-                if (!cam || !cam->enabled) continue;
-                if (!b->any || cam->depth < b->any->depth) b->any = cam;
-                if (o.tag == "MainCamera" && (!b->tagged || cam->depth < b->tagged->depth)) b->tagged = cam;
-            }
-        },
-        false);
-    return best.tagged ? best.tagged : best.any;
+    // The lowest-depth camera tagged "MainCamera", else the lowest-depth camera; equal
+    // depths go by scene order, as in cameras().
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    for (Camera* cam : AllCameras()) {
+        if (!cam->enabled || !cam->gameObject().activeInHierarchy()) continue;
+        if (!any || cam->depth < any->depth) any = cam;
+        if (cam->gameObject().tag == "MainCamera" && (!tagged || cam->depth < tagged->depth)) tagged = cam;
+    }
+    return tagged ? tagged : any;
 }
 
 namespace {

@@ -145,6 +145,7 @@ private:
     void WakeScript(class Script& s);
     void RunStarts();
     void CollectFrameLists();
+    const std::vector<Camera*>& AllCameras() const;  // active or not, in tree order
     void RecordDrawnPositions(int steps);
     struct Lists;
     std::unique_ptr<Lists> lists_;

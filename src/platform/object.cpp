@@ -108,6 +108,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     Vec3 worldEuler = eulerAngles();
     bool was = activeInHierarchy();
     std::shared_ptr<GameObject> self = shared_from_this();
+    World::CamerasChanged();  // the tree's order changes
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());

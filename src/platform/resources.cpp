@@ -301,7 +301,11 @@ ClipRef Resources::LoadSound(const std::string& path) {
         pugi::xml_document doc;
         if (!doc.load_string(text.c_str()) || std::string(doc.document_element().name()) != "sound")
             return SynthesizeClip(text, path);
-        ClipRef clip = DeferredClip(text, path, C().bakeSounds);
+        // Songs are made as they are played and let go after: kept, they would take
+        // most of the game's memory.
+        constexpr size_t kLongSound = 20 * kSampleRate;
+        ClipRef clip = SynthesizedSamples(text) > kLongSound ? PlayedClip(text, path, C().bakeSounds)
+                                                             : DeferredClip(text, path, C().bakeSounds);
         clip->name = doc.document_element().attribute("name").as_string(path.c_str());
         return clip;
     });

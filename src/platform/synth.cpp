@@ -744,6 +744,14 @@ void CrossfadeLoop(std::vector<float>& s, size_t length, size_t fade) {
     s.resize(length);
 }
 
+// The length of the sound in seconds, from its parts or its "length".
+double LengthOf(pugi::xml_node root, const std::vector<Part>& parts) {
+    double end = 0;
+    for (const Part& p : parts) end = std::max(end, p.at + (p.repeat - 1) * p.every + p.dur);
+    if (end > kMaxLength) throw Malformed{"longer than " + std::to_string(static_cast<int>(kMaxLength)) + " s"};
+    return Num(root, "length", end, 0.001, kMaxLength);
+}
+
 ClipRef Build(const std::string& xml, const std::string& sourceName) {
     pugi::xml_document doc;
     auto res = doc.load_string(xml.c_str());
@@ -752,11 +760,7 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
     if (!root) throw Malformed{"no <sound> element"};
     std::vector<Part> parts;
     ReadParts(root, parts);
-
-    double end = 0;
-    for (const Part& p : parts) end = std::max(end, p.at + (p.repeat - 1) * p.every + p.dur);
-    if (end > kMaxLength) throw Malformed{"longer than " + std::to_string(static_cast<int>(kMaxLength)) + " s"};
-    double length = Num(root, "length", end, 0.001, kMaxLength);
+    double length = LengthOf(root, parts);
     double peakGain = Num(root, "gain", 0.9, 0, 1);
     double loudness = Num(root, "loudness", 0, 0, 1);
     const SoundFamily* family = nullptr;
@@ -810,6 +814,20 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
 }
 
 }  // namespace
+
+size_t SynthesizedSamples(const std::string& xml) {
+    try {
+        pugi::xml_document doc;
+        if (!doc.load_string(xml.c_str())) return 0;
+        pugi::xml_node root = doc.child("sound");
+        if (!root) return 0;
+        std::vector<Part> parts;
+        ReadParts(root, parts);
+        return static_cast<size_t>(std::ceil(LengthOf(root, parts) * kSampleRate));
+    } catch (const Malformed&) {
+        return 0;
+    }
+}
 
 // Every family of sounds is levelled to one integrated loudness, so a meow, a song and
 // a button sit together as a player expects, whatever their shape; the peak ceilings

@@ -18,6 +18,8 @@ public:
         std::string path;        // where the finished file goes
         int width = 0, height = 0;  // of the game's frames (odd sizes lose a pixel); a
                                     // picture of another size is fitted between black bars
+        int longestSide = 640;   // the video is scaled down to fit (0: the frames' own size); a
+                                 // quarter of a 720x1280 window's pixels keeps recording cheap
         int fps = 30;
         int sampleRate = 44100;  // mono sound
         int maxQueuedFrames = 6;  // pictures waiting for the worker before new ones are dropped

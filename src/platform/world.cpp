@@ -125,7 +125,10 @@ void World::Destroy(GameObject* obj, float delay) {
 void World::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     while (obj->parent_) obj = obj->parent_;  // the whole tree of a child is kept
-    if (std::find(persistent_.begin(), persistent_.end(), obj) == persistent_.end()) persistent_.push_back(obj);
+    if (std::find(persistent_.begin(), persistent_.end(), obj) == persistent_.end()) {
+        persistent_.push_back(obj);
+        CamerasChanged();  // kept roots come first in tree order
+    }
 }
 
 bool World::IsPersistent(const GameObject* root) const {

@@ -1,5 +1,7 @@
 #pragma once
 // The world: the current scene's root objects plus the objects kept across loads.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +51,12 @@ public:
     // Number of objects waiting for removal (tests and the benchmarks).
     size_t pendingRemovals() const { return pending_.size(); }
 
+    // Changes whenever a camera is made or destroyed anywhere, or the tree's order
+    // changes (a new parent, a root kept across loads): lists of cameras in tree
+    // order stay valid until it does.
+    static uint64_t cameraEpoch() { return cameraEpoch_.load(std::memory_order_relaxed); }
+    static void CamerasChanged() { cameraEpoch_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     friend class GameObject;
     std::vector<std::shared_ptr<GameObject>> roots_;
@@ -58,6 +66,7 @@ private:
     struct PendingComponent { ObjectRef owner; Component* comp; };
     std::vector<PendingComponent> pendingComponents_;
     std::vector<std::shared_ptr<GameObject>> removing_;
+    static inline std::atomic<uint64_t> cameraEpoch_{0};
 };
 
 }  // namespace purrlo

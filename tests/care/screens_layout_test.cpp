@@ -95,6 +95,7 @@ void Allow(LayoutCheck& c) {
     c.Allow("HubDno", "the hub's bottom bar runs off the bottom edge (its buttons stay inside)", "outside");
     c.Allow("HubDno", "the hub's bottom bar runs on under the gesture bar (its buttons stay inside)", "unsafe");
     c.Allow("HubZaglavlje", "the hub's close button stands on its header", "overlaps MiniDuugmmeClose");
+    c.Allow("CloseSviranjeDuggme", "the keyboard's close button is drawn on its case", "stands on Kuciste");
     c.Allow("*Kol", "the cat's touch zones overlap one another, and food and toys held in front of it", "covered");
     c.Allow("*Kol", "the cat's touch zones overlap one another", "overlaps");
 }
@@ -141,8 +142,11 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             s.open(h);
             LayoutCheck check(h.game.engine());
             Allow(check);
-            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep");
-            check.KeepWhole("Karta").KeepWhole("Panel").KeepWhole("Okvir");  // cards, the microphone dialog, the loader bar
+            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep").KeepClear("Kuciste");
+            // Cards, the microphone dialog, the loader bar, the tour's hints, the room buttons' rings.
+            for (const char* whole : {"Karta", "Panel", "Okvir", "HintSundjer", "HintRuka", "HintTus", "DugmeSobaIgraIznad",
+                                      "DugmeDressUpIznad", "DugmeKuhinjaIznad", "DugmeKupatiloIznad", "DugmeSpavacaSobaIznad"})
+                check.KeepWhole(whole);
             for (const std::string& p : check.Problems()) ADD_FAILURE() << p;
         }
 }

@@ -2,6 +2,8 @@
 // and dims follow any screen shape, and the layout check finds what a player would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/helpers/DesnoNew.h"
 #include "game/helpers/LevoNew.h"
 #include "game/helpers/ZalepiDole.h"
@@ -69,6 +71,41 @@ TEST(Layout, PanelsFitTheSafeScreenAndBackgroundsCoverIt) {
         auto g = Room(c.s);
         EXPECT_NEAR(layout::FitScale(Main(*g), {6.6f, 9}), c.fit, 1e-3f);
         EXPECT_NEAR(layout::CoverScale(Main(*g), {7.2f, 12.8f}), c.cover, 2e-3f);
+    }
+}
+
+// A screen narrower than 9:16 keeps the 9:16 width: the view grows taller, and a bar
+// at an edge follows the safe edge; a box off the screen is moved back inside it.
+TEST(Layout, TallScreensKeepTheWidthAndBarsFollowTheSafeEdges) {
+    struct Case {
+        Screen_ s;
+        float half;    // the HUD camera's half height, from 6.4
+        float topBar;  // a bar placed at 5.75 for a 6.4 view
+    };
+    const Case cases[] = {
+        {{720, 1280}, 6.4f, 5.75f},
+        {{1080, 2400}, 8.0f, 7.35f},
+        {{1280, 720}, 6.4f, 5.75f},
+        {{720, 1280, {0, 100, 0, 0}}, 6.4f, 4.75f},   // 100 px of notch are 1 unit
+        {{1080, 2400, {0, 150, 0, 0}}, 8.0f, 6.35f},  // 150 px of 2400 are 1 unit of 16
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s.w) + "x" + std::to_string(c.s.h) + " top inset " +
+                     std::to_string(c.s.safe.top));
+        auto g = Room(c.s);
+        Camera& hud = *g->engine().world().Find("HudCamera")->Get<Camera>();
+        hud.gameObject().Add<FitCameraWidth>();
+        GameObject& bar = kit::Root(g->engine().world(), {"Traka", {0, 5.75f, 0}, kLayerUI});
+        bar.Add<FollowScreenEdge>();
+        g->Frames(2);
+        EXPECT_NEAR(hud.orthographicSize, c.half, 1e-3f);
+        EXPECT_NEAR(bar.localPosition.y, c.topBar, 1e-3f);
+        EXPECT_NEAR(layout::FittedFieldOfView(42), c.half > 6.4f ? 2 * std::atan(std::tan(21 * kDegToRad) * 1.25f) / kDegToRad : 42,
+                    1e-3f);
+        // A box hanging 1 unit off the right edge comes back with 0.1 to spare.
+        const float right = layout::SafeWorldRect(hud).x1;
+        EXPECT_NEAR(layout::ShiftInside(hud, {right, 0}, {2, 1}).x, -1.1f, 1e-3f);
+        EXPECT_NEAR(layout::ShiftInside(hud, {0, 0}, {2, 1}).x, 0, 1e-6f);
     }
 }
 

@@ -745,3 +745,32 @@ TEST(JumpingKitty, TheScreenTextsComeInThePlayersLanguage) {
 
 }  // namespace
 }  // namespace purrlo::testing
+
+namespace purrlo::testing {
+namespace {
+
+// The camera climbs with the cat a frame late (it follows in Update); drawn between the
+// physics steps the climb still scrolls the same way every frame, none standing still.
+TEST(JumpingKitty, TheClimbScrollsEvenlyOnScreen) {
+    JumpGame j;
+    j.Open();
+    j.game.Wait(0.5f);
+    j.body().SetGravityScale(0);
+    j.body().SetVelocity({0, 4, 0});  // a steady climb, as on a rocket
+    j.game.Wait(0.5f);
+    Camera& cam = *j.game.engine().mainCamera();
+    auto drawnY = [&] {
+        Engine::DrawnPositions drawn(j.game.engine());
+        return cam.gameObject().position().y;
+    };
+    float last = drawnY();
+    for (int i = 0; i < 30; ++i) {
+        j.game.Frames(1);
+        const float now = drawnY();
+        EXPECT_NEAR(now - last, 4.f / 60, 0.01f) << "frame " << i;
+        last = now;
+    }
+}
+
+}  // namespace
+}  // namespace purrlo::testing

@@ -113,7 +113,7 @@ std::vector<std::string> Greske(HeadlessGame& g, const Ekran& e) {
     check.Allow("PlatformaDetePomeranje", "a Jumping Kitty platform: the tower scrolls through the view");
     // Cards, boards and the drawings players read lie whole on the screen.
     for (const char* ime : {"Panel", "Tabla", "Oblak", "KodPodloga", "Traka", "Poruka", "Rezultat0", "Rezultat2",
-                            "Rekord", "BrojPodloga", "PoeniPodloga", "PromasajiPodloga"})
+                            "Rekord", "SkorPodloga", "BrojPodloga", "PoeniPodloga", "PromasajiPodloga"})
         check.KeepWhole(ime);
     for (const Dozvola& d : e.dozvole) check.Allow(d.obrazac, d.razlog, d.pravilo);
     return check.Problems();

@@ -2,6 +2,7 @@
 // the end of a clip, clones of playing emitters and the output history.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -192,6 +193,38 @@ TEST_F(MixerTest, MixFrameAdvancesByTheFrameTimeCarryingFractions) {
     EXPECT_NEAR(s.time(), 1.0f, 1.0f / kSampleRate * 2);
 }
 
+// The window build mixes on the audio thread while the game sets its emitters: every
+// setting the game changes without the mixer lock is heard, and nothing tears (run
+// under ThreadSanitizer by `./test tsan`).
+TEST_F(MixerTest, EmitterSettingsChangeFromTheGameThreadWhileAnotherThreadMixes) {
+    AudioSource s;
+    s.clip = Constant(0.5f, 4 * kSampleRate);
+    s.loop = true;
+    s.Play();
+    std::atomic<bool> stop{false};
+    std::thread audio([&] {
+        std::vector<float> block(256);
+        while (!stop) Mixer::Instance().Render(block.data(), 256);
+    });
+    for (int i = 0; i < 2000; ++i) {
+        s.volume = (i % 10) / 10.f;
+        s.pitch = 1 + (i % 3) * 0.5f;
+        s.mute = i % 7 == 0;
+        Mixer::Instance().masterVolume = i % 2 ? 1.f : 0.5f;
+        (void)s.isPlaying(), (void)s.time();
+        if (i % 500 == 0) s.SetTime(0);
+    }
+    s.volume = 0.25f;
+    s.pitch = 1;
+    s.mute = false;
+    Mixer::Instance().masterVolume = 1;
+    stop = true;
+    audio.join();
+    std::vector<float> out = Mix(64);
+    EXPECT_NEAR(out.back(), 0.125f, 1e-4f) << "the last settings are the ones heard";
+    EXPECT_TRUE(s.isPlaying());
+}
+
 }  // namespace
 
 // A clip baked ahead is taken only once the baker has made it (the caller goes on
@@ -210,4 +243,68 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
     }
     EXPECT_FALSE(ahead->samples.empty());
     EXPECT_EQ(ahead->samples.size(), here->samples.size());
+}
+
+// A clip made on the baker's thread (the cat's voice): playing it does not wait for
+// it; the audio device hears silence until it is made and then the clip from its
+// start; a mix without a device waits for it, so a headless run hears the same.
+TEST(DeferredClips, ABakedClipStartsOnceMadeWithoutTheGameThreadWaiting) {
+    std::atomic<bool> open{false};  // holds the baker inside `make`
+    ClipRef clip = BakedClip("slow", kSampleRate, [&](std::vector<float>& s) {
+        while (!open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        s.assign(1000, 0.5f);
+    });
+    AudioSource src;
+    src.clip = clip;
+    src.Play();  // a wait here would never end
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_FALSE(clip->Made());
+    std::vector<float> out(64, 9.f);
+    Mixer::Instance().Render(out.data(), 64, true);
+    EXPECT_EQ(out[63], 0.f) << "silent while being made";
+    EXPECT_EQ(src.time(), 0.f) << "not started yet";
+    open = true;
+    Mixer::Instance().Render(out.data(), 64);
+    EXPECT_TRUE(clip->Made());
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f) << "from its first sample";
+    EXPECT_EQ(clip->frequency, kSampleRate);
+}
+
+// A song is made when played and let go once nobody plays it: its length is known
+// before, and it comes back the same when played again.
+TEST(DeferredClips, ALongClipIsMadeWhenPlayedAndLetGoWhenNobodyPlaysIt) {
+    const std::string xml = R"(<sound name="song" length="1.5"><voice wave="sine" from="330" at="0" dur="1.5"/></sound>)";
+    EXPECT_EQ(SynthesizedSamples(xml), static_cast<size_t>(1.5 * kSampleRate));
+    EXPECT_EQ(SynthesizedSamples("<sound><voice"), 0u);
+    for (bool onBaker : {false, true}) {
+        SCOPED_TRACE(onBaker ? "made on the baker" : "made when played");
+        ClipRef song = PlayedClip(xml, "song", onBaker);
+        EXPECT_FLOAT_EQ(song->length(), 1.5f);
+        EXPECT_FALSE(song->Made()) << "its length made nothing";
+        AudioSource a, b;
+        a.clip = b.clip = song;
+        a.Play();
+        std::vector<float> out(256);
+        Mixer::Instance().Render(out.data(), 256);
+        ASSERT_TRUE(song->Made());
+        const std::vector<float> first = song->samples;
+        EXPECT_EQ(first.size(), static_cast<size_t>(1.5 * kSampleRate));
+        b.Play();
+        a.Stop();
+        EXPECT_TRUE(song->Made()) << "still played by b";
+        b.Stop();
+        EXPECT_FALSE(song->Made());
+        EXPECT_TRUE(song->samples.empty()) << "let go";
+        a.Play();
+        Mixer::Instance().Render(out.data(), 256);
+        EXPECT_EQ(song->samples, first) << "made again the same";
+        a.Stop();
+    }
+    ClipRef unplayed = PlayedClip(xml, "song", false);
+    unplayed->Ready();
+    AudioSource other;
+    other.clip = Constant(0.1f, 100);
+    other.Play();
+    other.Stop();
+    EXPECT_TRUE(unplayed->Made()) << "a clip made but never played is kept";
 }

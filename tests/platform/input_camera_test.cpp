@@ -154,3 +154,46 @@ TEST(Camera, TheMainCameraIsTheTaggedOneElseTheLowestDepth) {
     (void)hud;
     (void)same;
 }
+
+// The cameras are kept between look-ups: every way a camera comes, goes or changes
+// place in the tree is seen by the next look-up.
+TEST(Camera, TheKeptCameraListFollowsCamerasThatComeGoOrMove) {
+    GameOptions o;
+    o.memoryStore = true;
+    HeadlessGame game(o);
+    Engine& e = game.engine();
+    World& w = e.world();
+    GameObject& a = w.Create("A");
+    Camera& first = a.Add<Camera>();
+    GameObject& b = w.Create("B");
+    Camera& second = b.Add<Camera>();
+    EXPECT_EQ(e.mainCamera(), &first) << "equal depths: tree order";
+    EXPECT_EQ(e.cameras().size(), 2u);
+
+    b.SetParent(nullptr);  // no change of order
+    a.SetParent(&b);       // A now comes after B in the tree
+    EXPECT_EQ(e.mainCamera(), &second);
+    a.SetParent(nullptr);
+    EXPECT_EQ(e.mainCamera(), &second) << "A is a root after B";
+
+    w.DontDestroyOnLoad(&a);  // kept roots come first
+    EXPECT_EQ(e.mainCamera(), &first);
+
+    GameObject& copy = w.Instantiate(b);
+    copy.tag = "MainCamera";
+    Camera* cloned = copy.Get<Camera>();
+    EXPECT_EQ(e.mainCamera(), cloned) << "a camera made by copying an object";
+    copy.SetActive(false);
+    EXPECT_EQ(e.mainCamera(), &first) << "an inactive object's camera";
+    copy.SetActive(true);
+    w.Destroy(&copy);
+    EXPECT_EQ(e.mainCamera(), &first) << "marked for removal";
+    a.RemoveComponent(&first);
+    game.Frames(1);  // the removals happen at the end of the frame
+    EXPECT_EQ(e.mainCamera(), &second) << "a removed camera";
+    GameObject& c = w.Create("C");
+    Camera& third = c.Add<Camera>();
+    third.depth = -5;
+    EXPECT_EQ(e.mainCamera(), &third) << "a new camera";
+    EXPECT_EQ(e.cameras(), (std::vector<Camera*>{&third, &second}));
+}

@@ -306,25 +306,35 @@ TEST_F(DrawnBetweenStepsTest, BodiesAndTheCameraFollowingThemMoveEvenlyOnScreen)
 }
 
 // A camera that follows its body in Update reads the place of the step before, so it
-// moves in frames without a step too: smoothing it by the steps would make it lurch
-// ahead and stop. It is drawn where it is, as without smoothing.
-TEST_F(DrawnBetweenStepsTest, ACameraFollowingAFrameLateIsDrawnWhereItIs) {
+// moves in the frame after each step. Smoothed over its own places it glides one step
+// behind its body; an object moved every frame on its own is drawn where it is.
+TEST_F(DrawnBetweenStepsTest, ACameraFollowingAFrameLateGlidesAStepBehind) {
     struct LateFollow : ScriptOf<LateFollow> {
         ObjectRef target;
         void Update() override {
             if (GameObject* t = target.get()) gameObject().localPosition.x = t->position().x;
         }
     };
+    struct Pan : ScriptOf<Pan> {
+        void Update() override { gameObject().localPosition.x += 0.01f + 0.002f * static_cast<float>(time().frameCount() % 3); }
+    };
     GameObject& late = engine.world().Create("KameraKasni");
     late.Add<Camera>();
     late.Add<LateFollow>().target = ObjectRef(body);
-    // Known for what it is once seen moving in a frame without a step (one in six here).
+    GameObject& pan = engine.world().Create("KameraPan");
+    pan.Add<Camera>();
+    pan.Add<Pan>();
+    // Known for what they are once seen in a frame without a step (one in six here).
     for (int i = 0; i < 12; ++i) engine.Frame(1.f / 60);
+    float last = 0;
     for (int i = 0; i < 40; ++i) {
         engine.Frame(1.f / 60);
-        const float actual = late.localPosition.x;
+        const float panned = pan.localPosition.x;
         Engine::DrawnPositions drawn(engine);
-        EXPECT_EQ(late.localPosition.x, actual) << "frame " << i;
+        EXPECT_EQ(pan.localPosition.x, panned) << "frame " << i;
+        if (i > 0) EXPECT_NEAR(late.localPosition.x - last, 3.f / 60, 1e-3f) << "frame " << i;
+        EXPECT_NEAR(body->localPosition.x - late.localPosition.x, 3 * 0.02f, 1e-3f) << "frame " << i;
+        last = late.localPosition.x;
     }
 }
 
@@ -333,6 +343,16 @@ TEST_F(DrawnBetweenStepsTest, ATeleportIsDrawnAtOnce) {
     body->localPosition = {-20, 0, 0};
     Seen s = Frame();
     EXPECT_LT(s.bodyDrawn, -19.f) << "no frame on the way between the two places";
+    // ...and afterwards the body, and the camera that jumped after it, glide again.
+    camera->localPosition.x = -20;
+    for (int i = 0; i < 12; ++i) Frame();
+    Seen last = Frame();
+    for (int i = 0; i < 12; ++i) {
+        Seen now = Frame();
+        EXPECT_NEAR(now.bodyDrawn - last.bodyDrawn, 3.f / 60, 1e-3f) << "frame " << i;
+        EXPECT_GT(now.cameraDrawn - last.cameraDrawn, 0.01f) << "frame " << i;
+        last = now;
+    }
     // A paused game draws the same place frame after frame.
     engine.time().SetTimeScale(0);
     Seen a = Frame(), b = Frame();

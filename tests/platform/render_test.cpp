@@ -291,6 +291,48 @@ TEST_F(RenderTest, SpritesAreRasterisedAtTheSizeAndTurnTheyAreDrawnOnceSteady) {
     ExpectNear(100, 100 - 64, {0, 0, 255});
 }
 
+// A sprite that turns from frame to frame is drawn from its upright pixels turned by
+// the drawer (copied 1:1, no temporary picture per copy): the frame looks like the
+// sharp picture a screenshot makes, mirrored or not.
+TEST_F(RenderTest, ATurningSpriteIsDrawnOneToOneAndLooksLikeItsSharpPicture) {
+    struct Case {
+        const char* what;
+        float angle;
+        bool flipX;
+        Vec3 scale;
+    };
+    const Case cases[] = {
+        {"a small turn", 7.25f, false, {1, 1, 1}},
+        {"a large turn, mirrored", -131.5f, true, {1, 1, 1}},
+        {"turned and a little smaller", 20, false, {0.8f, 0.9f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& sr = AddSprite("halves", kHalves);
+        sr.flipX = c.flipX;
+        sr.gameObject().localScale = c.scale;
+        drawer->DrawFrame(*engine);  // the upright picture
+        sr.gameObject().localEulerAngles = {0, 0, c.angle};
+        drawer->DrawFrame(*engine);  // the first frame at this turn: not a picture of its own yet
+        EXPECT_EQ(Copies(*drawer).other, 0) << "every copy 1:1";
+        std::vector<uint32_t> frame(200 * 200);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl::RendererOf(*drawer), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), 800), 0);
+        Shoot();
+        int differ = 0, ink = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                uint32_t p = frame[y * 200 + x];
+                Rgb a{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+                Rgb b = At(x, y);
+                ink += b.b < 128;
+                differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 96;
+            }
+        EXPECT_GT(ink, 5000) << "the sprite is on screen";
+        EXPECT_LT(differ, ink / 100) << "only edge pixels may differ";
+    }
+}
+
 TEST_F(RenderTest, ArtLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
     auto& sr = AddSprite("wall", kHalves);
     sr.size = {10, 2};  // 1000 x 200 px on a 200 px screen: only the middle shows

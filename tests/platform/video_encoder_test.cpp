@@ -250,3 +250,35 @@ TEST(VideoEncoder, ARecordingCutShortByAKillPlaysAndIsNamedAtTheNextStart) {
     EXPECT_TRUE(RecoverUnfinishedVideos(f.dir.string()).empty());
     EXPECT_TRUE(fs::exists(fresh));
 }
+
+// A window larger than the video's longest side is scaled down to fit, keeping its
+// picture: here a 720x1280 frame, dark on the left and light on the right.
+TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
+    if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
+    Folder f;
+    VideoEncoder::Settings s = Sized(f, "large.mp4", 720, 1280);
+    std::string error;
+    auto enc = VideoEncoder::Open(s, error);
+    ASSERT_TRUE(enc) << error;
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 10; ++i) {
+        px.resize(720u * 1280u * 4u);
+        for (size_t p = 0; p < 720u * 1280u; ++p) {
+            const uint8_t v = (p % 720) < 360 ? 20 : 230;
+            px[p * 4] = px[p * 4 + 1] = px[p * 4 + 2] = v;
+            px[p * 4 + 3] = 255;
+        }
+        while (!enc->PushFrame(px, 720, 1280, i) && enc->failure().empty()) usleep(1000);
+    }
+    ASSERT_TRUE(enc->Finish("t", error)) << error;
+    std::string probe = Shell("ffprobe -v error -show_entries stream=width,height -select_streams v -of default=nw=1 '" +
+                              s.path + "'");
+    EXPECT_NE(probe.find("width=360\nheight=640"), std::string::npos) << probe;
+    const fs::path grey = f.dir / "large.grey";
+    Shell("ffmpeg -v error -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt gray '" + grey.string() + "'");
+    std::ifstream in(grey, std::ios::binary);
+    std::string first((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(first.size(), 360u * 640u);
+    EXPECT_LT(static_cast<unsigned char>(first[320 * 360 + 90]), 60);
+    EXPECT_GT(static_cast<unsigned char>(first[320 * 360 + 270]), 180);
+}

@@ -64,10 +64,15 @@ HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {
 }
 
 void HeadlessGame::Start() {
-    std::vector<std::string> early;
+    auto early = std::make_shared<std::vector<std::string>>();  // lines before the engine exists
     std::unique_ptr<purrlo::Store> store;
+    *storeLog_ = nullptr;
     if (options_.memoryStore) store = std::make_unique<MemoryStore>();
-    else store = OpenSqliteStore(dataDir_ + "/settings.db", [&early](const std::string& l) { early.push_back(l); });
+    else
+        store = OpenSqliteStore(dataDir_ + "/settings.db", [early, to = storeLog_](const std::string& l) {
+            if (*to) (*to)->Write(l);
+            else early->push_back(l);
+        });
     auto clock = std::make_unique<ManualClock>(clockStart_, options_.utcOffsetSeconds);
     clock_ = clock.get();
     engine_ = std::make_unique<Engine>(std::move(store), std::move(clock), options_.seed);
@@ -75,7 +80,9 @@ void HeadlessGame::Start() {
     engine_->screen().height = options_.height;
     engine_->screen().safe = options_.safe;
     engine_->trace().sink = [this](const std::string& line) { trace_.push_back(line); };
-    for (auto& l : early) engine_->log().Write(l);
+    for (auto& l : *early) engine_->log().Write(l);
+    early->clear();
+    *storeLog_ = &engine_->log();
     engine_->services() = MakeDesktopServices(engine_->trace(), engine_->log(), options_.simulatedAds);
     if (options_.videoRecorder) engine_->services().video = MakeVideoRecorder(*engine_, VideoFolder(true, dataDir_), false);
     runner_ = std::make_unique<HeadlessRunner>(*engine_, clock_, 1.f / static_cast<float>(options_.fps > 0 ? options_.fps : 60));
@@ -83,6 +90,7 @@ void HeadlessGame::Start() {
 
 HeadlessGame::~HeadlessGame() {
     if (engine_) engine_->ApplicationQuit();
+    *storeLog_ = nullptr;
     runner_.reset();
     engine_.reset();
     if (ownsDir_ && !dataDir_.empty()) {
@@ -94,6 +102,7 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Restart() {
     int64_t now = clock_->LocalSeconds();
     engine_->ApplicationQuit();
+    *storeLog_ = nullptr;
     runner_.reset();
     engine_.reset();
     clockStart_ = now;

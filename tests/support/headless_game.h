@@ -78,6 +78,9 @@ private:
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<HeadlessRunner> runner_;
+    // Where the settings store's lines go: the engine's log while it lives (the store
+    // speaks all through the run, and once more as the engine closes it).
+    std::shared_ptr<Log*> storeLog_ = std::make_shared<Log*>(nullptr);
 };
 
 // Runs the real purrlo program (PURRLO_BINARY) with arguments and standard input.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/layout.h"
 #include "game/shared_flags.h"
 #include "game/touch.h"
 #include "platform/engine.h"
@@ -33,6 +34,13 @@ void SviranjeSoba::Prilagodi() {
     // bottom edge: FollowScreenEdge on the holder).
     const int unutra = std::max(1, sirina_ - static_cast<int>(safe_.left + safe_.right));
     h->localScale = Razmera(unutra, visina_);
+    // Raised over a gesture bar, the keyboard gives up that much of its height, so that
+    // its case stays under the right column's lowest buttons.
+    if (const Camera* cam = HudCamera.get(); cam && safe_.bottom > 0) {
+        const float podignut = layout::SafeWorldRect(*cam).y0 - layout::WorldRect(*cam).y0;
+        const float vrh = kVrhKucista * h->localScale.y;
+        h->localScale.y *= std::max(kNajmanjaVisina, (vrh - podignut) / vrh);
+    }
     // The keyboard stretches across a wide screen; its close button stays round.
     if (GameObject* z = h->FindChild("CloseSviranjeDuggme"))
         z->localScale = {h->localScale.y / h->localScale.x, 1, 1};

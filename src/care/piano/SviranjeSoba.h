@@ -46,6 +46,9 @@ public:
     // The keyboard never grows taller than on an upright phone: the right column's
     // buttons stand above it on every screen, a wide or a square one alike.
     static constexpr float kVisinaNajvise = 1.f;
+    // The top of the keyboard's case above the holder at scale 1, and the least share of
+    // its height it keeps when raised over a gesture bar.
+    static constexpr float kVrhKucista = 3.6f, kNajmanjaVisina = 0.7f;
 
     void Awake() override;
     void Start() override;

@@ -10,11 +10,13 @@ namespace purrlo::mini {
 
 namespace {
 
-// The share of the screen's width and height left inside its safe insets.
+// The share of the screen's width and height around its middle that keeps clear of
+// the safe insets on both sides (the deeper inset counts twice), so the box stays
+// centred on the camera, where the edge-following objects expect it.
 Vec2 SigurniDeo(const ScreenInfo& s) {
     const float w = static_cast<float>(std::max(s.width, 1)), h = static_cast<float>(std::max(s.height, 1));
-    return {std::clamp((w - s.safe.left - s.safe.right) / w, 0.5f, 1.f),
-            std::clamp((h - s.safe.top - s.safe.bottom) / h, 0.5f, 1.f)};
+    return {std::clamp(1 - 2 * std::max(s.safe.left, s.safe.right) / w, 0.5f, 1.f),
+            std::clamp(1 - 2 * std::max(s.safe.top, s.safe.bottom) / h, 0.5f, 1.f)};
 }
 
 }  // namespace
@@ -41,12 +43,9 @@ void OkvirKamere::Primeni() {
         baza_ = o.localPosition;
         imaBazu_ = true;
     }
-    // The box stands in the middle of the safe part: the camera moves away from a deeper inset.
-    const float poPikselu = 2 * c->orthographicSize / static_cast<float>(std::max(ekran.height, 1));
+    if (sidro == 0 && uspravnoGore == 0) return;
     const float visak = c->orthographicSize * SigurniDeo(ekran).y - okvir.y / 2;
-    o.localPosition.x = baza_.x - (ekran.safe.left - ekran.safe.right) / 2 * poPikselu;
-    o.localPosition.y = baza_.y + (ekran.safe.top - ekran.safe.bottom) / 2 * poPikselu - sidro * std::max(visak, 0.f) +
-                        (aspect < 1 ? uspravnoGore : 0);
+    o.localPosition.y = baza_.y - sidro * std::max(visak, 0.f) + (aspect < 1 ? uspravnoGore : 0);
 }
 
 }  // namespace purrlo::mini

@@ -1,8 +1,8 @@
 #pragma once
-// Keeps a mini-game's design box in its camera's view at every screen shape: the view's
-// safe part (inside the screen's safe insets) is at least `okvir` wide and tall (world
-// units) with the box in its middle, so a slim phone shows more above and below and a
-// wide screen more at the sides, and nothing drawn for 9:16 is ever cut.
+// Keeps a mini-game's design box in its camera's view at every screen shape: the box of
+// `okvir` world units around the camera lies inside the screen's safe insets, so a slim
+// phone shows more above and below and a wide screen more at the sides, and nothing
+// drawn for 9:16 is ever cut.
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/script.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/layout.h"
 #include "minigames/common/konvencije.h"
 #include "platform/object.h"
 
@@ -15,8 +16,9 @@ float VelicinaPanela::Razmera(float pogledSirina, float pogledVisina, float siri
 void VelicinaPanela::Primeni() {
     const Camera* cam = mini::KameraZa(*this, kamera);
     if (!cam || !cam->orthographic) return;
-    const float visinaPogleda = 2 * cam->orthographicSize;
-    const float s = Razmera(visinaPogleda * cam->aspect(), visinaPogleda, sirina, visina);
+    // What the screen shows inside its safe insets (a notch, a gesture bar).
+    const layout::Rect pogled = layout::SafeWorldRect(*cam);
+    const float s = Razmera(pogled.w(), pogled.h(), sirina, visina);
     GameObject& o = gameObject();
     if (!imaMesto_) {
         mesto_ = o.localPosition;

@@ -83,8 +83,8 @@ void BuildFlappy(Engine& e) {
     // Near the right edge of the view, whatever its width.
     GameObject& desno = kit::Child(kam, {"NeboDesno", {0, 0, 19.5f}});
     desno.Add<DesnoNew>().kamera = &cam;
-    GameObject& sunce = kit::Child(desno, {"Sunce", {-1.4f, 4.1f, 0}});
-    kit::AddSprite(sunce, {.art = "art/flappy/sun", .size = {1.9f, 1.9f}, .order = -19});
+    GameObject& sunce = kit::Child(desno, {"Sunce", {-1.1f, 3.5f, 0}});
+    kit::AddSprite(sunce, {.art = "art/flappy/sun", .size = {1.6f, 1.6f}, .order = -19});
     k.Pozadina = &Sloj(kam, "PozadinaBlizu", "art/flappy/bg_near", {0, -3.9f, 19}, {kSirinaPloce + 0.02f, 3.6f},
                        "anim/flappy/pozadina_blizu.controller", -10);
     // The ground: deadly, under the near layer's grass, always in view.

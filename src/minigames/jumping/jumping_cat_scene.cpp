@@ -160,6 +160,7 @@ void NapraviEkrane(Engine& e, Pudla& p) {
     p.HighScoreText = ekrani.best;
 
     GameObject& ozivi = Slika(*ekrani.kraj, "OziviDugme", "art/flappy/button_round", {0, -3.75f, 0}, {1.25f, 1.25f}, 63);
+    ekrani.kraj->Get<VelicinaPanela>()->visina = 9.0f;  // the card and the revive button under it
     ozivi.Add<TouchCollider>().size = {1.25f, 1.25f};
     Slika(ozivi, "Ikona", Art("icon_revive"), {0, 0.03f, 0}, {0.72f, 0.72f}, 64);
     Animacija(ozivi, "pulse");

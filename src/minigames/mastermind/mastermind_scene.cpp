@@ -1,6 +1,7 @@
 // Scene 7, MasterMind: the start menu, the three-page tutorial, the board with its
 // eight lines, the six colour buttons, the hidden code, the explanation, the pause
 // overlay and the won and lost panels, one camera drawing and picking them all.
+#include "game/layout.h"
 #include "game/scene_kit.h"
 #include "game/helpers/LevoNew.h"
 #include "game/helpers/ZalepiGore.h"
@@ -242,10 +243,12 @@ GameObject& NapraviMaster(World& w, Camera& cam, Tekstovi& t) {
     Ikona(pauza, "icon_pause", 0.45f, 31);
     g.DugmePauza = &pauza;
     g.HUD = &hud;
-    t.prvi[2] = &mini::Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.95f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
-    kG.Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.95f, 0.1f}, {1.9f, 0.95f}, 29);
-    t.prvi[20] = &mini::Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.17f, 0}, 0.23f, kTamno, 30, 1.6f);
-    g.skor = &mini::Natpis(hud, "skor", "0", {2.55f, 5.85f, 0}, 0.4f, kTamno, 30, 1.6f);
+    t.prvi[2] = &mini::Natpis(hud, "Naslov", "MasterMind", {-0.45f, 5.88f, 0}, 0.5f, {0.93f, 0.45f, 0.16f, 1}, 30, 3.2f);
+    kG.Slika(hud, "SkorPodloga", "score_badge", {2.55f, 5.88f, 0.1f}, {1.9f, 0.95f}, 29);
+    t.prvi[20] = &mini::Natpis(hud, "SkorNatpis", "Score", {2.55f, 6.1f, 0}, 0.23f, kTamno, 30, 1.6f);
+    g.skor = &mini::Natpis(hud, "skor", "0", {2.55f, 5.78f, 0}, 0.4f, kTamno, 30, 1.6f);
+    // The title and the score stay level with the pause button at the screen's top.
+    for (const char* ime : {"Naslov", "SkorPodloga", "SkorNatpis", "skor"}) hud.FindChild(ime)->Add<FollowScreenEdge>().kamera = &cam;
 
     NapraviTablu(master, g);
     for (int f = 0; f < kBrojBoja; ++f) {

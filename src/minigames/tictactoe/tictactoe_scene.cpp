@@ -2,6 +2,7 @@
 // the board with its marks and lines, the result message and the totals), the
 // statistics screen and the themes screen, one camera drawing and picking them all.
 #include "l10n/IksOksXML.h"
+#include "game/layout.h"
 #include "game/scene_kit.h"
 #include "minigames/common/gradnja.h"
 #include "minigames/common/ekrani.h"
@@ -196,6 +197,12 @@ Ekran NapraviIgru(World& w, Camera& cam, const Zvuci& z, bool rtl, IzgledTable*&
     TextRenderer *pobedio = nullptr, *nereseno = nullptr;
     NapraviPoruku(ekran, tabla, izgled, rtl, pobedio, nereseno);
     NapraviRezultate(ekran, tabla, izgled);
+    // On a taller screen the bars stand at its edges, the board in the middle.
+    for (GameObject* o : {&traka, &single, &multi, ekran.FindChild("Rezultati")}) {
+        auto& f = o->Add<FollowScreenEdge>();
+        f.top = o != ekran.FindChild("Rezultati");
+        f.kamera = &cam;
+    }
     // Slots: Easy, Medium, Hard, Expert, "wins!" x2, "Draw!" x2, two players.
     out.tekstovi.insert(out.tekstovi.end(), {pobedio, nullptr, nereseno, nullptr, &dvaTekst});
 

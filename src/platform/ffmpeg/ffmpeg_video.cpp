@@ -41,6 +41,19 @@ const AVCodec* VideoCodec() {
 }
 const AVCodec* AudioCodec() { return avcodec_find_encoder(AV_CODEC_ID_AAC); }
 
+// Each 2x2 block of a BGRA picture averaged into one pixel of `dst` (w/2 x h/2, packed).
+void Halve(const uint8_t* src, int pitch, int w, int h, uint8_t* dst) {
+    const int hw = w / 2;
+    for (int y = 0; y < h / 2; ++y) {
+        const uint8_t* a = src + static_cast<ptrdiff_t>(2 * y) * pitch;
+        const uint8_t* b = a + pitch;
+        uint8_t* d = dst + static_cast<ptrdiff_t>(y) * hw * 4;
+        for (int x = 0; x < hw * 4; x += 4)
+            for (int c = 0; c < 4; ++c)
+                d[x + c] = static_cast<uint8_t>((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
+    }
+}
+
 struct Picture {
     std::vector<uint8_t> pixels;
     int width = 0, height = 0, pitch = 0;
@@ -118,6 +131,8 @@ public:
     AVPacket* packet = nullptr;
     int width = 0, height = 0;
     bool headerWritten = false;
+    bool halve = false;            // frames are halved before scaling (see OpenAll)
+    std::vector<uint8_t> halved;   // worker side: the halved frame
 
     // Shared with the worker.
     mutable std::mutex m;
@@ -166,8 +181,12 @@ public:
     }
 
     bool OpenAll(std::string& error) {
-        width = s.width & ~1;
-        height = s.height & ~1;
+        // Scaled down to fit the longest side: encoding a 720x1280 window at its own
+        // size nearly doubled the game's processor time while recording.
+        const int longest = std::max(s.width, s.height);
+        const double k = s.longestSide > 0 && longest > s.longestSide ? static_cast<double>(s.longestSide) / longest : 1.0;
+        width = static_cast<int>(s.width * k) & ~1;
+        height = static_cast<int>(s.height * k) & ~1;
         if (width < 16 || height < 16) return error = "the picture is too small to record", false;
         int r = avformat_alloc_output_context2(&fmt, nullptr, "mp4", partPath.c_str());
         if (r < 0 || !fmt) return error = "no MP4 writer: " + AvError(r), false;
@@ -207,8 +226,13 @@ public:
         videoStream->time_base = video->time_base;
         audioStream->time_base = audio->time_base;
 
-        sws = sws_getContext(s.width, s.height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                             nullptr, nullptr, nullptr);
+        // A frame at least twice the video's size is first halved by averaging (a few
+        // times cheaper than the scaler's filter over the whole frame, and as smooth).
+        halve = s.width >= 2 * width && s.height >= 2 * height;
+        const int inW = halve ? s.width / 2 : s.width, inH = halve ? s.height / 2 : s.height;
+        if (halve) halved.resize(static_cast<size_t>(inW) * inH * 4);
+        sws = sws_getContext(inW, inH, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+                             nullptr, nullptr);
         yuv = av_frame_alloc();
         sound = av_frame_alloc();
         packet = av_packet_alloc();
@@ -254,7 +278,12 @@ public:
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        if (p.width == s.width && p.height == s.height) {
+        if (p.width == s.width && p.height == s.height && halve) {
+            Halve(p.pixels.data(), p.pitch, p.width, p.height, halved.data());
+            const uint8_t* half[1] = {halved.data()};
+            const int halfStride[1] = {(p.width / 2) * 4};
+            sws_scale(sws, half, halfStride, 0, p.height / 2, yuv->data, yuv->linesize);
+        } else if (p.width == s.width && p.height == s.height) {
             sws_scale(sws, src, stride, 0, p.height, yuv->data, yuv->linesize);
         } else if (!Letterboxed(p, src, stride)) {
             return Fail("a picture of another size could not be scaled"), false;

@@ -20,7 +20,7 @@ void Say(const std::string& line) {
 }
 
 void Callback(void*, Uint8* stream, int len) {
-    Mixer::Instance().Render(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
+    Mixer::Instance().Render(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)), true);
 }
 
 class SdlAudioOutput final : public AudioOutput {

@@ -20,6 +20,7 @@
 #include "platform/render.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sprite_rasters.h"
+#include "platform/sdl/turn_pixels.h"
 
 namespace purrlo {
 
@@ -60,6 +61,7 @@ constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
+constexpr int kHeldTurnFrames = 20;
 
 // A turn is nil when it moves no pixel of the image by half a pixel, or is under a
 // quarter of a degree.
@@ -94,6 +96,8 @@ public:
         id_ = next++;
         sdl::LiveRenderers().insert(id_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         items_.reserve(256);
         rows_.reserve(16);
         cams_.reserve(4);
@@ -109,6 +113,7 @@ public:
         for (auto& w : known_)
             if (auto rs = w.lock()) rs->DropUnusedSince(UINT64_MAX);
         if (dot_) SDL_DestroyTexture(dot_);
+        text_.Clear();  // its textures die with the renderer: free them first
         sdl::LiveRenderers().erase(id_);
         if (owns_) {
             SDL_DestroyRenderer(renderer_);
@@ -347,7 +352,7 @@ private:
     SpriteRasters* RastersFor(SpriteAsset& sp) {
         auto* r = static_cast<SpriteRasters*>(sp.texture.get());
         if (r && r->renderer() == id_) return r->failed ? nullptr : r;
-        auto fresh = std::make_shared<SpriteRasters>(id_, std::max(sp.widthPx, 1.f), std::max(sp.heightPx, 1.f));
+        auto fresh = std::make_shared<SpriteRasters>(id_, std::max(sp.widthPx, 1.f), std::max(sp.heightPx, 1.f), software_);
         if (sp.svgData.empty()) Fail(sp, *fresh, "no SVG data");
         known_.push_back(fresh);
         sp.texture = fresh;
@@ -414,20 +419,101 @@ private:
         return Make(sp, rs, m, 0, 0, w, h, {0, 0, w, h});
     }
 
+    // Where the pixels of an upright picture go for the sprite placed by (m, p0): `pm`
+    // per picture pixel, `start` for its top-left corner (the picture may hold the SVG
+    // mirrored).
+    static void UprightPlacement(const SpriteAsset& sp, const Raster& u, const Linear& m, Vec2 p0, Linear& pm,
+                                 Vec2& start) {
+        float kx = std::max(sp.widthPx, 1.f) / u.fullW, ky = std::max(sp.heightPx, 1.f) / u.fullH;
+        bool ux = u.map.xx < 0, uy = u.map.yy < 0;
+        pm = {m.xx * kx * (ux ? -1.f : 1.f), m.yx * kx * (ux ? -1.f : 1.f), m.xy * ky * (uy ? -1.f : 1.f),
+              m.yy * ky * (uy ? -1.f : 1.f)};
+        start = p0;
+        if (ux) start = {start.x + m.xx * sp.widthPx, start.y + m.yx * sp.widthPx};
+        if (uy) start = {start.x + m.xy * sp.heightPx, start.y + m.yy * sp.heightPx};
+    }
+
     // Draws the sprite's upright picture scaled and turned into place.
     void DrawScaled(SpriteAsset& sp, SpriteRasters& rs, const Linear& m, Vec2 p0, SDL_Color tint, float visible) {
         float scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
         Raster* u = UprightFor(sp, rs, scale, &m);
         if (!u) return;
-        // Picture pixels -> SVG pixels (the picture may hold the SVG mirrored) -> screen.
-        float kx = std::max(sp.widthPx, 1.f) / u->fullW, ky = std::max(sp.heightPx, 1.f) / u->fullH;
-        bool ux = u->map.xx < 0, uy = u->map.yy < 0;
-        Linear pm{m.xx * kx * (ux ? -1.f : 1.f), m.yx * kx * (ux ? -1.f : 1.f), m.xy * ky * (uy ? -1.f : 1.f),
-                  m.yy * ky * (uy ? -1.f : 1.f)};
-        Vec2 start = p0;
-        if (ux) start = {start.x + m.xx * sp.widthPx, start.y + m.yx * sp.widthPx};
-        if (uy) start = {start.x + m.xy * sp.heightPx, start.y + m.yy * sp.heightPx};
+        Linear pm;
+        Vec2 start;
+        UprightPlacement(sp, *u, m, p0, pm, start);
         CopyPlaced(u->texture, u->fullW, u->fullH, pm, start, tint, visible);
+    }
+
+    // A turning sprite between pictures of its own: its upright picture's pixels turned
+    // into a kept texture (the last few turns are kept) and copied 1:1 at whole pixels.
+    // Only where the pictures' pixels can be read (the software renderer), for turns
+    // that scale by at most 2 either way.
+    bool DrawTurnedFromUpright(SpriteAsset& sp, SpriteRasters& rs, const Linear& m, Vec2 p0, SDL_Color tint,
+                               float visible) {
+        if (visible < 1 || !rs.readable()) return false;
+        float scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+        Raster* u = UprightFor(sp, rs, scale, &m);
+        if (!u) return false;
+        Linear pm;
+        Vec2 start;
+        UprightPlacement(sp, *u, m, p0, pm, start);
+        const float sx = std::hypot(pm.xx, pm.yx), sy = std::hypot(pm.xy, pm.yy), det = pm.det();
+        if (!(sx > 0.5f && sx < 2 && sy > 0.5f && sy < 2) || !(std::fabs(det) > 1e-6f)) return false;
+        // Placed like a picture of its own: from the sprite's origin at whole pixels.
+        const Vec2 base{std::round(p0.x), std::round(p0.y)}, d{start.x - p0.x, start.y - p0.y};
+        const float W = static_cast<float>(u->fullW), H = static_cast<float>(u->fullH);
+        float xs[4] = {d.x, d.x + pm.xx * W, d.x + pm.xy * H, d.x + pm.xx * W + pm.xy * H};
+        float ys[4] = {d.y, d.y + pm.yx * W, d.y + pm.yy * H, d.y + pm.yx * W + pm.yy * H};
+        const int ox = static_cast<int>(std::floor(*std::min_element(xs, xs + 4))) - 1;
+        const int oy = static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - 1;
+        const int tw = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) + 1 - ox;
+        const int th = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) + 1 - oy;
+        if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
+        if (base.x + ox > screenW_ || base.y + oy > screenH_ || base.x + ox + tw < 0 || base.y + oy + th < 0) return true;
+        sdl::TurnedPicture* t = rs.FindTurned(m, u->texture, frame_);
+        if (!t) {
+            t = rs.NewTurned(renderer_, tw, th, frame_);
+            if (!t || !Turn(*u, pm, ox - d.x, oy - d.y, tw, th, *t)) return false;
+            t->map = m;
+            t->from = u->texture;
+            t->ox = ox, t->oy = oy;
+            contentChanged_ = true;  // the same texture may now hold another turn
+        }
+        DrawCommand c;
+        c.texture = t->texture;
+        c.color = tint;
+        c.wholeSource = false;
+        c.src = {0, 0, t->w, t->h};
+        c.dst = {base.x + t->ox, base.y + t->oy, static_cast<float>(t->w), static_cast<float>(t->h)};
+        u->lastUsed = frame_;
+        list_.commands.push_back(c);
+        return true;
+    }
+
+    // Turns the upright picture's pixels through `pm` into the top-left tw x th of `t`,
+    // whose (0, 0) lies at (ox, oy) from where the picture's top-left corner goes.
+    bool Turn(const Raster& u, const Linear& pm, float ox, float oy, int tw, int th, sdl::TurnedPicture& t) {
+        void* from = nullptr;
+        void* to = nullptr;
+        int fromPitch = 0, toPitch = 0;
+        if (SDL_LockTexture(u.texture, nullptr, &from, &fromPitch) != 0) return false;
+        SDL_Rect area{0, 0, tw, th};
+        if (SDL_LockTexture(t.texture, &area, &to, &toPitch) != 0) {
+            SDL_UnlockTexture(u.texture);
+            return false;
+        }
+        const double det = pm.det();
+        sdl::PixelMap map;
+        map.dux = pm.yy / det, map.duy = -pm.xy / det;
+        map.dvx = -pm.yx / det, map.dvy = pm.xx / det;
+        map.u0 = map.dux * ox + map.duy * oy;
+        map.v0 = map.dvx * ox + map.dvy * oy;
+        sdl::TurnPixels(static_cast<const uint32_t*>(from), u.fullW, u.fullH, fromPitch, static_cast<uint32_t*>(to), tw, th,
+                        toPitch, map);
+        SDL_UnlockTexture(t.texture);
+        SDL_UnlockTexture(u.texture);
+        t.w = tw, t.h = th;
+        return true;
     }
 
     void DrawSprite(const Camera& cam, SpriteRenderer& sr) {
@@ -454,8 +540,10 @@ private:
         float W = std::hypot(m.xx, m.yx) * sw, H = std::hypot(m.xy, m.yy) * sh;
         if (!(W > 0.01f) || !(H > 0.01f) || !std::isfinite(W + H + p0.x + p0.y)) return;
         SDL_Color tint = ToSdl(c);
-        bool done = NilTurn(m, sw, sh) ? DrawUnturned(*sp, *rs, Unturned(m), p0, tint, visible)
-                                       : DrawTurned(*sp, *rs, QuarterDegrees(m), p0, tint, visible);
+        const bool turned = !NilTurn(m, sw, sh);
+        bool done = turned ? DrawTurned(*sp, *rs, QuarterDegrees(m), p0, tint, visible)
+                           : DrawUnturned(*sp, *rs, Unturned(m), p0, tint, visible);
+        if (!done && turned) done = DrawTurnedFromUpright(*sp, *rs, QuarterDegrees(m), p0, tint, visible);
         if (!done) DrawScaled(*sp, *rs, m, p0, tint, visible);
     }
 
@@ -549,8 +637,9 @@ private:
         int tw = static_cast<int>(std::ceil(maxX)) + 1 - ox, th = static_cast<int>(std::ceil(maxY)) + 1 - oy;
         if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
         Raster* r = rs.Find(m, {0, 0, tw, th}, frame_);
-        // Turns come and go with the animation: two frames at a turn earn it a picture.
-        if (!r && MayMake(rs, m, 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
+        // Turns come and go with the animation: two frames at a turn earn it a picture;
+        // where the drawer turns sprites itself, a turn held for a third of a second.
+        if (!r && MayMake(rs, m, rs.readable() ? kHeldTurnFrames : 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
         if (!r) return false;
         DrawCommand c;
         c.texture = r->texture;
@@ -805,6 +894,7 @@ private:
     uint64_t frame_ = 0;
     int budget_ = 0;
     bool exact_ = false;
+    bool software_ = false;  // pictures' pixels can be read back (turned by us)
     bool contentChanged_ = false;
     bool skipUnchanged_ = false;
     bool waitingForArt_ = false;

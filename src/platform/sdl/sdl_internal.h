@@ -89,6 +89,8 @@ public:
                      int maxWidthPx, int maxLines);
     // Drops cached images not asked for since the previous call.
     void EndFrame();
+    // Drops every cached image (before the renderer that made them goes).
+    void Clear();
     // How many images have been made so far (a new one means the picture changed).
     uint64_t made() const { return made_; }
 

@@ -214,11 +214,16 @@ struct TextDrawer::Fit {
 TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) { EnsureTtf(); }
 
 TextDrawer::~TextDrawer() {
+    Clear();
+    for (Fit* f : fits_) delete f;
+}
+
+void TextDrawer::Clear() {
     for (Entry* e : entries_) {
         if (e->image.texture) SDL_DestroyTexture(e->image.texture);
         delete e;
     }
-    for (Fit* f : fits_) delete f;
+    entries_.clear();
 }
 
 void TextDrawer::EndFrame() {

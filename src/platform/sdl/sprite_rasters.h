@@ -26,10 +26,23 @@ struct Raster {
     bool upright() const { return map.yx == 0 && map.xy == 0 && part.w == fullW && part.h == fullH; }
 };
 
+// A turn of the sprite made from the pixels of one of its upright pictures (while the
+// sprite turns from frame to frame, before a picture of its own is worth making).
+struct TurnedPicture {
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;    // the texture; the picture is its top-left w x h
+    int w = 0, h = 0;
+    Linear map;                // SVG pixels -> screen pixels
+    const SDL_Texture* from = nullptr;  // the upright picture it was turned from
+    int ox = 0, oy = 0;        // its top-left corner from the sprite's top-left corner
+    uint64_t lastUsed = 0;
+};
+
 class SpriteRasters {
 public:
     // A sprite keeps pictures for the turns of its sway, within a memory bound.
     static constexpr int kMaxRasters = 20;
+    static constexpr size_t kMaxSharpTurns = 3;  // of those, turned
     static constexpr int64_t kMaxBytes = 6 << 20;  // a single larger picture is still kept
     // Beyond this, for all sprites together, pictures are made only for art that has none.
     static constexpr int64_t kMaxTotalBytes = 24 << 20;
@@ -37,8 +50,11 @@ public:
     static constexpr uint64_t kRestlessFrames = 600;
     static constexpr int kSteadyFrames = 3;
 
-    SpriteRasters(uint64_t renderer, float svgW, float svgH) : renderer_(renderer), svgW_(svgW), svgH_(svgH) {
+    // `readable`: the pictures' pixels can be read back (the software renderer's).
+    SpriteRasters(uint64_t renderer, float svgW, float svgH, bool readable = false)
+        : renderer_(renderer), svgW_(svgW), svgH_(svgH), readable_(readable) {
         rasters_.reserve(kMaxRasters + 2);
+        turned_.reserve(kMaxTurned);
         pending_.reserve(kMaxPending);
     }
     ~SpriteRasters();
@@ -46,6 +62,7 @@ public:
     SpriteRasters& operator=(const SpriteRasters&) = delete;
 
     uint64_t renderer() const { return renderer_; }
+    bool readable() const { return readable_; }
     bool failed = false;
     bool empty() const { return rasters_.empty(); }
     // True when the sprite has had more pictures made in the last ten seconds than it
@@ -76,6 +93,16 @@ public:
     // Frees the pictures not drawn since `frame` (art of rooms and games left behind).
     void DropUnusedSince(uint64_t frame);
 
+    // Turns kept per sprite, and for all sprites together (bytes).
+    static constexpr int kMaxTurned = 4;
+    static constexpr int64_t kMaxTurnedBytes = 10 << 20;
+    static int64_t turnedBytes() { return turnedTotal_; }
+    // The kept turn through `map` from `from`, or null.
+    TurnedPicture* FindTurned(const Linear& map, const SDL_Texture* from, uint64_t frame);
+    // A texture of at least w x h for a new turn (the least recently drawn turn's when
+    // the sprite keeps enough), or null beyond the memory bound or when none can be made.
+    TurnedPicture* NewTurned(SDL_Renderer* renderer, int w, int h, uint64_t frame);
+
 private:
     static constexpr int kMaxPending = 8;
     struct Pending {
@@ -83,8 +110,12 @@ private:
         uint64_t first = 0, last = 0;
     };
     void Drop(size_t i);
+    void DropTurned(size_t i);
     uint64_t renderer_;
+    std::vector<TurnedPicture> turned_;
+    static inline int64_t turnedTotal_ = 0;
     float svgW_, svgH_;
+    bool readable_;
     std::vector<Raster> rasters_;
     std::vector<Pending> pending_;
     int64_t bytes_ = 0;

@@ -1,0 +1,183 @@
+// The window build as a player's machine runs it, under a virtual X display (Xvfb)
+// with the default renderer: the whole process's CPU (every thread: drawing, audio,
+// the sound baker) as a share of one core, and its resident memory, over ten seconds
+// of the pet home; and the time from exec to the first frame shown in the window.
+// Budgets: <= 80 MB resident; first frame <= 150 ms. Skipped, with the reason, where
+// there is no Xvfb.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t Spawn(const std::vector<std::string>& args, int out, const std::vector<std::string>& env) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    std::vector<std::string> a = args;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> e = env;
+    for (char** p = environ; *p; ++p) e.emplace_back(*p);
+    std::vector<char*> envp;
+    for (auto& s : e) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, a[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// A virtual display for as long as it lives (its number chosen by the server).
+struct VirtualDisplay {
+    VirtualDisplay() {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) {
+            why = "no Xvfb (/usr/bin/Xvfb; Debian package xvfb) to run the window on";
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24", "-nolisten",
+                     "tcp"},
+                    -1, {});
+        close(fds[1]);
+        char buf[32] = {};
+        ssize_t n = pid > 0 ? read(fds[0], buf, sizeof buf - 1) : -1;
+        close(fds[0]);
+        if (n <= 0) {
+            why = "Xvfb did not start";
+            return;
+        }
+        display = ":" + std::string(buf, static_cast<size_t>(n)).substr(0, std::string(buf).find('\n'));
+    }
+    ~VirtualDisplay() {
+        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = -1;
+    std::string display, why;
+};
+
+// Ticks of CPU (user + system, every thread) and resident kB of a running process.
+bool Usage(pid_t pid, long& ticks, long& residentKb) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    ticks = utime + stime;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) residentKb = std::stol(line.substr(6));
+    return true;
+}
+
+std::vector<std::string> GameEnv(const VirtualDisplay& x, const std::filesystem::path& home) {
+    return {"DISPLAY=" + x.display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
+            "XDG_CONFIG_HOME=" + home.string(), "XDG_STATE_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string()};
+}
+
+void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) {
+    VirtualDisplay x;
+    if (x.display.empty()) {
+        state.SkipWithError(x.why.c_str());
+        return;
+    }
+    auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    const std::string data = (home / "data").string();
+    double share = 0, mb = 0;
+    for (auto _ : state) {
+        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data}, -1, GameEnv(x, home));
+        if (game <= 0) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4));  // started, sounds baked
+        long t0 = 0, t1 = 0, kb = 0;
+        auto w0 = Clock::now();
+        bool ok = Usage(game, t0, kb);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        ok = ok && Usage(game, t1, kb);
+        double seconds = std::chrono::duration<double>(Clock::now() - w0).count();
+        kill(game, SIGTERM);
+        waitpid(game, nullptr, 0);
+        if (!ok) {
+            state.SkipWithError("the game ended early");
+            break;
+        }
+        share = static_cast<double>(t1 - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+        mb = static_cast<double>(kb) / 1024;
+    }
+    std::filesystem::remove_all(home);
+    state.counters["process_cpu_share_of_a_core"] = share;
+    state.counters["resident_mb"] = mb;
+    std::fprintf(stderr, "window, pet home: %.1f %% of a core (the whole process), %.1f MB resident (budget 80%s)\n",
+                 share * 100, mb, mb <= 80 ? "" : ": OVER");
+}
+BENCHMARK(BM_WindowPetHomeProcessCpuAndMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFirstFrameAfterExec(benchmark::State& state) {
+    VirtualDisplay x;
+    if (x.display.empty()) {
+        state.SkipWithError(x.why.c_str());
+        return;
+    }
+    auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-first-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    const std::string data = (home / "data").string();
+    std::vector<double> times;
+    for (int i = -1; i < 0 || state.KeepRunning(); ++i) {  // one start first: the saved game exists then
+        int out[2];
+        if (pipe(out) != 0) break;
+        auto t0 = Clock::now();
+        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data, "--time-first-frame"}, out[1],
+                           GameEnv(x, home));
+        close(out[1]);
+        char buf[256];
+        ssize_t n = game > 0 ? read(out[0], buf, sizeof buf) : -1;
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        close(out[0]);
+        if (game > 0) waitpid(game, nullptr, 0);
+        if (n <= 0) {
+            state.SkipWithError("the window showed no frame");
+            break;
+        }
+        if (i >= 0) times.push_back(ms);
+    }
+    std::filesystem::remove_all(home);
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    std::fprintf(stderr, "window, pet home: first frame median %.1f ms, worst %.1f ms (budget 150)\n",
+                 times[times.size() / 2], times.back());
+}
+BENCHMARK(BM_WindowFirstFrameAfterExec)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "platform/sdl/turn_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace purrlo::sdl {
+
+namespace {
+
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    // Each pair of channels: a * (256 - f) + b * f, over 256.
+    const uint32_t g = 256 - f;
+    uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
+    uint32_t ag = ((((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
+    return rb | (ag << 8);
+}
+
+// The four texels from p (top pair) and q (bottom pair), weighted by the fractions.
+inline uint32_t Bilinear(const uint32_t* p, const uint32_t* q, uint32_t fu, uint32_t fv) {
+#if defined(__SSE2__)
+    // Per channel in 16-bit lanes: (a * (256 - f) + b * f) >> 8 stays below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+    const __m128i gv = _mm_set1_epi16(static_cast<short>(256 - fv)), wv = _mm_set1_epi16(static_cast<short>(fv));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, gv), _mm_mullo_epi16(bottom, wv)), 8);
+    const __m128i right = _mm_srli_si128(column, 8);
+    const __m128i gu = _mm_set1_epi16(static_cast<short>(256 - fu)), wu = _mm_set1_epi16(static_cast<short>(fu));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, gu), _mm_mullo_epi16(right, wu)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    return Mix(Mix(p[0], p[1], fu), Mix(q[0], q[1], fu), fv);
+#endif
+}
+
+inline uint32_t At(const uint8_t* src, int w, int h, int pitch, int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * pitch)[x];
+}
+
+// The destination pixels of a row whose sample point comes within a pixel of the source:
+// [x0, x1). `p` runs from `p0` by `dp` a pixel and must stay in (-1, size).
+void Clip(double p0, double dp, int size, int& x0, int& x1) {
+    const double lo = -1, hi = size;
+    if (std::fabs(dp) < 1e-12) {
+        if (!(p0 > lo && p0 < hi)) x1 = x0;
+        return;
+    }
+    double a = (lo - p0) / dp, b = (hi - p0) / dp;
+    if (a > b) std::swap(a, b);
+    x0 = std::max(x0, static_cast<int>(std::floor(a)) + 1);
+    x1 = std::min(x1, static_cast<int>(std::ceil(b)));
+}
+
+}  // namespace
+
+void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t* dstPixels, int dw, int dh,
+                int dstPitch, const PixelMap& m) {
+    const auto* src = reinterpret_cast<const uint8_t*>(srcPixels);
+    auto* dst = reinterpret_cast<uint8_t*>(dstPixels);
+    constexpr double kOne = 65536;
+    // Texel centres are at half pixels: sample (u, v) reads texels around (u - .5, v - .5).
+    const int32_t dux = static_cast<int32_t>(std::lround(m.dux * kOne)), dvx = static_cast<int32_t>(std::lround(m.dvx * kOne));
+    for (int y = 0; y < dh; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch);
+        const double ru = m.u0 + (y + 0.5) * m.duy + 0.5 * m.dux - 0.5;
+        const double rv = m.v0 + (y + 0.5) * m.dvy + 0.5 * m.dvx - 0.5;
+        int x0 = 0, x1 = dw;
+        Clip(ru, m.dux, w, x0, x1);
+        Clip(rv, m.dvx, h, x0, x1);
+        if (x1 <= x0) {
+            std::memset(row, 0, static_cast<size_t>(dw) * 4);
+            continue;
+        }
+        std::memset(row, 0, static_cast<size_t>(x0) * 4);
+        std::memset(row + x1, 0, static_cast<size_t>(dw - x1) * 4);
+        // Fixed point from here (16 fractional bits), offset so that the values stay
+        // positive: the integer part is then a plain shift.
+        constexpr int32_t kBias = 4;
+        int32_t u = static_cast<int32_t>(std::lround((ru + x0 * m.dux + kBias) * kOne));
+        int32_t v = static_cast<int32_t>(std::lround((rv + x0 * m.dvx + kBias) * kOne));
+        for (int x = x0; x < x1; ++x, u += dux, v += dvx) {
+            const int iu = (u >> 16) - kBias, iv = (v >> 16) - kBias;
+            const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 0xFF, fv = (static_cast<uint32_t>(v) >> 8) & 0xFF;
+            uint32_t p00, p01, p10, p11;
+            const uint32_t* p = nullptr;
+            const uint32_t* q = nullptr;
+            if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
+                p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(iv) * srcPitch) + iu;
+                q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
+                p00 = p[0], p01 = p[1], p10 = q[0], p11 = q[1];
+            } else {
+                p00 = At(src, w, h, srcPitch, iu, iv), p01 = At(src, w, h, srcPitch, iu + 1, iv);
+                p10 = At(src, w, h, srcPitch, iu, iv + 1), p11 = At(src, w, h, srcPitch, iu + 1, iv + 1);
+            }
+            // Cartoon art is mostly flat colour and clear space: nothing to blend there.
+            if (p00 == p01 && p10 == p11 && p00 == p10) {
+                row[x] = p00;
+                continue;
+            }
+            if (p00 == p01 && p10 == p11) row[x] = Mix(p00, p10, fv);
+            else if (p00 == p10 && p01 == p11) row[x] = Mix(p00, p01, fu);
+            else if (p) row[x] = Bilinear(p, q, fu, fv);
+            else row[x] = Mix(Mix(p00, p01, fu), Mix(p10, p11, fu), fv);
+        }
+    }
+}
+
+}  // namespace purrlo::sdl
