@@ -60,6 +60,8 @@ if(PURRLO_WEB_TESTS)
   # tests/web holds the browser back end's own tests.
   foreach(area platform game shell home care voice l10n menus minigames web)
     file(GLOB_RECURSE AREA_TESTS CONFIGURE_DEPENDS tests/${area}/*.cpp)
+    # Its cases mount a small disk in a child process (tests/web/run.sh says so).
+    list(FILTER AREA_TESTS EXCLUDE REGEX "/tests/platform/store_recovery_test[.]cpp$")
     if(AREA_TESTS)
       add_executable(test_${area} ${AREA_TESTS} ${TEST_SUPPORT} $<TARGET_OBJECTS:purrlo_game>)
       target_include_directories(test_${area} PRIVATE tests fuzz)

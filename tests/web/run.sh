@@ -20,6 +20,7 @@ declare -A skip=(
   ["WindowBuildTest.*:HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild:ServicesTest.TheWindowBuildSchedulesAndCancelsThroughTheUserTimer"]="they start a child process, which a wasm program cannot"
   ["RenderTest.*"]="SVG art is drawn by the browser, which node lacks (the Chromium smoke test draws it)"
 )
+echo "web: left out of the node build: tests/platform/store_recovery_test.cpp (its cases mount a small disk in a child process)"
 filter=""
 for pattern in "${!skip[@]}"; do
   echo "web: skipped under node: ${pattern//:/ } (${skip[$pattern]})"

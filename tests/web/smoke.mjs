@@ -363,6 +363,13 @@ try {
       await tab.evaluate((n) => Module._purrlo_load_scene(n), number);
       await new Promise((r) => setTimeout(r, 2500));
       rates.push([name, await rate()]);
+      if (number !== 2) continue;
+      // Escape is the Back key whether or not the canvas has the focus: it pauses Flappy Kitty.
+      await tab.evaluate(() => { document.getElementById("canvas").blur(); document.body.focus(); });
+      await tab.keyboard.press("Escape");
+      const paused = await tab.waitForFunction(() => Module.ccall("purrlo_active", "number", ["string"], ["PauzaMeni"]) === 1,
+                                               { timeout: 3000 }).then(() => true, () => false);
+      check(paused, "Escape, with the focus off the canvas, pauses Flappy Kitty");
     }
     budget(rates.every((r) => r[1] >= 57), `frames a second at 393x852 CSS pixels, pixel ratio 3: ` +
            rates.map((r) => `${r[0]} ${r[1].toFixed(1)}`).join(", ") + "; 60 wanted");
