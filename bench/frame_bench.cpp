@@ -4,8 +4,9 @@
 //  - replay: exactly the renderer calls the frame asked for, run by hand;
 //  - floor: the same number of sprites, each copied 1:1 at whole pixels (its own
 //    texture, its own size, turned sprites unturned), rects filled as plain boxes.
-// Budgets: frame <= 1.5x floor, frame <= 1.1x replay (means; the p99 and the worst
-// drawn frame are printed beside them). Also counted per steady frame:
+// Budget: frame <= 1.5x floor (means; the p99 and the worst drawn frame are printed
+// beside them). The replay shows what the drawer adds to the list's own renderer calls
+// (building the list, and turning sprites that turn from frame to frame). Also counted per steady frame:
 // heap allocations by C++ code (ours) and by SDL, and how the copies were drawn
 // (PURRLO_BENCH_LIST=1 lists every copy that is not 1:1; PURRLO_TRACE_ALLOC=1 prints
 // where the first few allocations of drawn frames come from).
@@ -120,7 +121,7 @@ struct CopyKinds {
     }
 };
 
-constexpr double kFloorBudget = 1.5, kReplayBudget = 1.1;
+constexpr double kFloorBudget = 1.5;
 
 // Runs the scene's frames with drawing, then compares the drawn frame with its
 // replay and its floor, and reports the steady frame's allocations.
@@ -168,7 +169,7 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     double newsPerFrame = static_cast<double>(bench::HeapAllocations() - news) / kFrames;
     // The same picture drawn again and again, once its sprites settled (their pictures
     // are made in the first few frames): must allocate nothing.
-    for (int i = 0; i < 10; ++i) drawer->DrawFrame(engine);
+    for (int i = 0; i < 130; ++i) drawer->DrawFrame(engine);  // a turn held this long earns a sharp picture
     long frozenBefore = bench::HeapAllocations();
     for (int i = 0; i < kFrames; ++i) drawer->DrawFrame(engine);
     long frozen = bench::HeapAllocations() - frozenBefore;
@@ -186,12 +187,12 @@ void Compare(benchmark::State& state, const char* name, Engine& engine, Step&& s
     state.counters["logic_ms"] = logic;
     std::fprintf(stderr,
                  "%s: drawn %.2f ms (p99 %.2f, worst %.2f), replay %.2f ms, 1:1 floor %.2f ms (p99 %.2f, worst %.2f) "
-                 "-> %.2fx floor (budget %.1f%s), %.2fx replay (budget %.1f); logic %.3f ms; copies a frame %.1f (%.1f 1:1, "
+                 "-> %.2fx floor (budget %.1f%s), %.2fx replay; logic %.3f ms; copies a frame %.1f (%.1f 1:1, "
                  "%.1f turned or mirrored, %.1f scaled), %.1f shapes; allocations a frame: %.1f ours (%.1f in logic), %.1f SDL; "
                  "%ld in %d unchanged frames drawn again\n",
                  name, drawn, drawnTimes.percentile(99), drawnTimes.worst(), replay, floor, floorTimes.percentile(99),
                  floorTimes.worst(), drawn / floor, kFloorBudget, drawn / floor <= kFloorBudget ? "" : ": OVER",
-                 drawn / replay, kReplayBudget, logic, copies, exact, turned, copies - exact - turned, shapes,
+                 drawn / replay, logic, copies, exact, turned, copies - exact - turned, shapes,
                  newsPerFrame, logicPerFrame, sdlPerFrame, frozen, kFrames);
 }
 

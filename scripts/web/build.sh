@@ -20,8 +20,9 @@ fi
 
 # What makes the page an app: its manifest, its icons (drawn by the desktop build's
 # icon maker from our SVG) and the offline worker, whose cache is named after this build.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$jobs" --target purrlo_make_icons >/dev/null
+# (a native build: not with the wasm libraries' pkg-config folder the env points at)
+env -u PKG_CONFIG_LIBDIR cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+env -u PKG_CONFIG_LIBDIR cmake --build build -j"$jobs" --target purrlo_make_icons >/dev/null
 rm -rf build-web/icons build-web/icons.tmp
 build/purrlo_make_icons assets/desktop/org.purrlo.Purrlo.svg build-web/icons.tmp 180 192 512 >/dev/null
 mkdir -p build-web/icons

@@ -20,21 +20,25 @@ void xmlPrvaScena::PromeniJezik() {
     const std::string jezik = store().GetString("jezik");
     Log("Jezik je " + LogValue(jezik));
     const Fontovi f{Normalan, NormalanMat, thaiFont, ThaiMat, arapskiFont};
-    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get()})
+    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get(), TextOK.get()})
         if (t) PostaviFontPreOblikovanja(*t, f, jezik);
     ::purrlo::Log* log = &engine().log();
     JezickiFajl fajl = UcitajJezickiFajl(kGrupaLokalizacija, jezik, "", log);
     if (!fajl.ucitan()) return;  // the scene's own texts stay
     aset = fajl.putanja;
     const std::pair<TextRenderer*, int> mesta[] = {
-        {TextMic.get(), 50}, {TextContinue.get(), 72}, {TextNijeSada.get(), tekst::NijeSada}};
+        {TextMic.get(), 50},
+        {TextContinue.get(), 72},
+        {TextNijeSada.get(), tekst::NijeSada},
+        {TextOK.get(), tekst::Ok},
+    };
     for (auto [t, broj] : mesta)
         if (!PostaviUnos(fajl, broj, -1, t, true, *log)) return;
     if (jezik == kArapski) SrediArapski();
 }
 
 void xmlPrvaScena::SrediArapski() {
-    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get()})
+    for (TextRenderer* t : {TextMic.get(), TextContinue.get(), TextNijeSada.get(), TextOK.get()})
         if (t) {
             t->text = ShapeArabic(t->text);
             t->font = arapskiFont;

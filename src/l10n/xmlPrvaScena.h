@@ -1,7 +1,7 @@
 #pragma once
 // The first scene's language loader: the microphone dialog text (entry 50) and its
-// "Not now" button (entry 96), and the Continue button (entry 72) of "Lokalizacija/" +
-// the stored language.
+// buttons "OK" (entry 42) and "Not now" (entry 96), and the Continue button (entry 72)
+// of "Lokalizacija/" + the stored language.
 #include <array>
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@ public:
     Ref<TextRenderer> TextMic;       // entry 50: why the cat needs the microphone
     Ref<TextRenderer> TextContinue;  // entry 72: "Continue"
     Ref<TextRenderer> TextNijeSada;  // entry 96: "Not now"
+    Ref<TextRenderer> TextOK;        // entry 42: "OK"
     std::string Normalan = "latin";
     std::shared_ptr<Material> NormalanMat;
     std::string thaiFont = "thai";

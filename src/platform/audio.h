@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct SoundFamily {
     double lufs;
     double peak;
 };
-const std::vector<SoundFamily>& SoundFamilies();
+std::span<const SoundFamily> SoundFamilies();
 // A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);

@@ -104,22 +104,26 @@ private:
             if (stop_) return;
             due_ = false;
             lock.unlock();
-            int log = 0, copied = 0;
-            if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) == SQLITE_OK &&
-                log > 0 && copied == log)
-                StartLogOver();
+            CopyAndStartOver();
             lock.lock();
         }
     }
 
-    // With the whole log in the database, the next commit starts the log over and syncs
-    // its new header: done here with a commit that changes nothing (the file's version
-    // number written as it is), so the game's commit never waits for that sync. Skipped
-    // while the game is in a transaction; a game write that comes meanwhile waits for
-    // the next flush (see Connection::Begin), never for the sync.
-    void StartLogOver() {
+    // Copies the log into the database, then starts the log over. With the whole log
+    // copied, the next commit would start it over and sync its new header: done here
+    // with a commit that changes nothing (the file's version number written as it is),
+    // so the game's commit never waits for a sync. The gate keeps the game's commits
+    // out meanwhile, so that the copy is whole when the log starts over: skipped while
+    // the game is in a transaction (tried again at the next wake), and a game write
+    // that comes meanwhile waits for the next flush (see Connection::Begin), never for
+    // the copy.
+    void CopyAndStartOver() {
         std::unique_lock<std::mutex> gate(gate_, std::try_to_lock);
         if (!gate) return;
+        int log = 0, copied = 0;
+        if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK ||
+            copied != log)
+            return;
         if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
         sqlite3_stmt* get = nullptr;
         int version = -1;

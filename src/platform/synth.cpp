@@ -708,10 +708,6 @@ void ReadParts(const pugi::xml_node& root, std::vector<Part>& parts) {
     if (parts.empty()) throw Malformed{"a sound needs at least one <voice>, <noise>, <notes> or <drums>"};
 }
 
-// Every family of sounds is levelled to one integrated loudness, so a meow, a song and
-// a button sit together as a player expects, whatever their shape; the peak ceiling
-// keeps headroom, so several sounds at once stay under the mixer's soft limit.
-// The piano's ceiling is lower: a chord strikes several strings in the same instant.
 const SoundFamily* FindFamily(const std::string& name) {
     for (const SoundFamily& f : SoundFamilies())
         if (name == f.name) return &f;
@@ -831,14 +827,15 @@ size_t SynthesizedSamples(const std::string& xml) {
 
 // Every family of sounds is levelled to one integrated loudness, so a meow, a song and
 // a button sit together as a player expects, whatever their shape; the peak ceilings
-// keep headroom, so several sounds at once stay under the mixer's soft limit.
-const std::vector<SoundFamily>& SoundFamilies() {
-    static const std::vector<SoundFamily> kFamilies = {
-        {"voice", -19, 0.5},  {"purr", -24, 0.5},      {"song", -20, 0.5},
-        {"piano", -21, 0.3},  {"interface", -24, 0.5}, {"effect", -21, 0.5},
-    };
-    return kFamilies;
-}
+// keep headroom, so several sounds at once stay under the mixer's soft limit (the
+// piano's is lower: a chord strikes several strings in the same instant).
+// A plain array: the sound baker's thread may still synthesise while the program exits.
+constexpr SoundFamily kFamilies[] = {
+    {"voice", -19, 0.5}, {"purr", -24, 0.5},      {"song", -20, 0.5},
+    {"piano", -21, 0.3}, {"interface", -24, 0.5}, {"effect", -21, 0.5},
+};
+
+std::span<const SoundFamily> SoundFamilies() { return kFamilies; }
 
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) {
     try {

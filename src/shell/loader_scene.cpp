@@ -243,6 +243,7 @@ void BuildLoader(Engine& e) {
     auto& xml = jezik.Add<xmlPrvaScena>();
     xml.TextMic = mic.FindChild("TextMic")->Get<TextRenderer>();
     xml.TextNijeSada = mic.FindChild(scene0::kNijeSada)->FindChild("TextNijeSada")->Get<TextRenderer>();
+    xml.TextOK = mic.FindChild(scene0::kOK)->FindChild("TextOK")->Get<TextRenderer>();
     xml.TextContinue = &tc;
 
     auto* hubScript = hubObj->Get<Komunikacija>();

@@ -45,12 +45,12 @@ GameObject* BuildListener(Engine& e) {
     sl.SetActive(false);
 
     // The once-a-run hint of a cat that may not listen, in a cloud over the ear.
-    GameObject& napomena = kit::Root(w, {NapomenaSluha::kIme, {-0.45f, 3.55f, 0}, kLayerUI});
-    kit::AddSprite(napomena, {.art = "art/home/cloud", .size = {3.0f, 1.75f}, .fallback = {1, 1, 1, 0.95f}, .order = 45});
-    kit::AddText(kit::Child(napomena, {"Tekst", {0.05f, 0.1f, -0.1f}}),
-                 {.text = "I can't hear you. Tap here to let me listen!", .size = 0.25f, .color = kKakao, .order = 46,
-                  .maxWidth = 2.1f, .maxLines = 3, .entry = tekst::NeCujem});
-    kit::AddTouchBox(napomena, {3.0f, 1.75f});
+    GameObject& napomena = kit::Root(w, {NapomenaSluha::kIme, {-0.4f, 3.6f, 0}, kLayerUI});
+    kit::AddSprite(napomena, {.art = "art/home/cloud", .size = {3.2f, 1.95f}, .fallback = {1, 1, 1, 0.95f}, .order = 45});
+    kit::AddText(kit::Child(napomena, {"Tekst", {0.05f, -0.05f, -0.1f}}),
+                 {.text = "I can't hear you. Tap here to let me listen!", .size = 0.24f, .color = kKakao, .order = 46,
+                  .maxWidth = 1.95f, .maxLines = 3, .entry = tekst::NeCujem});
+    kit::AddTouchBox(napomena, {3.2f, 1.95f});
     napomena.Add<NapomenaSluha>();
     napomena.SetActive(false);
     slusanje.Napomena = &napomena;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/numbers.h"
 #include "l10n/XMLMini.h"
 #include "l10n/jezici.h"
 #include "l10n/xmlParser.h"
@@ -56,11 +57,13 @@ std::vector<Kind> Kinds() {
              l.taiMaterijal = f.thai;
              return l;
          }},
-        {"xmlPrvaScena", 2, kGrupaLokalizacija, "", {50, 72}, true, 2,
+        {"xmlPrvaScena", 4, kGrupaLokalizacija, "", {50, 72, tekst::NijeSada, tekst::Ok}, true, 4,
          [](GameObject& g, const std::vector<Ref<TextRenderer>>& t, const Fonts& f) -> Script& {
              auto& l = g.Add<xmlPrvaScena>();
              l.TextMic = t[0];
              l.TextContinue = t[1];
+             l.TextNijeSada = t[2];
+             l.TextOK = t[3];
              l.NormalanMat = f.ordinary;
              l.ThaiMat = f.thai;
              return l;

@@ -127,6 +127,10 @@ void ExpectHolds(const std::string& path, const std::map<std::string, StoreValue
 // as an ordinary user through a user namespace, so no root is needed. False when
 // this machine allows neither.
 bool MountSmallDisk(const std::string& dir, long bytes) {
+#ifdef __EMSCRIPTEN__
+    (void)dir, (void)bytes;
+    return false;  // the browser's file system has no mounts of its own
+#else
     uid_t uid = geteuid();
     gid_t gid = getegid();
     if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
@@ -139,6 +143,7 @@ bool MountSmallDisk(const std::string& dir, long bytes) {
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
     std::string opts = "size=" + std::to_string(bytes);
     return mount("tmpfs", dir.c_str(), "tmpfs", 0, opts.c_str()) == 0;
+#endif
 }
 
 long FreeBytes(const std::string& dir) {

@@ -252,7 +252,7 @@ TEST(VideoEncoder, ARecordingCutShortByAKillPlaysAndIsNamedAtTheNextStart) {
 }
 
 // A window larger than the video's longest side is scaled down to fit, keeping its
-// picture: here a 720x1280 frame, dark on the left and light on the right.
+// picture and its colours: here a 720x1280 frame, red on the left, light grey on the right.
 TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
     if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
     Folder f;
@@ -264,8 +264,10 @@ TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
     for (int i = 0; i < 10; ++i) {
         px.resize(720u * 1280u * 4u);
         for (size_t p = 0; p < 720u * 1280u; ++p) {
-            const uint8_t v = (p % 720) < 360 ? 20 : 230;
-            px[p * 4] = px[p * 4 + 1] = px[p * 4 + 2] = v;
+            const bool left = (p % 720) < 360;
+            px[p * 4] = left ? 40 : 230;      // B
+            px[p * 4 + 1] = left ? 40 : 230;  // G
+            px[p * 4 + 2] = left ? 200 : 230; // R
             px[p * 4 + 3] = 255;
         }
         while (!enc->PushFrame(px, 720, 1280, i) && enc->failure().empty()) usleep(1000);
@@ -274,11 +276,14 @@ TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
     std::string probe = Shell("ffprobe -v error -show_entries stream=width,height -select_streams v -of default=nw=1 '" +
                               s.path + "'");
     EXPECT_NE(probe.find("width=360\nheight=640"), std::string::npos) << probe;
-    const fs::path grey = f.dir / "large.grey";
-    Shell("ffmpeg -v error -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt gray '" + grey.string() + "'");
-    std::ifstream in(grey, std::ios::binary);
+    const fs::path rgb = f.dir / "large.rgb";
+    Shell("ffmpeg -v error -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 '" + rgb.string() + "'");
+    std::ifstream in(rgb, std::ios::binary);
     std::string first((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(first.size(), 360u * 640u);
-    EXPECT_LT(static_cast<unsigned char>(first[320 * 360 + 90]), 60);
-    EXPECT_GT(static_cast<unsigned char>(first[320 * 360 + 270]), 180);
+    ASSERT_EQ(first.size(), 360u * 640u * 3u);
+    auto at = [&](int x, int y, int c) { return static_cast<unsigned char>(first[(static_cast<size_t>(y) * 360 + x) * 3 + c]); };
+    EXPECT_NEAR(at(90, 320, 0), 200, 20);  // red stays red
+    EXPECT_NEAR(at(90, 320, 1), 40, 20);
+    EXPECT_NEAR(at(90, 320, 2), 40, 20);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(at(270, 320, c), 230, 15) << c;
 }

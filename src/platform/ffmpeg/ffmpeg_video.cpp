@@ -54,6 +54,34 @@ void Halve(const uint8_t* src, int pitch, int w, int h, uint8_t* dst) {
     }
 }
 
+// A BGRA picture w x h into the YUV 4:2:0 planes of a w/2 x h/2 picture in one pass:
+// each 2x2 block averaged into a pixel, each 4x4 into a colour sample (BT.601, the
+// limited range, as the scaler makes them).
+void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
+    const int ow = w / 2, oh = h / 2;
+    for (int y = 0; y + 1 < oh; y += 2) {
+        uint8_t* y0 = planes[0] + static_cast<ptrdiff_t>(y) * lines[0];
+        uint8_t* y1 = y0 + lines[0];
+        uint8_t* u = planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1];
+        uint8_t* v = planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2];
+        const uint8_t* r[4];
+        for (int k = 0; k < 4; ++k) r[k] = src + static_cast<ptrdiff_t>(2 * y + k) * pitch;
+        for (int x = 0; x + 1 < ow; x += 2) {
+            int sb = 0, sg = 0, sr = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint8_t* a = r[2 * dy] + (2 * (x + dx)) * 4;
+                    const uint8_t* b = r[2 * dy + 1] + (2 * (x + dx)) * 4;
+                    const int B = a[0] + a[4] + b[0] + b[4], G = a[1] + a[5] + b[1] + b[5], R = a[2] + a[6] + b[2] + b[6];
+                    (dy ? y1 : y0)[x + dx] = static_cast<uint8_t>(((66 * R + 129 * G + 25 * B + 512) >> 10) + 16);
+                    sb += B, sg += G, sr += R;
+                }
+            u[x / 2] = static_cast<uint8_t>(((-38 * sr - 74 * sg + 112 * sb + 2048) >> 12) + 128);
+            v[x / 2] = static_cast<uint8_t>(((112 * sr - 94 * sg - 18 * sb + 2048) >> 12) + 128);
+        }
+    }
+}
+
 struct Picture {
     std::vector<uint8_t> pixels;
     int width = 0, height = 0, pitch = 0;
@@ -132,6 +160,7 @@ public:
     int width = 0, height = 0;
     bool headerWritten = false;
     bool halve = false;            // frames are halved before scaling (see OpenAll)
+    bool halveToYuv = false;       // and that is all the scaling: halved straight into the planes
     std::vector<uint8_t> halved;   // worker side: the halved frame
 
     // Shared with the worker.
@@ -229,6 +258,7 @@ public:
         // A frame at least twice the video's size is first halved by averaging (a few
         // times cheaper than the scaler's filter over the whole frame, and as smooth).
         halve = s.width >= 2 * width && s.height >= 2 * height;
+        halveToYuv = halve && s.width / 2 == width && s.height / 2 == height && width % 2 == 0 && height % 2 == 0;
         const int inW = halve ? s.width / 2 : s.width, inH = halve ? s.height / 2 : s.height;
         if (halve) halved.resize(static_cast<size_t>(inW) * inH * 4);
         sws = sws_getContext(inW, inH, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
@@ -278,7 +308,9 @@ public:
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        if (p.width == s.width && p.height == s.height && halve) {
+        if (p.width == s.width && p.height == s.height && halveToYuv) {
+            HalveToYuv(p.pixels.data(), p.pitch, p.width, p.height, yuv->data, yuv->linesize);
+        } else if (p.width == s.width && p.height == s.height && halve) {
             Halve(p.pixels.data(), p.pitch, p.width, p.height, halved.data());
             const uint8_t* half[1] = {halved.data()};
             const int halfStride[1] = {(p.width / 2) * 4};

@@ -3,8 +3,11 @@
 //
 // A frame is first built as a list of renderer calls and then run. Sprites are
 // rasterised for the way they are drawn (see sprite_rasters.h): once a sprite has kept
-// its size and turn for a few frames it gets a picture of its own, copied 1:1 at whole
-// pixels; while it changes, its upright picture is scaled and turned by SDL.
+// its size for a few frames (a turn: for two seconds) it gets a picture of its own,
+// copied 1:1 at whole pixels. Meanwhile a turning sprite is turned from its upright
+// picture's pixels by the drawer itself into a kept texture (the last few turns are
+// kept; see turn_pixels.h) and copied 1:1, with the software renderer; otherwise, and
+// for a sprite changing size, its upright picture is scaled and turned by SDL.
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -61,7 +64,7 @@ constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
 // pictures of new art are always made).
 constexpr int kRasterBudget = 3;
-constexpr int kHeldTurnFrames = 20;
+constexpr int kHeldTurnFrames = 120;
 
 // A turn is nil when it moves no pixel of the image by half a pixel, or is under a
 // quarter of a degree.
@@ -461,9 +464,14 @@ private:
         if (!(sx > 0.5f && sx < 2 && sy > 0.5f && sy < 2) || !(std::fabs(det) > 1e-6f)) return false;
         // Placed like a picture of its own: from the sprite's origin at whole pixels.
         const Vec2 base{std::round(p0.x), std::round(p0.y)}, d{start.x - p0.x, start.y - p0.y};
-        const float W = static_cast<float>(u->fullW), H = static_cast<float>(u->fullH);
-        float xs[4] = {d.x, d.x + pm.xx * W, d.x + pm.xy * H, d.x + pm.xx * W + pm.xy * H};
-        float ys[4] = {d.y, d.y + pm.yx * W, d.y + pm.yy * H, d.y + pm.yx * W + pm.yy * H};
+        if (!EnsureInk(*u)) return false;
+        if (u->ink.w <= 0 || u->ink.h <= 0) return true;  // nothing to draw
+        // The box of the inked part, turned.
+        const float ix = static_cast<float>(u->ink.x), iy = static_cast<float>(u->ink.y);
+        const float W = static_cast<float>(u->ink.w), H = static_cast<float>(u->ink.h);
+        const Vec2 c0{d.x + pm.xx * ix + pm.xy * iy, d.y + pm.yx * ix + pm.yy * iy};
+        float xs[4] = {c0.x, c0.x + pm.xx * W, c0.x + pm.xy * H, c0.x + pm.xx * W + pm.xy * H};
+        float ys[4] = {c0.y, c0.y + pm.yx * W, c0.y + pm.yy * H, c0.y + pm.yx * W + pm.yy * H};
         const int ox = static_cast<int>(std::floor(*std::min_element(xs, xs + 4))) - 1;
         const int oy = static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - 1;
         const int tw = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) + 1 - ox;
@@ -490,9 +498,23 @@ private:
         return true;
     }
 
+    // Finds (once) where the upright picture's pixels are not clear.
+    static bool EnsureInk(Raster& u) {
+        if (u.inkKnown) return true;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(u.texture, nullptr, &pixels, &pitch) != 0) return false;
+        int x0, y0, x1, y1;
+        sdl::InkBounds(static_cast<const uint32_t*>(pixels), u.fullW, u.fullH, pitch, x0, y0, x1, y1);
+        SDL_UnlockTexture(u.texture);
+        u.ink = {x0, y0, x1 - x0, y1 - y0};
+        u.inkKnown = true;
+        return true;
+    }
+
     // Turns the upright picture's pixels through `pm` into the top-left tw x th of `t`,
     // whose (0, 0) lies at (ox, oy) from where the picture's top-left corner goes.
-    bool Turn(const Raster& u, const Linear& pm, float ox, float oy, int tw, int th, sdl::TurnedPicture& t) {
+    bool Turn(Raster& u, const Linear& pm, float ox, float oy, int tw, int th, sdl::TurnedPicture& t) {
         void* from = nullptr;
         void* to = nullptr;
         int fromPitch = 0, toPitch = 0;
@@ -508,6 +530,7 @@ private:
         map.dvx = -pm.yx / det, map.dvy = pm.xx / det;
         map.u0 = map.dux * ox + map.duy * oy;
         map.v0 = map.dvx * ox + map.dvy * oy;
+        map.inkX0 = u.ink.x, map.inkY0 = u.ink.y, map.inkX1 = u.ink.x + u.ink.w, map.inkY1 = u.ink.y + u.ink.h;
         sdl::TurnPixels(static_cast<const uint32_t*>(from), u.fullW, u.fullH, fromPitch, static_cast<uint32_t*>(to), tw, th,
                         toPitch, map);
         SDL_UnlockTexture(t.texture);
@@ -638,7 +661,7 @@ private:
         if (tw > kMaxTextureSide || th > kMaxTextureSide) return false;
         Raster* r = rs.Find(m, {0, 0, tw, th}, frame_);
         // Turns come and go with the animation: two frames at a turn earn it a picture;
-        // where the drawer turns sprites itself, a turn held for a third of a second.
+        // where the drawer turns sprites itself, a turn held for two seconds.
         if (!r && MayMake(rs, m, rs.readable() ? kHeldTurnFrames : 2)) r = Make(sp, rs, m, static_cast<float>(-ox), static_cast<float>(-oy), tw, th, {0, 0, tw, th});
         if (!r) return false;
         DrawCommand c;

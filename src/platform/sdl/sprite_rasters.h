@@ -23,6 +23,8 @@ struct Raster {
     int fullW = 0, fullH = 0;   // the whole picture
     SDL_Rect part{};            // the part of it the texture holds
     uint64_t lastUsed = 0;
+    SDL_Rect ink{};             // where its pixels are not clear, once turned from
+    bool inkKnown = false;
     bool upright() const { return map.yx == 0 && map.xy == 0 && part.w == fullW && part.h == fullH; }
 };
 

@@ -43,10 +43,11 @@ inline uint32_t At(const uint8_t* src, int w, int h, int pitch, int x, int y) {
     return reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * pitch)[x];
 }
 
-// The destination pixels of a row whose sample point comes within a pixel of the source:
-// [x0, x1). `p` runs from `p0` by `dp` a pixel and must stay in (-1, size).
-void Clip(double p0, double dp, int size, int& x0, int& x1) {
-    const double lo = -1, hi = size;
+// The destination pixels of a row whose sample point comes within a pixel of the inked
+// part of the source: [x0, x1). `p` runs from `p0` by `dp` a pixel and must stay in
+// (first - 1, end).
+void Clip(double p0, double dp, int first, int end, int& x0, int& x1) {
+    const double lo = first - 1, hi = end;
     if (std::fabs(dp) < 1e-12) {
         if (!(p0 > lo && p0 < hi)) x1 = x0;
         return;
@@ -71,8 +72,9 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
         const double ru = m.u0 + (y + 0.5) * m.duy + 0.5 * m.dux - 0.5;
         const double rv = m.v0 + (y + 0.5) * m.dvy + 0.5 * m.dvx - 0.5;
         int x0 = 0, x1 = dw;
-        Clip(ru, m.dux, w, x0, x1);
-        Clip(rv, m.dvx, h, x0, x1);
+        const bool inked = m.inkX1 > m.inkX0 && m.inkY1 > m.inkY0;
+        Clip(ru, m.dux, inked ? m.inkX0 : 0, inked ? m.inkX1 : w, x0, x1);
+        Clip(rv, m.dvx, inked ? m.inkY0 : 0, inked ? m.inkY1 : h, x0, x1);
         if (x1 <= x0) {
             std::memset(row, 0, static_cast<size_t>(dw) * 4);
             continue;
@@ -109,6 +111,21 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
             else row[x] = Mix(Mix(p00, p01, fu), Mix(p10, p11, fu), fv);
         }
     }
+}
+
+void InkBounds(const uint32_t* src, int w, int h, int pitch, int& x0, int& y0, int& x1, int& y1) {
+    x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) + static_cast<std::ptrdiff_t>(y) * pitch);
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y), y1 = y + 1;
+    }
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
 }
 
 }  // namespace purrlo::sdl

@@ -11,7 +11,13 @@ namespace purrlo::sdl {
 // based): (u0 + x*dux + y*duy, v0 + x*dvx + y*dvy) for destination pixel (x, y).
 struct PixelMap {
     double u0 = 0, v0 = 0, dux = 1, dvx = 0, duy = 0, dvy = 1;
+    // The part of the source with anything in it (all clear outside); empty: all of it.
+    int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
 };
+
+// The smallest rectangle holding every pixel of the w x h picture that is not clear:
+// x0, y0 inclusive, x1, y1 exclusive (all 0 for a clear picture).
+void InkBounds(const uint32_t* src, int w, int h, int pitch, int& x0, int& y0, int& x1, int& y1);
 
 // Fills the dw x dh destination (straight-alpha ARGB8888, `dstPitch` bytes a row) with
 // the w x h source seen through `m`; what falls outside the source is clear.
