@@ -101,9 +101,23 @@ bool IsFile(const std::string& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// Read in one piece where the size is known: streaming through a stringstream costs
+// the browser build a good part of a scene's loading.
 std::optional<std::string> ReadFile(const std::string& full) {
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size >= 0 && in.seekg(0)) {
+        std::string data(static_cast<size_t>(size), '\0');
+        in.read(data.data(), size);
+        if (in.gcount() == size && in.peek() == std::ifstream::traits_type::eof()) return data;
+        if (in.bad()) return std::nullopt;
+        in.clear();  // it changed size while being read: read it again as a stream
+        if (!in.seekg(0)) return std::nullopt;
+    } else {
+        in.clear();
+        in.seekg(0);
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) return std::nullopt;
