@@ -303,9 +303,11 @@ ClipRef Resources::LoadSound(const std::string& path) {
             return SynthesizeClip(text, path);
         // Songs are made as they are played and let go after: kept, they would take
         // most of the game's memory.
-        constexpr size_t kLongSound = 20 * kSampleRate;
-        ClipRef clip = SynthesizedSamples(text) > kLongSound ? PlayedClip(text, path, C().bakeSounds)
-                                                             : DeferredClip(text, path, C().bakeSounds);
+        constexpr double kLongSound = 20;  // seconds
+        const bool long_ = doc.document_element().attribute("length").as_double(0) > kLongSound ||
+                           (!doc.document_element().attribute("length") &&
+                            SynthesizedSamples(text) > static_cast<size_t>(kLongSound * kSampleRate));
+        ClipRef clip = long_ ? PlayedClip(text, path, C().bakeSounds) : DeferredClip(text, path, C().bakeSounds);
         clip->name = doc.document_element().attribute("name").as_string(path.c_str());
         return clip;
     });

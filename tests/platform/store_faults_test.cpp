@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/store.h"
+#include "support/scratch.h"
 
 using namespace purrlo;
 namespace fs = std::filesystem;
@@ -24,56 +25,12 @@ namespace {
 
 constexpr int kFlushesToRetry = 121;  // a lost file is tried again within this many frames
 
-struct Dir {
-    Dir() {
-        std::string tmpl = (fs::temp_directory_path() / "purrlo-faults-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-        chmod(path.c_str(), 0777);
-    }
-    ~Dir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::all, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string path;
+using Lines = purrlo::testing::LogLines;
+using purrlo::testing::BecomeOrdinaryUser;
+using purrlo::testing::InChild;
+struct Dir : purrlo::testing::ScratchDir {
+    Dir() : ScratchDir("purrlo-faults") {}
 };
-
-struct Lines {
-    std::vector<std::string> all;
-    std::function<void(const std::string&)> fn() {
-        return [this](const std::string& l) { all.push_back(l); };
-    }
-    int Containing(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : all) n += l.find(part) != std::string::npos;
-        return n;
-    }
-};
-
-// Runs `body` in a child process and expects it to exit 0; its failures print there.
-void InChild(const std::function<void()>& body) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        body();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-// Permissions do not stop root, so a root test run plays the part of an ordinary user.
-void BecomeOrdinaryUser() {
-    if (geteuid() != 0) return;
-    struct passwd* nobody = getpwnam("nobody");
-    uid_t uid = nobody ? nobody->pw_uid : 65534;
-    gid_t gid = nobody ? nobody->pw_gid : 65534;
-    ASSERT_EQ(setgid(gid), 0);
-    ASSERT_EQ(setuid(uid), 0);
-}
 
 void SaveProgress(const std::string& path) {
     auto s = OpenSqliteStore(path, nullptr);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/store.h"
+#include "support/scratch.h"
 
 using namespace purrlo;
 namespace fs = std::filesystem;
@@ -30,58 +31,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFlushesToCheck = 121;  // the file is looked at, and a lost one tried again, within this many
-constexpr int kSkipped = 77;          // a child's exit status: the test cannot run here
-
-struct Dir {
-    Dir() {
-        std::string tmpl = (fs::temp_directory_path() / "purrlo-recovery-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-        chmod(path.c_str(), 0777);
-    }
-    ~Dir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::all, ec);
-        for (const auto& e : fs::recursive_directory_iterator(path, ec)) fs::permissions(e.path(), fs::perms::all, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string path;
+using Lines = purrlo::testing::LogLines;
+using purrlo::testing::BecomeOrdinaryUser;
+using purrlo::testing::InChild;
+constexpr int kSkipped = purrlo::testing::kChildSkipped;
+struct Dir : purrlo::testing::ScratchDir {
+    Dir() : ScratchDir("purrlo-recovery") {}
 };
-
-struct Lines {
-    std::vector<std::string> all;
-    std::function<void(const std::string&)> fn() {
-        return [this](const std::string& l) { all.push_back(l); };
-    }
-    int Containing(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : all) n += l.find(part) != std::string::npos;
-        return n;
-    }
-};
-
-// Runs `body` in a child process; a child that exits kSkipped skips the test with `why`.
-void InChild(const std::function<void()>& body, const char* why = "") {
-    fflush(nullptr);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        alarm(60);  // a hang fails the test instead of stopping the run
-        body();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << why;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-void BecomeOrdinaryUser() {
-    if (geteuid() != 0) return;
-    struct passwd* nobody = getpwnam("nobody");
-    ASSERT_EQ(setgid(nobody ? nobody->pw_gid : 65534), 0);
-    ASSERT_EQ(setuid(nobody ? nobody->pw_uid : 65534), 0);
-}
 
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

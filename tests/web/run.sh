@@ -19,6 +19,7 @@ declare -A skip=(
   ["GameplayVideo.*"]="the browser build writes no video files (its recorder says so)"
   ["WindowBuildTest.*:HeadlessProgram.*:CrashLoop.*:TwoLaunches.*:StoreFaults.*:SqliteStore.FlushedWritesSurviveKillNine:Listening.TheProgramTalksBackAndSaysSoThroughPrintAudio:ServicesTest.LinksGoToXdgOpenAsOneArgumentOnlyInTheWindowBuild:ServicesTest.TheWindowBuildSchedulesAndCancelsThroughTheUserTimer"]="they start a child process, which a wasm program cannot"
   ["RenderTest.*"]="SVG art is drawn by the browser, which node lacks (the Chromium smoke test draws it)"
+  ["MixerTest.EmitterSettingsChangeFromTheGameThreadWhileAnotherThreadMixes:DeferredClips.*"]="they need a second thread (the audio device's, the sound baker's), which the browser build has none of"
 )
 echo "web: left out of the node build: tests/platform/store_recovery_test.cpp (its cases mount a small disk in a child process)"
 filter=""
