@@ -121,9 +121,11 @@ void KontrolaMacke::Update() {
         }
     }
     // A touch that lands on the interface (an overlay, the hub's column, a button) is
-    // the interface's, from press to release: the cat behind it feels nothing.
+    // the interface's, from press to release: the cat behind it feels nothing. Any
+    // press, wherever it lands, still ends a listening window.
     auto& in = input();
     if (in.GetMouseButtonDown()) {
+        SkloniSlusaoca();
         naEkranu_ = NaEkranu(in.mousePosition());
         if (!naEkranu_) Pritisak(in.mousePosition());
     }

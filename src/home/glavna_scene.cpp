@@ -171,6 +171,7 @@ KontrolaMacke& NapraviMacku(Engine& e, glavniEkran& ge) {
         slusa->SetActive(false);
     }
     km.SlushanjeObjekat = slusa;
+    ge.SlushanjeObjekat = slusa;
     Deo("home/saving_notice", e);  // tells the player when progress cannot be saved
     return km;
 }

@@ -208,6 +208,8 @@ void glavniEkran::PodesiDugmice() {
     kolonaDesno_ = c + 4 * s;
     // The hungry cat's cloud stands by its head, left of the right column's buttons.
     if (GameObject* o = OblacicGladnaMacka.get()) postaviX(o, std::min(kOblakX, kolonaDesno_ - kOblakOdKolone));
+    // The ear stands by its other side, right of the left column's buttons.
+    if (GameObject* o = SlushanjeObjekat.get()) postaviX(o, std::max(kUhoX, kolonaLevo_ + kUhoOdKolone));
     kolone_ = true;
     PostaviDugmiceSobe();
     OsveziStanjeSnimalo();

@@ -82,6 +82,7 @@ public:
     bool vracaSeSaSpavanja = false;
     ObjectRef splash;
     ObjectRef OblacicGladnaMacka;
+    ObjectRef SlushanjeObjekat;  // the listening cat's ear, placed beside the left column
     std::vector<ObjectRef> SobeTutorijali;
     std::vector<ObjectRef> rukaPokazivac;
     ObjectRef dugmeSkipTutorijal;
@@ -110,6 +111,9 @@ public:
     // The hungry cat's cloud: its place by the head, and the least distance from its
     // centre to the right column's (half the cloud and half a button, and a gap).
     static constexpr float kOblakX = 1.7f, kOblakOdKolone = 1.85f;
+    // The listening ear: its place beside the head's left ear, and the least distance
+    // from its centre to the left column's (half the ear, half a button and a finger's gap).
+    static constexpr float kUhoX = -1.9f, kUhoOdKolone = 1.15f;
 
     static void Messages(MessageTable& t);
     void Awake() override;

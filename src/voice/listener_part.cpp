@@ -28,8 +28,8 @@ GameObject* BuildListener(Engine& e) {
     GameObject* telo = w.FindIncludingInactive("MackaCela");
     Animator* anim = telo ? telo->Get<Animator>() : nullptr;
 
-    // The ear shows beside the cat's own left ear, clear of the button columns and
-    // of the thought bubble on the head's other side.
+    // The ear shows beside the cat's own left ear, clear of the thought bubble on the
+    // head's other side; the main screen keeps it right of the left column's buttons.
     GameObject& sl = kit::Root(w, {"SlushanjeObjekat", {-1.9f, 2.6f, 0}, kLayerUI});
     kit::AddSprite(sl, {.art = "art/home/listening", .size = {0.7f, 0.7f}, .fallback = kUho, .order = 30});
     auto& izvor = sl.Add<AudioSource>();

@@ -68,6 +68,11 @@ const Screen_ kScreens[] = {
          h.game.Frames(1);
      },
      true, {{"EnergijaKuhinja", "10"}}},
+    {"listening cat",
+     [](PetHome& h) {
+         for (int i = 0; i < 600 && !h.active("SlushanjeObjekat"); ++i) h.game.Frames(1);
+         ASSERT_TRUE(h.active("SlushanjeObjekat"));
+     }},
     {"tour: bathroom step", &TourToTheBathroom, false},
     {"settings", [](PetHome& h) { Tap(h, "DugmeSettings"); }},
     {"settings: how to play", [](PetHome& h) { Tap(h, "DugmeSettings"), Tap(h, "DuggmmeHowToPlay"); }},
@@ -142,7 +147,7 @@ TEST(ScreensLayout, EveryScreenFitsEverySize) {
             s.open(h);
             LayoutCheck check(h.game.engine());
             Allow(check);
-            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep").KeepClear("Kuciste");
+            check.KeepClear("OblacicGladnaMacka").KeepClear("Rep").KeepClear("Kuciste").KeepClear("SlushanjeObjekat");
             // Cards, the microphone dialog, the loader bar, the tour's hints, the room buttons' rings.
             for (const char* whole : {"Karta", "Panel", "Okvir", "HintSundjer", "HintRuka", "HintTus", "DugmeSobaIgraIznad",
                                       "DugmeDressUpIznad", "DugmeKuhinjaIznad", "DugmeKupatiloIznad", "DugmeSpavacaSobaIznad"})

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "game/numbers.h"
 #include "platform/wav.h"
+#include "voice/NapomenaSluha.h"
 #include "voice_home.h"
 
 namespace purrlo::testing {
@@ -201,6 +203,43 @@ TEST(Listening, ATouchThatHidesTheListenerLetsTheCycleComeBack) {
             h.Run("wait 4.2");
             EXPECT_EQ(h.TimesOf("param MackaAnimacija 14", from).size(), 1u) << "the next quiet window acts";
         }
+    }
+}
+
+// A press anywhere on the pet home ends the window the same way, whether the cat
+// feels it or an interface button takes it; the button still does its own work.
+struct PressAt {
+    const char* name;
+    const char* where;                // a headless press target: "X Y" or "@Name"
+    bool (*buttonDid)(VoiceHome&);    // what the button itself does, or null
+    bool comesBack;                   // the idle cycle shows the listener again here
+};
+const PressAt kPresses[] = {
+    {"empty floor", "360 300", nullptr, true},
+    {"a bottom-bar room button", "@DugmeKuhinja", [](VoiceHome& h) { return h.main().trenutnaSoba == soba::Kuhinja; },
+     true},
+    {"a right-column button", "@DugmeSettings",
+     [](VoiceHome& h) { return h.screenShown(NapomenaSluha::kEkranPodesavanja); }, false},
+};
+
+TEST(Listening, APressAnywhereEndsTheWindowThroughItsOwnEnd) {
+    for (const PressAt& c : kPresses) {
+        SCOPED_TRACE(c.name);
+        VoiceHome h({80, 80, 80, 20, 80});  // hungry: a window that ran out would act it
+        ASSERT_TRUE(h.QuietWindow());
+        h.Run("wait 1");
+        ASSERT_TRUE(h.mic().slusha);
+        const size_t from = h.game.TraceSize();
+        h.Run(std::string("press ") + c.where);
+        EXPECT_FALSE(h.listening()) << "hidden on the press";
+        EXPECT_FALSE(h.mic().slusha);
+        EXPECT_FALSE(Microphone::Instance().IsRecording());
+        EXPECT_EQ(h.anim(), 1);
+        h.Run(std::string("release ") + c.where);
+        if (c.buttonDid) EXPECT_TRUE(c.buttonDid(h)) << "the button still works";
+        h.Run("wait 3.1");
+        EXPECT_TRUE(h.TimesOf("param MackaAnimacija 14", from).empty()) << "no need act from the cut window";
+        if (c.comesBack) EXPECT_TRUE(h.WaitForWindow(2.5f)) << "the idle wait brings the listener back";
     }
 }
 
