@@ -51,6 +51,8 @@ private:
 // drawable yet, as the browser build's images are while the page decodes them (empty:
 // every SVG is ready at once, as natively).
 void HoldSvgWhileDecoding(std::function<bool(const std::string& svg)> hold);
+// Whether the hold above keeps this SVG back now.
+bool SvgHeldBack(const std::string& svg);
 
 // The SVG text with the `opacity` of lone unstroked shapes moved to their fill
 // (the same picture, drawn without a scratch surface per shape).

@@ -122,17 +122,8 @@ std::string FlattenShapeOpacity(const std::string& svg) {
     return out;
 }
 
-namespace {
-std::function<bool(const std::string&)>& Hold() {
-    static std::function<bool(const std::string&)> hold;
-    return hold;
-}
-}  // namespace
-
-void HoldSvgWhileDecoding(std::function<bool(const std::string& svg)> hold) { Hold() = std::move(hold); }
-
 SvgImage::SvgImage(const std::string& svg, bool flattened) {
-    if (Hold() && Hold()(svg)) {
+    if (SvgHeldBack(svg)) {
         waiting_ = true;
         return;
     }

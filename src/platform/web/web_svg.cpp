@@ -88,22 +88,13 @@ bool SvgSize(const std::string& svg, float& width, float& height, std::string& e
 // it is (and so matches the page's decoded images).
 std::string FlattenShapeOpacity(const std::string& svg) { return svg; }
 
-namespace {
-std::function<bool(const std::string&)>& Hold() {
-    static std::function<bool(const std::string&)> hold;
-    return hold;
-}
-}  // namespace
-
-void HoldSvgWhileDecoding(std::function<bool(const std::string& svg)> hold) { Hold() = std::move(hold); }
-
 SvgImage::SvgImage(const std::string& svg, bool) {
     if (!SvgSize(svg, width_, height_, error_)) return;
     if (!(width_ > 0) || !(height_ > 0)) {
         error_ = "the SVG has no size";
         return;
     }
-    if (Hold() && Hold()(svg)) {
+    if (SvgHeldBack(svg)) {
         waiting_ = true;
         error_ = "the browser is still decoding this SVG";
         return;
