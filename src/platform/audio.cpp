@@ -1,12 +1,15 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <system_error>
 #include <thread>
+
+#include "platform/clip_synthesis.h"
 
 namespace purrlo {
 
@@ -57,7 +60,31 @@ struct ClipRecipe {
     std::atomic<bool> wasPlayed{false};  // ... and only once it has been played
     size_t samples = 0;      // PlayedClip: known before it is made
     std::atomic<bool> made{false};  // `done`, read without the lock
+    std::unique_ptr<ClipSynthesis> making;  // begun in slices, not finished yet
+    // Goes on making the samples until made (true) or until `timeUp()`. Under `mutex`.
+    bool Make(AudioClip& clip, const std::function<bool()>& timeUp);
 };
+
+bool ClipRecipe::Make(AudioClip& clip, const std::function<bool()>& timeUp) {
+    if (done) return true;
+    if (make) {
+        make(clip.samples);
+        make = nullptr;  // lets go of what it was made from
+    } else {
+        if (!making) making = std::make_unique<ClipSynthesis>(xml, source);
+        if (!making->Step(timeUp)) return false;
+        if (ClipRef made = making->Take()) {
+            clip.samples = std::move(made->samples);
+            clip.frequency = made->frequency;
+            clip.loop = made->loop;
+        }
+        making.reset();
+    }
+    done = true;
+    if (!letGo) xml.clear();  // a clip that is let go is made again
+    this->made.store(true, std::memory_order_release);
+    return true;
+}
 
 float AudioClip::length() const {
     if (recipe && recipe->letGo && !Made()) return static_cast<float>(recipe->samples) / kSampleRate;
@@ -68,19 +95,8 @@ float AudioClip::length() const {
 void AudioClip::Ready() const {
     if (!recipe) return;
     std::lock_guard<std::mutex> lock(recipe->mutex);
-    if (recipe->done) return;
-    auto* self = const_cast<AudioClip*>(this);  // the samples are made once, under the recipe's lock
-    if (recipe->make) {
-        recipe->make(self->samples);
-        recipe->make = nullptr;  // lets go of what it was made from
-    } else if (ClipRef made = SynthesizeClip(recipe->xml, recipe->source)) {
-        self->samples = std::move(made->samples);
-        self->frequency = made->frequency;
-        self->loop = made->loop;
-    }
-    recipe->done = true;
-    if (!recipe->letGo) recipe->xml.clear();  // a clip that is let go is made again
-    recipe->made.store(true, std::memory_order_release);
+    // The samples are made once, under the recipe's lock.
+    recipe->Make(*const_cast<AudioClip*>(this), [] { return false; });
 }
 
 bool AudioClip::Made() const { return !recipe || recipe->made.load(std::memory_order_acquire); }
@@ -101,36 +117,59 @@ bool AudioClip::ReadyWithoutWaiting() const {
 
 namespace {
 
-// One background thread that makes the queued clips' samples, oldest first.
+// One background thread that makes the queued clips' samples, oldest first. Where no
+// thread can be had (the browser build) the queue waits for the main loop, which lends
+// the baker slices of its frames (BakeQueuedClips).
 class SoundBaker {
 public:
     static SoundBaker& Instance() {
         static SoundBaker baker;
         return baker;
     }
-    // False when there is no background thread (the clip is made when first played).
     // An urgent clip goes before the ones queued.
     bool Add(const ClipRef& clip, bool urgent = false) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (noThread_) return false;
             if (urgent) queue_.push_front(clip);
             else queue_.push_back(clip);
+            if (noThread_) return true;
             if (!thread_.joinable()) {
                 try {
                     thread_ = std::thread([this] { Run(); });
                 } catch (const std::system_error& e) {
-                    // No thread to be had (the browser build has none): nothing is lost,
-                    // the clips are synthesised when first played instead.
                     noThread_ = true;
-                    queue_.clear();
-                    std::fprintf(stderr, "purrlo: sounds are made when first played (no background thread: %s)\n", e.what());
-                    return false;
+                    std::fprintf(stderr, "purrlo: sounds are made between frames (no background thread: %s)\n", e.what());
+                    return true;
                 }
             }
         }
         wake_.notify_one();
         return true;
+    }
+    // Makes queued clips, a long one over several calls, until `timeUp()`. Only where
+    // there is no baker thread (with one, the thread has them).
+    bool Slice(const std::function<bool()>& timeUp) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!noThread_) return false;
+        while (!queue_.empty()) {
+            const std::weak_ptr<AudioClip> next = queue_.front();
+            lock.unlock();
+            bool made = true;
+            if (ClipRef clip = next.lock()) {
+                std::lock_guard<std::mutex> making(clip->recipe->mutex);
+                made = clip->recipe->Make(*clip, timeUp);
+            }
+            lock.lock();
+            if (made) {
+                // (an urgent clip may have been queued before it meanwhile)
+                auto it = std::find_if(queue_.begin(), queue_.end(), [&](const std::weak_ptr<AudioClip>& w) {
+                    return !w.owner_before(next) && !next.owner_before(w);
+                });
+                if (it != queue_.end()) queue_.erase(it);
+            }
+            if (!made || timeUp()) break;
+        }
+        return !queue_.empty();
     }
     ~SoundBaker() {
         {
@@ -163,6 +202,8 @@ private:
 };
 
 }  // namespace
+
+bool BakeQueuedClips(const std::function<bool()>& timeUp) { return SoundBaker::Instance().Slice(timeUp); }
 
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead) {
     auto clip = std::make_shared<AudioClip>();

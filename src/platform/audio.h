@@ -63,6 +63,10 @@ std::span<const SoundFamily> SoundFamilies();
 // A clip that synthesises `xml` when first needed. With `bakeAhead` the sound baker
 // (one background thread) makes it soon, so it is ready before it is first played.
 ClipRef DeferredClip(const std::string& xml, const std::string& sourceName, bool bakeAhead);
+// Where the sound baker has no thread (the browser build), the main loop lends it time:
+// queued clips are made, a long one over several calls, until `timeUp()` says to stop
+// (asked every few thousand samples). True while clips are still queued.
+bool BakeQueuedClips(const std::function<bool()>& timeUp);
 // The number of samples `xml` synthesises to (0 when it is malformed), without making them.
 size_t SynthesizedSamples(const std::string& xml);
 // A long clip (a song): made when an emitter plays it (with `onBaker`, on the sound

@@ -220,6 +220,17 @@ bool PlainSvgSize(const std::string& text, double& w, double& h) {
 }
 }  // namespace
 
+namespace {
+// A resolved file's path under the assets root ("art/home/Bed.svg"), as Resolve put
+// the root's folder before it; "" for any other path.
+std::string UnderRoot(const std::string& full) {
+    std::string dir = Resources::root();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    dir += '/';
+    return full.compare(0, dir.size(), dir) == 0 ? full.substr(dir.size()) : std::string();
+}
+}  // namespace
+
 Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUnit) {
     auto full = Resolve(path, {".svg"});
     if (!full) {
@@ -254,9 +265,8 @@ Sprite Resources::LoadSpriteUncached(const std::string& path, float pixelsPerUni
         return nullptr;
     }
     auto s = std::make_shared<SpriteAsset>();
-    std::error_code ec;
-    s->path = fs::relative(*full, C().root, ec).generic_string();
-    if (ec || s->path.empty()) s->path = path;
+    s->path = UnderRoot(*full);
+    if (s->path.empty()) s->path = path;
     s->svgData = std::move(*data);
     s->widthPx = static_cast<float>(w);
     s->heightPx = static_cast<float>(hgt);
@@ -328,6 +338,10 @@ ClipRef Resources::LoadSound(const std::string& path) {
 }
 
 void Resources::BakeSoundsAhead(bool on) { C().bakeSounds = on; }
+
+void Resources::BakeSoundForNextScene(const std::string& path) {
+    if (C().bakeSounds) LoadSound(path);
+}
 
 void Resources::ClearCache() {
     Cache& c = C();

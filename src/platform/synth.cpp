@@ -14,12 +14,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/audio_dsp.h"
+#include "platform/clip_synthesis.h"
+#include "platform/coroutine.h"
 #include "platform/engine.h"
 
 namespace purrlo {
@@ -35,6 +38,52 @@ constexpr double kMinEdge = 0.002;       // shortest fade in or out of any part
 struct Malformed {
     std::string why;
 };
+
+// Work done a piece at a time: each co_yield ends a piece, Next() does the next one.
+class Steps {
+public:
+    struct promise_type {
+        Steps get_return_object() { return Steps(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always yield_value(int) noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+        std::exception_ptr error;
+    };
+    explicit Steps(coro::coroutine_handle<promise_type> h) : h_(h) {}
+    Steps(Steps&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Steps& operator=(Steps&&) = delete;
+    ~Steps() {
+        if (h_) h_.destroy();
+    }
+    // Does one piece; false once there is nothing left to do.
+    bool Next() {
+        if (!h_ || h_.done()) return false;
+        h_.resume();
+        if (h_.promise().error) std::rethrow_exception(h_.promise().error);
+        return !h_.done();
+    }
+    void Finish() {
+        while (Next()) {
+        }
+    }
+
+private:
+    coro::coroutine_handle<promise_type> h_;
+};
+
+// Samples worked on between two looks at the clock (a multiple of every control block).
+constexpr size_t kPiece = 8192;
+
+// Runs `range(from, to)` over [0, n), a piece at a time.
+template <class Range>
+Steps InPieces(size_t n, Range range) {
+    for (size_t i0 = 0; i0 < n; i0 += kPiece) {
+        range(i0, std::min(n, i0 + kPiece));
+        co_yield 0;
+    }
+}
 
 // ---- attribute parsing (strict: a typo in a number is an error, not a zero) ----
 
@@ -163,13 +212,17 @@ struct Biquad {
 };
 
 // A steep low pass (two 4th-order Butterworth sections) run over a whole buffer.
-void SteepLowpass(std::vector<float>& buf, double cutoff) {
+Steps SteepLowpass(std::vector<float>& buf, double cutoff) {
     static const double kQ[] = {0.5412, 1.3066};
     for (int pass = 0; pass < 2; ++pass)
         for (double q : kQ) {
             Biquad f;
             f.Set('l', cutoff, q);
-            for (float& s : buf) s = f.Run(s);
+            for (Steps s = InPieces(buf.size(), [&](size_t from, size_t to) {
+                     for (size_t i = from; i < to; ++i) buf[i] = f.Run(buf[i]);
+                 });
+                 s.Next();)
+                co_yield 0;
         }
 }
 
@@ -311,8 +364,7 @@ double PitchAt(const Part& p, double k) {
 // Pitch and band move slowly: they are worked out once per block of samples.
 constexpr int kControlBlock = 16;
 
-void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
-    const int n = static_cast<int>(buf.size());
+Steps RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
     Rng rng{seed ? seed : 0x9e3779b9u};
     double phase = 0, phase2 = 0.37;
     const double detuneRatio = std::pow(2.0, p.detune / 1200.0);
@@ -331,7 +383,8 @@ void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
         }
         return table->Read(ph, bd);
     };
-    for (int i = 0; i < n; ++i) {
+    auto range = [&](size_t from, size_t to) {
+    for (int i = static_cast<int>(from); i < static_cast<int>(to); ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double v = 0;
         if (p.isNoise) {
@@ -372,6 +425,8 @@ void RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
         if (p.tremDepth > 0) v *= 1 - p.tremDepth * 0.5 * (1 + std::cos(2 * kPi * p.tremRate * t));
         buf[static_cast<size_t>(i)] = static_cast<float>(v);
     }
+    };
+    for (Steps s = InPieces(buf.size(), range); s.Next();) co_yield 0;
 }
 
 // Formant `b` at fraction `k` of the part: through the vowel points, or from
@@ -396,11 +451,11 @@ double FormantAt(const Part& p, size_t b, double k) {
 }
 
 // Vowel colour: parallel band passes at the formant frequencies (gliding when asked).
-void ApplyFormants(const Part& p, std::vector<float>& buf) {
-    const int n = static_cast<int>(buf.size());
+Steps ApplyFormants(const Part& p, std::vector<float>& buf) {
     std::vector<Biquad> bands(p.vowels.empty() ? p.formant.size() : p.vowels.front().size() - 1);
     std::vector<float> out(buf.size(), 0.f);
-    for (int i = 0; i < n; ++i) {
+    auto range = [&](size_t from, size_t to) {
+    for (int i = static_cast<int>(from); i < static_cast<int>(to); ++i) {
         if (i % 32 == 0) {
             double k = p.dur > 0 ? std::min(1.0, (static_cast<double>(i) / kSampleRate) / p.dur) : 0;
             for (size_t b = 0; b < bands.size(); ++b) {
@@ -414,33 +469,40 @@ void ApplyFormants(const Part& p, std::vector<float>& buf) {
         for (size_t b = 0; b < bands.size(); ++b) s += bands[b].Run(buf[static_cast<size_t>(i)]) / (1.f + b * 0.5f);
         out[static_cast<size_t>(i)] = s;
     }
+    };
+    for (Steps s = InPieces(buf.size(), range); s.Next();) co_yield 0;
     buf.swap(out);
 }
 
-void RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
+Steps RenderPart(const Part& p, std::vector<float>& clip, uint32_t seed) {
     const int n = static_cast<int>(std::ceil(p.dur * kSampleRate));
     std::vector<float> buf(static_cast<size_t>(n), 0.f);
-    RenderSource(p, buf, seed);
-    if (!p.formant.empty() || !p.vowels.empty()) ApplyFormants(p, buf);
-    if (p.lowpass > 0) {
-        Biquad lp;
-        lp.Set('l', p.lowpass, 0.7071);
-        for (float& s : buf) s = lp.Run(s);
-    }
-    if (p.highpass > 0) {
-        Biquad hp;
-        hp.Set('h', p.highpass, 0.7071);
-        for (float& s : buf) s = hp.Run(s);
+    for (Steps s = RenderSource(p, buf, seed); s.Next();) co_yield 0;
+    if (!p.formant.empty() || !p.vowels.empty())
+        for (Steps s = ApplyFormants(p, buf); s.Next();) co_yield 0;
+    const std::pair<char, double> filters[] = {{'l', p.lowpass}, {'h', p.highpass}};
+    for (auto [kind, cutoff] : filters) {
+        if (cutoff <= 0) continue;
+        Biquad f;
+        f.Set(kind, cutoff, 0.7071);
+        for (Steps s = InPieces(buf.size(), [&](size_t from, size_t to) {
+                 for (size_t i = from; i < to; ++i) buf[i] = f.Run(buf[i]);
+             });
+             s.Next();)
+            co_yield 0;
     }
     // The envelope is exact at every block's edge and straight in between.
     double e0 = Envelope(p, 0);
-    for (int i0 = 0; i0 < n; i0 += kControlBlock) {
-        int i1 = std::min(n, i0 + kControlBlock);
-        double e1 = i1 < n ? Envelope(p, static_cast<double>(i1) / kSampleRate) : 0;
-        for (int i = i0; i < i1; ++i)
-            buf[static_cast<size_t>(i)] *= static_cast<float>((e0 + (e1 - e0) * (i - i0) / kControlBlock) * p.gain);
-        e0 = e1;
-    }
+    auto envelope = [&](size_t from, size_t to) {
+        for (int i0 = static_cast<int>(from); i0 < static_cast<int>(to); i0 += kControlBlock) {
+            int i1 = std::min(n, i0 + kControlBlock);
+            double e1 = i1 < n ? Envelope(p, static_cast<double>(i1) / kSampleRate) : 0;
+            for (int i = i0; i < i1; ++i)
+                buf[static_cast<size_t>(i)] *= static_cast<float>((e0 + (e1 - e0) * (i - i0) / kControlBlock) * p.gain);
+            e0 = e1;
+        }
+    };
+    for (Steps s = InPieces(buf.size(), envelope); s.Next();) co_yield 0;
     for (int r = 0; r < p.repeat; ++r) {
         long first = std::lround((p.at + r * p.every) * kSampleRate);
         long from = std::max(0L, -first), to = std::min(static_cast<long>(n), static_cast<long>(clip.size()) - first);
@@ -748,65 +810,87 @@ double LengthOf(pugi::xml_node root, const std::vector<Part>& parts) {
     return Num(root, "length", end, 0.001, kMaxLength);
 }
 
-ClipRef Build(const std::string& xml, const std::string& sourceName) {
+// A description read and checked, all that rendering it needs.
+struct Plan {
+    std::vector<Part> parts;
+    std::string name;
+    double length = 0, peakGain = 0, loudness = 0, fadeSeconds = 0;
+    const SoundFamily* family = nullptr;
+    bool loop = false;
+};
+
+Plan Read(const std::string& xml, const std::string& sourceName) {
     pugi::xml_document doc;
     auto res = doc.load_string(xml.c_str());
     if (!res) throw Malformed{std::string("not XML: ") + res.description()};
     pugi::xml_node root = doc.child("sound");
     if (!root) throw Malformed{"no <sound> element"};
-    std::vector<Part> parts;
-    ReadParts(root, parts);
-    double length = LengthOf(root, parts);
-    double peakGain = Num(root, "gain", 0.9, 0, 1);
-    double loudness = Num(root, "loudness", 0, 0, 1);
-    const SoundFamily* family = nullptr;
+    Plan plan;
+    ReadParts(root, plan.parts);
+    plan.length = LengthOf(root, plan.parts);
+    plan.peakGain = Num(root, "gain", 0.9, 0, 1);
+    plan.loudness = Num(root, "loudness", 0, 0, 1);
     if (pugi::xml_attribute f = root.attribute("family")) {
-        family = FindFamily(f.as_string());
-        if (!family) throw Malformed{std::string("unknown family \"") + f.as_string() + "\""};
+        plan.family = FindFamily(f.as_string());
+        if (!plan.family) throw Malformed{std::string("unknown family \"") + f.as_string() + "\""};
     }
-    bool loop = root.attribute("loop").as_bool(false);
-    double fadeSeconds = loop ? Num(root, "crossfade", std::min(0.15, length / 4), 0.001, length / 2) : 0;
-
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = root.attribute("name").as_string(sourceName.c_str());
-    clip->loop = loop;
-    const size_t samples = static_cast<size_t>(std::ceil(length * kSampleRate));
-    const size_t fade = static_cast<size_t>(fadeSeconds * kSampleRate);
-    if (loop) {
+    plan.loop = root.attribute("loop").as_bool(false);
+    plan.fadeSeconds = plan.loop ? Num(root, "crossfade", std::min(0.15, plan.length / 4), 0.001, plan.length / 2) : 0;
+    plan.name = root.attribute("name").as_string(sourceName.c_str());
+    if (plan.loop) {
         // Parts that reach the loop's end go on through the tail that is faded in.
-        for (Part& p : parts)
-            if (p.at + p.dur >= length - 1e-6) p.dur += fadeSeconds + 0.01;
+        for (Part& p : plan.parts)
+            if (p.at + p.dur >= plan.length - 1e-6) p.dur += plan.fadeSeconds + 0.01;
     }
-    clip->samples.assign(samples + fade, 0.f);
-    uint32_t seed = 2166136261u;
-    for (char c : clip->name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
-    for (size_t i = 0; i < parts.size(); ++i) RenderPart(parts[i], clip->samples, seed + static_cast<uint32_t>(i) * 7919u);
-    SteepLowpass(clip->samples, kClipCutoff);
-    if (loop) CrossfadeLoop(clip->samples, samples, fade);
-    else clip->samples.resize(samples);
+    return plan;
+}
 
-    if (!loop) FadeToSilence(clip->samples);
+Steps Render(const Plan& plan, AudioClip& clip) {
+    clip.name = plan.name;
+    clip.loop = plan.loop;
+    const size_t samples = static_cast<size_t>(std::ceil(plan.length * kSampleRate));
+    const size_t fade = static_cast<size_t>(plan.fadeSeconds * kSampleRate);
+    clip.samples.assign(samples + fade, 0.f);
+    uint32_t seed = 2166136261u;
+    for (char c : clip.name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (size_t i = 0; i < plan.parts.size(); ++i)
+        for (Steps s = RenderPart(plan.parts[i], clip.samples, seed + static_cast<uint32_t>(i) * 7919u); s.Next();)
+            co_yield 0;
+    for (Steps s = SteepLowpass(clip.samples, kClipCutoff); s.Next();) co_yield 0;
+    if (plan.loop) CrossfadeLoop(clip.samples, samples, fade);
+    else clip.samples.resize(samples);
+
+    if (!plan.loop) FadeToSilence(clip.samples);
 
     float peak = 0;
-    for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
     if (peak > 1e-9f) {
-        float k = static_cast<float>(peakGain) / peak;
-        if (family) {
-            const double lufs = IntegratedLoudness(clip->samples, kSampleRate);
-            const double toTarget = lufs > kSilentLoudness ? std::pow(10.0, (family->lufs - lufs) / 20) : 1.0;
-            k = static_cast<float>(std::min(toTarget, family->peak / peak));
-        } else if (loudness > 0) {
+        float k = static_cast<float>(plan.peakGain) / peak;
+        if (plan.family) {
+            co_yield 0;
+            const double lufs = IntegratedLoudness(clip.samples, kSampleRate);
+            const double toTarget = lufs > kSilentLoudness ? std::pow(10.0, (plan.family->lufs - lufs) / 20) : 1.0;
+            k = static_cast<float>(std::min(toTarget, plan.family->peak / peak));
+        } else if (plan.loudness > 0) {
             // Loudness of the sounding part only (silence around a meow does not count).
             double sum = 0;
             size_t count = 0;
-            for (float s : clip->samples)
+            for (float s : clip.samples)
                 if (std::fabs(s) > peak * 0.05f) sum += static_cast<double>(s) * s, ++count;
             double rms = count ? std::sqrt(sum / count) : peak;
-            k = static_cast<float>(std::min(loudness / rms, 0.98 / peak));
+            k = static_cast<float>(std::min(plan.loudness / rms, 0.98 / peak));
         }
-        for (float& s : clip->samples) s *= k;
+        co_yield 0;
+        for (float& s : clip.samples) s *= k;
     }
-    return clip;
+}
+
+void Report(const Malformed& m, const std::string& sourceName) {
+    std::string line = "sound " + sourceName + ": " + m.why + "; the sound is left out";
+    if (Engine* e = Engine::current())
+        e->log().Once("sound-malformed:" + sourceName, line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
@@ -838,16 +922,41 @@ constexpr SoundFamily kFamilies[] = {
 std::span<const SoundFamily> SoundFamilies() { return kFamilies; }
 
 ClipRef SynthesizeClip(const std::string& xml, const std::string& sourceName) {
+    ClipSynthesis making(xml, sourceName);
+    making.Step([] { return false; });
+    return making.Take();
+}
+
+struct ClipSynthesis::Work {
+    Plan plan;
+    ClipRef clip = std::make_shared<AudioClip>();
+    std::optional<Steps> steps;
+};
+
+ClipSynthesis::ClipSynthesis(const std::string& xml, const std::string& sourceName) {
     try {
-        return Build(xml, sourceName);
+        auto work = std::make_unique<Work>();
+        work->plan = Read(xml, sourceName);
+        work->steps.emplace(Render(work->plan, *work->clip));
+        work_ = std::move(work);
     } catch (const Malformed& m) {
-        std::string line = "sound " + sourceName + ": " + m.why + "; the sound is left out";
-        if (Engine* e = Engine::current())
-            e->log().Once("sound-malformed:" + sourceName, line);
-        else
-            std::fprintf(stderr, "%s\n", line.c_str());
-        return nullptr;
+        Report(m, sourceName);
     }
+}
+
+ClipSynthesis::~ClipSynthesis() = default;
+
+bool ClipSynthesis::Step(const std::function<bool()>& timeUp) {
+    if (!work_ || !work_->steps) return true;
+    while (work_->steps->Next())
+        if (timeUp()) return false;
+    work_->steps.reset();
+    return true;
+}
+
+ClipRef ClipSynthesis::Take() {
+    if (!work_ || work_->steps) return nullptr;
+    return std::move(work_->clip);
 }
 
 }  // namespace purrlo

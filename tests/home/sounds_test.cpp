@@ -58,8 +58,9 @@ TEST(HomeSounds, TheAmbientBedPlaysQuietlyAndGivesWayToMusic) {
     EXPECT_GT(src->volume, 0.1f);
 }
 
-// The window build bakes sounds on a background thread: the pet home does not wait for
-// the long bed, which starts once it is made and then fades in as usual.
+// The window build bakes sounds on a background thread (the browser build between
+// frames): the pet home does not wait for the long bed, which starts once it is made
+// and then fades in as usual.
 TEST(HomeSounds, ABedStillBakingStartsWhenMadeWithoutHoldingTheHome) {
     Resources::ClearCache();
     Resources::BakeSoundsAhead(true);
@@ -70,6 +71,9 @@ TEST(HomeSounds, ABedStillBakingStartsWhenMadeWithoutHoldingTheHome) {
         ASSERT_TRUE(src && src->clip);
         for (int i = 0; i < 2000 && !src->isPlaying(); ++i) {
             h.game.Frames(1);
+            // What the browser's loop lends the baker (with a baker thread, nothing).
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+            BakeQueuedClips([until] { return std::chrono::steady_clock::now() >= until; });
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_TRUE(src->isPlaying());

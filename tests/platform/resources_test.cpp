@@ -113,6 +113,17 @@ TEST_F(ResourcesTest, MissingResourcesAreNullAndLoggedOncePerPath) {
     EXPECT_EQ(LogsContaining("anim/nothing\""), 1);
 }
 
+// A sprite is named by its path under the assets root however the root is written.
+TEST_F(ResourcesTest, ASpriteIsNamedByItsPathUnderTheRoot) {
+    Put("art/home/Bed.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='15'/>");
+    for (const std::string& root : {root_, root_ + "/", root_ + "//", root_ + "/.", base_ + "/../" + fs::path(base_).filename().string() + "/assets"}) {
+        Resources::SetRoot(root);
+        Sprite bed = Resources::LoadSprite("art/HOME/bed");
+        ASSERT_TRUE(bed) << root;
+        EXPECT_EQ(bed->path, "art/home/Bed.svg") << root;
+    }
+}
+
 TEST_F(ResourcesTest, SpritesReadTheirSvgSizeAndAreShared) {
     Put("art/home/Bed.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'><rect width='300' height='150'/></svg>");

@@ -9,6 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio_dsp.h"
+#include "platform/clip_synthesis.h"
 
 using namespace purrlo;
 
@@ -175,6 +176,44 @@ TEST(Synth, EveryShippedSoundDescriptionMakesAClip) {
         ++n;
     }
     EXPECT_GT(n, 0);
+}
+
+std::string SoundFile(const std::string& rel) {
+    std::ifstream in(std::string(PURRLO_SOURCE_ASSETS) + "/sounds/" + rel);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A clip made a piece at a time (stopped after every piece, as a frame's slice ends) is
+// sample for sample the clip made in one go: the bed (a loop, levelled as a song, its
+// parts detuned and low-passed), a song, a voice through formants, and filtered noise
+// struck again and again.
+TEST(Synth, AClipMadeInSlicesIsTheClipMadeInOneGo) {
+    const std::string descriptions[] = {
+        SoundFile("home/ambient.xml"), SoundFile("songs/2.xml"), SoundFile("home/07.xml"),
+        "<sound name='rain' length='1.3' loudness='0.2'><noise color='brown' dur='0.2' repeat='6' every='0.2' "
+        "lowpass='3000' highpass='200' tremolo='9:0.5'/><voice wave='square' duty='0.3' from='200' to='90' "
+        "dur='1.2' vibrato='5:4'/></sound>",
+    };
+    for (const std::string& xml : descriptions) {
+        ASSERT_FALSE(xml.empty());
+        ClipRef whole = SynthesizeClip(xml, "whole");
+        ClipSynthesis making(xml, "sliced");
+        int slices = 1;
+        while (!making.Step([] { return true; })) ++slices;
+        ClipRef sliced = making.Take();
+        ASSERT_TRUE(whole && sliced) << xml.substr(0, 60);
+        EXPECT_GT(slices, 3) << whole->name;
+        EXPECT_EQ(sliced->name, whole->name);
+        EXPECT_EQ(sliced->loop, whole->loop);
+        ASSERT_EQ(sliced->samples.size(), whole->samples.size()) << whole->name;
+        EXPECT_TRUE(sliced->samples == whole->samples) << whole->name;
+    }
+    // A malformed description is finished at once, with nothing made.
+    ClipSynthesis bad("<sound length='1'><voice wave='nope'/></sound>", "bad");
+    EXPECT_TRUE(bad.Step([] { return true; }));
+    EXPECT_EQ(bad.Take(), nullptr);
 }
 
 }  // namespace

@@ -134,8 +134,6 @@ private:
         }
         drawer_->DrawFrame(engine_);
         if (drawer_->waitingForArt()) ++framesHeld_;
-        workMs_ += emscripten_get_now() - started;
-        ++workFrames_;
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
@@ -146,15 +144,26 @@ private:
             if (!worklet_) audio_ = OpenAudioOutput(false);
         }
         if (worklet_) FeedWorklet();
+        BakeSounds(started);
+        workMs_ += emscripten_get_now() - started;
+        ++workFrames_;
     }
 
-    // Mixes what the worklet wants queued, in pieces of the buffer made once.
+    // The sound baker has no thread here: it gets what is left of the frame's share
+    // (and a little at least), so a long clip is made over several frames.
+    static void BakeSounds(double frameStarted) {
+        const double until = std::max(frameStarted + kFrameShareMs, emscripten_get_now() + kBakeAtLeastMs);
+        BakeQueuedClips([until] { return emscripten_get_now() >= until; });
+    }
+
+    // Mixes what the worklet wants queued, in pieces of the buffer made once. Live, as
+    // a device mixes: a clip still being baked is heard from its start once made.
     void FeedWorklet() {
         int wanted = purrlo_audio_wanted();
         mixed_.resize(kMixPiece);
         while (wanted > 0) {
             const int n = std::min(wanted, kMixPiece);
-            Mixer::Instance().Render(mixed_.data(), n);
+            Mixer::Instance().Render(mixed_.data(), n, true);
             purrlo_audio_push(mixed_.data(), n);
             wanted -= n;
         }
@@ -236,6 +245,7 @@ private:
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
     static constexpr int kMixPiece = 2048;
+    static constexpr double kFrameShareMs = 10, kBakeAtLeastMs = 2;
     std::vector<float> mixed_;
     bool worklet_ = false;
     int insetFrames_ = 0;
