@@ -29,6 +29,10 @@ public:
     // (the browser build decodes its SVGs in the background); the caller holds the game
     // still and draws again.
     virtual bool waitingForArt() const { return false; }
+    // Once the pictures a frame made (rasterised art) took `ms`, it makes no more and is
+    // held as if waiting for art, the rest made in the frames after: a scene's arrival
+    // is then several short tasks, not one long one. 0: no limit.
+    virtual void SetPictureTimeBudget(double /*ms*/) {}
     // A line or two drawn over the top-left corner of every frame ("" = none).
     virtual void SetOverlay(const std::string& /*text*/) {}
 };

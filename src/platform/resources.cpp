@@ -27,10 +27,13 @@ std::string Lower(std::string s) {
     return s;
 }
 
+enum class Kind { Dir, File, Other };
+
 struct Cache {
     std::string root = PURRLO_SOURCE_ASSETS;
     // Folder (real path) -> lower-case entry name -> real entry names, sorted.
     std::unordered_map<std::string, std::map<std::string, std::vector<std::string>>> listings;
+    std::unordered_map<std::string, Kind> kinds;  // folder + '/' + entry of a listing -> what it is
     std::map<std::string, Sprite> sprites;  // key: resolved path + '\n' + pixels per unit
     std::map<std::string, Sprite> spriteRequests;  // key: asked path + '\n' + pixels per unit
     std::map<std::string, ClipPtr> clips;
@@ -50,8 +53,14 @@ const std::map<std::string, std::vector<std::string>>& Listing(const std::string
     if (it != listings.end()) return it->second;
     std::map<std::string, std::vector<std::string>> entries;
     std::error_code ec;
-    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
-        entries[Lower(d->path().filename().string())].push_back(d->path().filename().string());
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec)) {
+        const std::string name = d->path().filename().string();
+        entries[Lower(name)].push_back(name);
+        // What each entry is comes with the listing: no look at the disk per entry later.
+        std::error_code kindError;
+        const Kind kind = d->is_directory(kindError) ? Kind::Dir : d->is_regular_file(kindError) ? Kind::File : Kind::Other;
+        C().kinds[dir + "/" + name] = kindError ? Kind::Other : kind;
+    }
     for (auto& [k, names] : entries) std::sort(names.begin(), names.end());
     return listings.emplace(dir, std::move(entries)).first->second;
 }
@@ -92,11 +101,14 @@ std::optional<std::vector<std::string>> Components(const std::string& path) {
     return parts;
 }
 
+// Asked only of names a listing gave (Candidates), so the listing's answer is there.
 bool IsDir(const std::string& p) {
+    if (auto it = C().kinds.find(p); it != C().kinds.end()) return it->second == Kind::Dir;
     std::error_code ec;
     return fs::is_directory(p, ec);
 }
 bool IsFile(const std::string& p) {
+    if (auto it = C().kinds.find(p); it != C().kinds.end()) return it->second == Kind::File;
     std::error_code ec;
     return fs::is_regular_file(p, ec);
 }
@@ -346,6 +358,7 @@ void Resources::BakeSoundForNextScene(const std::string& path) {
 void Resources::ClearCache() {
     Cache& c = C();
     c.listings.clear();
+    c.kinds.clear();
     c.sprites.clear();
     c.spriteRequests.clear();
     c.clips.clear();

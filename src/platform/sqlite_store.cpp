@@ -70,6 +70,11 @@ bool UsableAsFile(const std::string& path) {
     return S_ISREG(st.st_mode);
 }
 
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 bool IsFullCode(int rc) { return (rc & 0xff) == SQLITE_FULL; }
 
 // Copies the write-ahead log into the database on a thread of its own, with its own
@@ -176,10 +181,13 @@ public:
     // Opens for writing and checks the file; `why` says what went wrong otherwise.
     OpenResult Open(const std::string& path, std::string& why) {
         if (!UsableAsFile(path)) return why = "not a regular file", OpenResult::Damaged;
+        // A file made by this open has nothing to check (a first launch starts sooner).
+        const bool made = !Exists(path) && !Exists(path + "-wal");
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, why);
         sqlite3_busy_timeout(db_, 50);  // another copy of the game writing: wait a little, never a frame's worth
-        if (OpenResult r = QuickCheck(why); r != OpenResult::Ok) return r;
+        if (!made)
+            if (OpenResult r = QuickCheck(why); r != OpenResult::Ok) return r;
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kJournalSizeLimit,
                                    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"})
             if (int prc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr); prc != SQLITE_OK) return Fail(prc, why);

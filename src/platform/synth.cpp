@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,11 +240,10 @@ public:
     static constexpr int kBands = 11;        // 20 Hz .. 40 kHz in octaves
     static constexpr double kLowest = 20;
 
-    static const WaveTables& Of(Wave w) {
-        static const std::array<WaveTables, 4> tables = {WaveTables(Wave::Square), WaveTables(Wave::Saw),
-                                                         WaveTables(Wave::Triangle), WaveTables(Wave::Glottal)};
-        return tables[w == Wave::Square ? 0 : w == Wave::Saw ? 1 : w == Wave::Triangle ? 2 : 3];
-    }
+    // The tables of a wave, made when first needed (whole, if MakeSome has not yet).
+    static const WaveTables& Of(Wave w);
+    // Makes a few more harmonics of a wave's tables; true once they are whole.
+    static bool MakeSome(Wave w);
 
     // Which two bands a pitch reads, and how much of the upper one.
     struct Band {
@@ -261,23 +262,35 @@ public:
     }
 
 private:
-    explicit WaveTables(Wave w) {
-        for (int b = 0; b < kBands; ++b) {
-            double top = kLowest * std::pow(2.0, b + 1);  // highest pitch read from this band
-            int harmonics = std::max(1, static_cast<int>(kTopHarmonic / top));
-            auto& t = bands_[static_cast<size_t>(b)];
-            t.assign(kSize + 1, 0.f);
-            std::vector<double> acc(kSize, 0.0);
-            for (int h = 1; h <= harmonics; ++h) {
-                double amp = Amplitude(w, h);
-                if (amp == 0) continue;
-                for (int i = 0; i < kSize; ++i) acc[static_cast<size_t>(i)] += amp * std::sin(2 * kPi * h * i / kSize);
-            }
-            double peak = 0;
-            for (double v : acc) peak = std::max(peak, std::fabs(v));
-            for (int i = 0; i < kSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(acc[static_cast<size_t>(i)] / peak);
-            t[kSize] = t[0];
+    struct Slot;
+    static Slot& SlotOf(Wave w);
+
+    explicit WaveTables(Wave w) : wave_(w) {}
+    // Adds the next few harmonics of the band being made (and finishes the band when
+    // they are all in); true once every band is made.
+    bool MakeSomeHere() {
+        constexpr int kHarmonicsAtOnce = 8;
+        if (band_ == kBands) return true;
+        const double top = kLowest * std::pow(2.0, band_ + 1);  // highest pitch read from this band
+        const int harmonics = std::max(1, static_cast<int>(kTopHarmonic / top));
+        if (acc_.empty()) acc_.assign(kSize, 0.0);
+        for (int made = 0; harmonic_ <= harmonics && made < kHarmonicsAtOnce; ++harmonic_) {
+            double amp = Amplitude(wave_, harmonic_);
+            if (amp == 0) continue;
+            ++made;
+            for (int i = 0; i < kSize; ++i)
+                acc_[static_cast<size_t>(i)] += amp * std::sin(2 * kPi * harmonic_ * i / kSize);
         }
+        if (harmonic_ <= harmonics) return false;
+        auto& t = bands_[static_cast<size_t>(band_)];
+        t.assign(kSize + 1, 0.f);
+        double peak = 0;
+        for (double v : acc_) peak = std::max(peak, std::fabs(v));
+        for (int i = 0; i < kSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(acc_[static_cast<size_t>(i)] / peak);
+        t[kSize] = t[0];
+        acc_.clear();
+        harmonic_ = 1;
+        return ++band_ == kBands;
     }
     static double Amplitude(Wave w, int h) {
         switch (w) {
@@ -295,7 +308,43 @@ private:
         return t[static_cast<size_t>(i)] + (t[static_cast<size_t>(i + 1)] - t[static_cast<size_t>(i)]) * f;
     }
     std::array<std::vector<float>, kBands> bands_;
+    Wave wave_;
+    int band_ = 0, harmonic_ = 1;  // where MakeSomeHere goes on
+    std::vector<double> acc_;
 };
+
+struct WaveTables::Slot {
+    explicit Slot(Wave w) : tables(w) {}
+    std::mutex mutex;
+    std::atomic<bool> ready{false};
+    WaveTables tables;
+};
+
+// Never destroyed: the sound baker's thread may still synthesise while the program exits.
+WaveTables::Slot& WaveTables::SlotOf(Wave w) {
+    static Slot* slots = new Slot[4]{Slot(Wave::Square), Slot(Wave::Saw), Slot(Wave::Triangle), Slot(Wave::Glottal)};
+    return slots[w == Wave::Square ? 0 : w == Wave::Saw ? 1 : w == Wave::Triangle ? 2 : 3];
+}
+
+const WaveTables& WaveTables::Of(Wave w) {
+    Slot& s = SlotOf(w);
+    if (!s.ready.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        while (!s.tables.MakeSomeHere()) {
+        }
+        s.ready.store(true, std::memory_order_release);
+    }
+    return s.tables;
+}
+
+bool WaveTables::MakeSome(Wave w) {
+    Slot& s = SlotOf(w);
+    if (s.ready.load(std::memory_order_acquire)) return true;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.tables.MakeSomeHere()) return false;
+    s.ready.store(true, std::memory_order_release);
+    return true;
+}
 
 // Everything a part can say about itself.
 struct Part {
@@ -364,6 +413,18 @@ double PitchAt(const Part& p, double k) {
 // Pitch and band move slowly: they are worked out once per block of samples.
 constexpr int kControlBlock = 16;
 
+// A pulse is two band-limited saws.
+bool PulseWave(const Part& p) { return !p.isNoise && p.wave == Wave::Square && p.duty != 0.5; }
+
+// Makes the wave tables a part reads, a few harmonics a piece.
+Steps MakeTablesFor(const Part& p) {
+    if (p.isNoise) co_return;
+    if (p.wave != Wave::Sine)
+        while (!WaveTables::MakeSome(p.wave)) co_yield 0;
+    if (PulseWave(p))
+        while (!WaveTables::MakeSome(Wave::Saw)) co_yield 0;
+}
+
 Steps RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
     Rng rng{seed ? seed : 0x9e3779b9u};
     double phase = 0, phase2 = 0.37;
@@ -371,15 +432,15 @@ Steps RenderSource(const Part& p, std::vector<float>& buf, uint32_t seed) {
     double pink[7] = {0, 0, 0, 0, 0, 0, 0};
     double brown = 0;
     const WaveTables* table = p.isNoise || p.wave == Wave::Sine ? nullptr : &WaveTables::Of(p.wave);
-    const bool pulse = p.wave == Wave::Square && p.duty != 0.5;
-    const WaveTables& saw = WaveTables::Of(Wave::Saw);
+    const bool pulse = PulseWave(p);
+    const WaveTables* saw = pulse ? &WaveTables::Of(Wave::Saw) : nullptr;
     double f = 0;
     WaveTables::Band band, band2;
     auto osc = [&](double ph, WaveTables::Band bd) {
         if (!table) return std::sin(2 * kPi * ph);
         if (pulse) {  // a pulse: two band-limited saws
             double q = ph + p.duty;
-            return saw.Read(ph, bd) - saw.Read(q - std::floor(q), bd);
+            return saw->Read(ph, bd) - saw->Read(q - std::floor(q), bd);
         }
         return table->Read(ph, bd);
     };
@@ -853,6 +914,8 @@ Steps Render(const Plan& plan, AudioClip& clip) {
     clip.samples.assign(samples + fade, 0.f);
     uint32_t seed = 2166136261u;
     for (char c : clip.name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const Part& p : plan.parts)
+        for (Steps s = MakeTablesFor(p); s.Next();) co_yield 0;
     for (size_t i = 0; i < plan.parts.size(); ++i)
         for (Steps s = RenderPart(plan.parts[i], clip.samples, seed + static_cast<uint32_t>(i) * 7919u); s.Next();)
             co_yield 0;

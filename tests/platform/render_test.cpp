@@ -414,6 +414,27 @@ TEST_F(RenderTest, WhileAVideoRecordsNoUnchangedFrameIsSkipped) {
     EXPECT_EQ(drawer->framesSkipped(), 1u) << "the recording over, unchanged frames are skipped again";
 }
 
+// With a time budget for pictures, new art is made over several frames, each held
+// (nothing half-made shown) until the last picture is made and the frame drawn whole.
+TEST_F(RenderTest, NewArtPastTheFramesPictureTimeIsMadeInTheFramesAfter) {
+    AddSprite("red", SquareSvg("#ff0000"), {-0.6f, 0.6f, 0});
+    AddSprite("green", SquareSvg("#00ff00"), {0, 0, -1});  // in front, over the centre
+    AddSprite("blue", SquareSvg("#0000ff"), {0.6f, -0.6f, 0});
+    drawer->SetPictureTimeBudget(1e-9);  // one picture a frame
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 2; ++i) {
+        drawer->DrawFrame(*engine);
+        EXPECT_TRUE(drawer->waitingForArt()) << "frame " << i;
+    }
+    EXPECT_TRUE(video.centres.empty()) << "no half-made frame";
+    drawer->DrawFrame(*engine);
+    EXPECT_FALSE(drawer->waitingForArt()) << "the third picture made, the frame is whole";
+    ASSERT_EQ(video.centres.size(), 1u);
+    EXPECT_NEAR(video.centres[0].g, 255, 6);
+    engine->frameSink = nullptr;
+}
+
 // A frame that needs art not ready yet is held back (not drawn, not recorded, not
 // counted as skipped) and drawn once the art is ready, then skipped when steady.
 TEST_F(RenderTest, AFrameHeldForArtIsDrawnOnceTheArtIsReady) {

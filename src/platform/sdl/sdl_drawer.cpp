@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +172,7 @@ public:
     uint64_t framesSkipped() const override { return skipped_; }
     bool waitingForArt() const override { return waitingForArt_; }
     void SetOverlay(const std::string& text) override { overlay_ = text; }
+    void SetPictureTimeBudget(double ms) override { pictureBudgetMs_ = ms; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     const sdl::DrawList& list() const { return list_; }
@@ -197,6 +199,8 @@ private:
         Engine::DrawnPositions drawn(engine);
         ++frame_;
         budget_ = kRasterBudget;
+        picturesStarted_ = std::chrono::steady_clock::now();
+        picturesMade_ = 0;
         contentChanged_ = false;
         waitingForArt_ = false;
         SDL_GetRendererOutputSize(renderer_, &screenW_, &screenH_);
@@ -369,8 +373,13 @@ private:
 
     Raster* Make(SpriteAsset& sp, SpriteRasters& rs, const Linear& map, float fx, float fy, int fullW, int fullH,
                  const SDL_Rect& part) {
+        if (OutOfPictureTime()) {
+            waitingForArt_ = true;  // the rest next frame
+            return nullptr;
+        }
         std::string error;
         Raster* r = rs.Make(renderer_, sp.svgData, map, fx, fy, fullW, fullH, part, frame_, error);
+        ++picturesMade_;
         if (!r && error.empty()) {
             waitingForArt_ = true;
             return nullptr;
@@ -382,6 +391,13 @@ private:
         contentChanged_ = true;
         sp.textureScale = std::hypot(map.xx, map.yx);
         return r;
+    }
+
+    // With a time budget, a frame whose pictures took it up makes no more (one at least).
+    bool OutOfPictureTime() const {
+        if (!(pictureBudgetMs_ > 0) || exact_ || picturesMade_ == 0) return false;
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - picturesStarted_;
+        return spent.count() > pictureBudgetMs_;
     }
 
     // Whether to make a picture for `map` now: always for new art and screenshots;
@@ -916,6 +932,9 @@ private:
     int screenW_ = 0, screenH_ = 0;
     uint64_t frame_ = 0;
     int budget_ = 0;
+    double pictureBudgetMs_ = 0;
+    std::chrono::steady_clock::time_point picturesStarted_;
+    int picturesMade_ = 0;
     bool exact_ = false;
     bool software_ = false;  // pictures' pixels can be read back (turned by us)
     bool contentChanged_ = false;

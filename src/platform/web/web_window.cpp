@@ -116,7 +116,9 @@ public:
 
 private:
     // A frame whose art the page was still decoding was not shown: the game stands still
-    // (its time, its input) and the same frame is drawn again until it can be.
+    // (its time, its input) and the same frame is drawn again until it can be. A frame
+    // whose logic took long (a scene was built) is drawn with the next animation frame,
+    // so building a scene and rasterising its art are not one long task.
     void Frame() {
         const double started = emscripten_get_now();
         FitCanvas(true);
@@ -132,11 +134,15 @@ private:
             emscripten_cancel_main_loop();
             return;
         }
-        drawer_->DrawFrame(engine_);
+        const bool drawLater = firstFrameSaid_ && emscripten_get_now() - started > kLongLogicMs;
+        if (!drawLater) drawer_->DrawFrame(engine_);
         if (drawer_->waitingForArt()) ++framesHeld_;
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
+            // The first picture is made whole as soon as it can be; later scenes' art
+            // over several frames.
+            drawer_->SetPictureTimeBudget(kPictureShareMs);
         } else if (firstFrameSaid_ && !audio_ && !worklet_) {
             // Opened after the first picture, which it would hold back (the page's audio
             // starts on the first touch in any case). SDL's output where no worklet can be.
@@ -144,13 +150,14 @@ private:
             if (!worklet_) audio_ = OpenAudioOutput(false);
         }
         if (worklet_) FeedWorklet();
-        BakeSounds(started);
+        if (firstFrameSaid_) BakeSounds(started);
         workMs_ += emscripten_get_now() - started;
         ++workFrames_;
     }
 
     // The sound baker has no thread here: it gets what is left of the frame's share
-    // (and a little at least), so a long clip is made over several frames.
+    // (and a little at least), so a long clip is made over several frames; nothing
+    // before the first picture, which it would hold back.
     static void BakeSounds(double frameStarted) {
         const double until = std::max(frameStarted + kFrameShareMs, emscripten_get_now() + kBakeAtLeastMs);
         BakeQueuedClips([until] { return emscripten_get_now() >= until; });
@@ -245,7 +252,7 @@ private:
     int framesHeld_ = 0, workFrames_ = 0;
     double workMs_ = 0;
     static constexpr int kMixPiece = 2048;
-    static constexpr double kFrameShareMs = 10, kBakeAtLeastMs = 2;
+    static constexpr double kFrameShareMs = 10, kBakeAtLeastMs = 2, kLongLogicMs = 20, kPictureShareMs = 14;
     std::vector<float> mixed_;
     bool worklet_ = false;
     int insetFrames_ = 0;
