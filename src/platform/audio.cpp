@@ -53,6 +53,7 @@ struct ClipRecipe {
     std::mutex mutex;
     std::string xml, source;
     std::function<void(std::vector<float>&)> make;  // instead of the xml (BakedClip)
+    SampleSteps makeSome;                           // or made a piece at a time
     bool done = false;
     bool baked = false;  // queued on the baker's thread
     bool startsWhenMade = false;
@@ -70,6 +71,9 @@ bool ClipRecipe::Make(AudioClip& clip, const std::function<bool()>& timeUp) {
     if (make) {
         make(clip.samples);
         make = nullptr;  // lets go of what it was made from
+    } else if (makeSome) {
+        if (!makeSome(clip.samples, timeUp)) return false;
+        makeSome = nullptr;
     } else {
         if (!making) making = std::make_unique<ClipSynthesis>(xml, source);
         if (!making->Step(timeUp)) return false;
@@ -279,13 +283,15 @@ void Mixer::LetGoOfIdleClips() {
     clips.resize(kept);
 }
 
-ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make) {
+namespace {
+ClipRef QueueBaked(std::string name, int frequency, std::function<void(std::vector<float>&)> make, SampleSteps makeSome) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->frequency = frequency;
     clip->recipe = std::make_shared<ClipRecipe>();
     clip->recipe->source = std::move(name);
     clip->recipe->make = std::move(make);
+    clip->recipe->makeSome = std::move(makeSome);
     clip->recipe->baked = true;
     clip->recipe->startsWhenMade = true;
     if (!SoundBaker::Instance().Add(clip, true)) {
@@ -293,6 +299,15 @@ ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vecto
         clip->Ready();
     }
     return clip;
+}
+}  // namespace
+
+ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make) {
+    return QueueBaked(std::move(name), frequency, std::move(make), nullptr);
+}
+
+ClipRef BakedClip(std::string name, int frequency, SampleSteps makeSome) {
+    return QueueBaked(std::move(name), frequency, nullptr, std::move(makeSome));
 }
 
 // ---- AudioSource ----

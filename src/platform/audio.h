@@ -101,6 +101,11 @@ private:
 // and a mix without a device (headless) waits for it, so its output never depends on
 // the baker's speed.
 ClipRef BakedClip(std::string name, int frequency, std::function<void(std::vector<float>&)> make);
+// The same for samples made a piece at a time (so a long one is made over several
+// frames where the baker has no thread): `makeSome` goes on until they are made
+// (true) or until `timeUp()` says to stop.
+using SampleSteps = std::function<bool(std::vector<float>&, const std::function<bool()>& timeUp)>;
+ClipRef BakedClip(std::string name, int frequency, SampleSteps makeSome);
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:

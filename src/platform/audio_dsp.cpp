@@ -13,6 +13,7 @@ namespace purrlo {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kHalfTaps = 24;  // kernel half-width in samples of the lower rate
+constexpr int kPhases = 512;   // kernel table entries per input sample
 
 double Sinc(double x) { return std::fabs(x) < 1e-9 ? 1.0 : std::sin(kPi * x) / (kPi * x); }
 
@@ -25,37 +26,57 @@ double Blackman(double t) {
 }  // namespace
 
 std::vector<float> Resample(const std::vector<float>& in, double ratio) {
-    if (in.empty() || !(ratio > 0) || !std::isfinite(ratio)) return {};
-    if (std::fabs(ratio - 1) < 1e-12) return in;
-    const size_t outCount = static_cast<size_t>(std::floor(static_cast<double>(in.size()) * ratio));
-    std::vector<float> out(outCount);
-    const double cutoff = std::min(1.0, ratio);  // of the input's Nyquist
-    const double reach = kHalfTaps / cutoff;     // kernel half-width in input samples
-    // The kernel sampled finely once; each tap then reads it with a linear step.
-    constexpr int kPhases = 512;  // table entries per input sample
-    const int half = static_cast<int>(std::ceil(reach * kPhases)) + 1;
-    std::vector<float> kernel(static_cast<size_t>(half) + 2);
-    for (int i = 0; i < static_cast<int>(kernel.size()); ++i) {
-        const double d = static_cast<double>(i) / kPhases;
-        kernel[static_cast<size_t>(i)] = static_cast<float>(cutoff * Sinc(d * cutoff) * Blackman(d / reach));
-    }
-    auto tap = [&](double d) {
-        const double x = std::fabs(d) * kPhases;
-        const size_t i = static_cast<size_t>(x);
-        if (i + 1 >= kernel.size()) return 0.f;
-        const float f = static_cast<float>(x - static_cast<double>(i));
-        return kernel[i] + (kernel[i + 1] - kernel[i]) * f;
-    };
-    const long n = static_cast<long>(in.size());
-    for (size_t j = 0; j < outCount; ++j) {
-        const double centre = static_cast<double>(j) / ratio;
-        const long first = std::max(0L, static_cast<long>(std::ceil(centre - reach)));
-        const long last = std::min(n - 1, static_cast<long>(std::floor(centre + reach)));
-        float sum = 0;
-        for (long k = first; k <= last; ++k) sum += in[static_cast<size_t>(k)] * tap(static_cast<double>(k) - centre);
-        out[j] = sum;
-    }
+    std::vector<float> out;
+    Resampler(in, ratio).Run(out, [] { return false; });
     return out;
+}
+
+Resampler::Resampler(std::vector<float> in, double ratio) : in_(std::move(in)), ratio_(ratio) {
+    if (in_.empty() || !(ratio > 0) || !std::isfinite(ratio)) return;
+    copy_ = std::fabs(ratio - 1) < 1e-12;
+    if (copy_) return;
+    count_ = static_cast<size_t>(std::floor(static_cast<double>(in_.size()) * ratio));
+    const double cutoff = std::min(1.0, ratio);  // of the input's Nyquist
+    reach_ = kHalfTaps / cutoff;                 // kernel half-width in input samples
+    // The kernel sampled finely once; each tap then reads it with a linear step.
+    const int half = static_cast<int>(std::ceil(reach_ * kPhases)) + 1;
+    kernel_.resize(static_cast<size_t>(half) + 2);
+    for (int i = 0; i < static_cast<int>(kernel_.size()); ++i) {
+        const double d = static_cast<double>(i) / kPhases;
+        kernel_[static_cast<size_t>(i)] = static_cast<float>(cutoff * Sinc(d * cutoff) * Blackman(d / reach_));
+    }
+}
+
+float Resampler::Tap(double d) const {
+    const double x = std::fabs(d) * kPhases;
+    const size_t i = static_cast<size_t>(x);
+    if (i + 1 >= kernel_.size()) return 0.f;
+    const float f = static_cast<float>(x - static_cast<double>(i));
+    return kernel_[i] + (kernel_[i + 1] - kernel_[i]) * f;
+}
+
+bool Resampler::Run(std::vector<float>& out, const std::function<bool()>& timeUp) {
+    if (copy_) {
+        out = in_;
+        return true;
+    }
+    constexpr size_t kPiece = 4096;
+    out.resize(count_);
+    const long n = static_cast<long>(in_.size());
+    while (next_ < count_) {
+        const size_t end = std::min(count_, next_ + kPiece);
+        for (size_t j = next_; j < end; ++j) {
+            const double centre = static_cast<double>(j) / ratio_;
+            const long first = std::max(0L, static_cast<long>(std::ceil(centre - reach_)));
+            const long last = std::min(n - 1, static_cast<long>(std::floor(centre + reach_)));
+            float sum = 0;
+            for (long k = first; k <= last; ++k) sum += in_[static_cast<size_t>(k)] * Tap(static_cast<double>(k) - centre);
+            out[j] = sum;
+        }
+        next_ = end;
+        if (next_ < count_ && timeUp()) return false;
+    }
+    return true;
 }
 
 void ApplyFades(std::vector<float>& s, int fadeSamples) {

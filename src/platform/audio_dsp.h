@@ -1,6 +1,7 @@
 #pragma once
 // Signal helpers of the sound layer: a band-limited resampler, click-free fades and
 // the spectrum of everything audible.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,22 @@ namespace purrlo {
 // windowed-sinc kernel whose cut-off follows the lower of the two rates, so a phrase
 // raised in pitch does not alias and one lowered does not image.
 std::vector<float> Resample(const std::vector<float>& in, double ratio);
+
+// The same resampling a piece at a time, for a long phrase made between frames: Run()
+// goes on until the output is whole (true) or `timeUp()`, asked every few thousand
+// samples, says to stop. The output is sample for sample Resample's.
+class Resampler {
+public:
+    Resampler(std::vector<float> in, double ratio);
+    bool Run(std::vector<float>& out, const std::function<bool()>& timeUp);
+
+private:
+    float Tap(double d) const;
+    std::vector<float> in_, kernel_;
+    double ratio_ = 1, reach_ = 0;
+    size_t next_ = 0, count_ = 0;
+    bool copy_ = false;
+};
 
 // Linear fade-in over the first and fade-out over the last `samples` samples (at most
 // half the clip each), so a clip cut out of a longer sound starts and ends at zero.

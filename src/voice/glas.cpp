@@ -15,12 +15,19 @@ ClipRef GlasMacke(std::vector<float> fraza, float pitch) {
     const int rate = static_cast<int>(std::lround(kSampleRate / pitch));
     const double ratio = static_cast<double>(rate) / kSampleRate;
     if (std::floor(static_cast<double>(fraza.size()) * ratio) < 1) return nullptr;  // nothing left after resampling
-    // A long phrase takes tens of milliseconds to resample: the sound baker makes it,
-    // and the cat's voice starts the moment it is ready.
-    return BakedClip("glas", rate, [fraza = std::move(fraza), ratio](std::vector<float>& samples) mutable {
-        ApplyFades(fraza, static_cast<int>(kUtisavanje * kSampleRate));
-        samples = Resample(fraza, ratio);
-    });
+    // A long phrase takes tens of milliseconds to resample: the sound baker makes it
+    // (where it has no thread, a piece a frame), and the cat's voice starts the moment
+    // it is ready.
+    auto resampling = std::shared_ptr<Resampler>();
+    return BakedClip("glas", rate,
+                     SampleSteps([fraza = std::move(fraza), ratio, resampling](
+                                     std::vector<float>& samples, const std::function<bool()>& timeUp) mutable {
+                         if (!resampling) {
+                             ApplyFades(fraza, static_cast<int>(kUtisavanje * kSampleRate));
+                             resampling = std::make_shared<Resampler>(std::move(fraza), ratio);
+                         }
+                         return resampling->Run(samples, timeUp);
+                     }));
 }
 
 }  // namespace purrlo

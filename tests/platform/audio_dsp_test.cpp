@@ -52,6 +52,20 @@ TEST(Resample, RaisingAPhraseKeepsItsTonesAndDropsWhatWouldAlias) {
     EXPECT_TRUE(Resample({1, 2, 3}, std::nan("")).empty());
 }
 
+// A phrase resampled a piece at a time (stopped after every piece) is sample for
+// sample the phrase resampled in one go, lowered, raised or kept.
+TEST(Resample, InPiecesItIsTheSameAsInOneGo) {
+    const std::vector<float> phrase = Sine(700, 44100, 30000);
+    for (double ratio : {31500.0 / 44100, 2.0, 1.0}) {
+        Resampler pieces(phrase, ratio);
+        std::vector<float> out;
+        int runs = 1;
+        while (!pieces.Run(out, [] { return true; })) ++runs;
+        EXPECT_EQ(out, Resample(phrase, ratio)) << ratio;
+        if (ratio != 1.0) EXPECT_GT(runs, 3) << ratio;
+    }
+}
+
 TEST(Fades, ACutClipStartsAndEndsAtSilence) {
     std::vector<float> s(1000, 1.f);
     ApplyFades(s, 100);

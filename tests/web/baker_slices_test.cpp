@@ -2,10 +2,12 @@
 // loop, which lends it slices of its frames. Run under node, which has no threads either.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/audio.h"
+#include "voice/glas.h"
 
 namespace purrlo {
 namespace {
@@ -41,6 +43,21 @@ TEST(BakerSlices, QueuedClipsAreMadeASliceAtATimeTheUrgentFirst) {
     EXPECT_GT(slices, 3);
     EXPECT_TRUE(bed->ReadyWithoutWaiting());
     EXPECT_TRUE(bed->samples == SynthesizeClip(xml, "bed")->samples) << "resumed where each slice stopped";
+}
+
+// The cat's voice, resampled a piece at a time: over several slices, not in one.
+TEST(BakerSlices, TheCatsVoiceIsMadeOverSeveralSlices) {
+    while (BakeQueuedClips(kNoEnd)) {
+    }
+    std::vector<float> phrase(44100 * 3);
+    for (size_t i = 0; i < phrase.size(); ++i) phrase[i] = static_cast<float>(std::sin(i * 0.05));
+    ClipRef voice = GlasMacke(phrase, 1.4f);
+    ASSERT_TRUE(voice);
+    int slices = 0;
+    while (BakeQueuedClips(kOnePiece)) ++slices;
+    EXPECT_TRUE(voice->Made());
+    EXPECT_GT(slices, 3);
+    EXPECT_NEAR(static_cast<double>(voice->samples.size()), phrase.size() / 1.4, 2);
 }
 
 // A clip begun in slices and then played is finished on the spot (the same samples) and
