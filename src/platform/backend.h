@@ -33,6 +33,9 @@ public:
     // held as if waiting for art, the rest made in the frames after: a scene's arrival
     // is then several short tasks, not one long one. 0: no limit.
     virtual void SetPictureTimeBudget(double /*ms*/) {}
+    // With `quick`, new art is pictured at half its size first (a quarter of the work)
+    // and sharpened in the frames after: a first frame comes sooner.
+    virtual void SetQuickFirstPictures(bool /*quick*/) {}
     // A line or two drawn over the top-left corner of every frame ("" = none).
     virtual void SetOverlay(const std::string& /*text*/) {}
 };

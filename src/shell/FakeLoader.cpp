@@ -5,6 +5,7 @@
 #include "game/touch.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "platform/resources.h"
 
 namespace purrlo {
 
@@ -24,6 +25,9 @@ Sequence FakeLoader::Napredak() {
                 paw->localPosition.x = bar->localPosition.x + std::max(bar->localScale.x - kSapicaIza, kSapicaIza);
         }
         co_await Wait(kKorak);
+        // The pet home's bed is long to make: it is made while the loader runs (asked
+        // for once the loader shows, so its start waits for nothing).
+        if (i == 0) Resources::BakeSoundForNextScene("sounds/home/ambient");
     }
     co_await Wait(kPauzaNaKraju);
     // The microphone dialog waits for its answer: leaving under it would lose it.

@@ -83,8 +83,6 @@ void Watch(Engine& e, const char* name) {
 
 void BuildLoader(Engine& e) {
     World& w = e.world();
-    // The pet home's bed is long to make: it is made while the loader runs.
-    Resources::BakeSoundForNextScene("sounds/home/ambient");
     Watch(e, scene0::kHub);
     Watch(e, scene0::kBrojac);
     Watch(e, scene0::kGooglePlay);

@@ -254,6 +254,22 @@ CopyKinds Copies(Drawer& d) {
     return k;
 }
 
+// Quick first pictures: new art is pictured at half size and drawn scaled up to its
+// place, then sharpened in the frames after, once quick pictures are over.
+TEST_F(RenderTest, AQuickFirstPictureIsHalfSizeAndSharpenedInTheFramesAfter) {
+    auto& sr = AddSprite("square", SquareSvg("#ff0000"));
+    drawer->SetQuickFirstPictures(true);
+    drawer->DrawFrame(*engine);
+    EXPECT_NEAR(sr.sprite->textureScale, 0.5f, 0.01f);
+    EXPECT_EQ(Copies(*drawer).other, 1) << "scaled up to its place";
+    drawer->SetQuickFirstPictures(false);
+    for (int i = 0; i < 10; ++i) drawer->DrawFrame(*engine);
+    EXPECT_NEAR(sr.sprite->textureScale, 1.f, 0.01f);
+    EXPECT_EQ(Copies(*drawer).oneToOne, 1);
+    Shoot();
+    ExpectNear(100, 100, {255, 0, 0});
+}
+
 TEST_F(RenderTest, SpritesAreRasterisedAtTheSizeAndTurnTheyAreDrawnOnceSteady) {
     auto& sr = AddSprite("square", SquareSvg("#ff0000"), {0.003f, 0.0041f, 0});
     drawer->DrawFrame(*engine);

@@ -173,6 +173,7 @@ public:
     bool waitingForArt() const override { return waitingForArt_; }
     void SetOverlay(const std::string& text) override { overlay_ = text; }
     void SetPictureTimeBudget(double ms) override { pictureBudgetMs_ = ms; }
+    void SetQuickFirstPictures(bool quick) override { quickFirst_ = quick; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     const sdl::DrawList& list() const { return list_; }
@@ -373,8 +374,8 @@ private:
 
     Raster* Make(SpriteAsset& sp, SpriteRasters& rs, const Linear& map, float fx, float fy, int fullW, int fullH,
                  const SDL_Rect& part) {
-        if (OutOfPictureTime()) {
-            waitingForArt_ = true;  // the rest next frame
+        if (rs.empty() && OutOfPictureTime()) {
+            waitingForArt_ = true;  // new art: the rest next frame
             return nullptr;
         }
         std::string error;
@@ -393,7 +394,8 @@ private:
         return r;
     }
 
-    // With a time budget, a frame whose pictures took it up makes no more (one at least).
+    // With a time budget, a frame whose pictures took it up makes no more (one at least):
+    // new art waits (the frame is held), art already pictured is drawn from what it has.
     bool OutOfPictureTime() const {
         if (!(pictureBudgetMs_ > 0) || exact_ || picturesMade_ == 0) return false;
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - picturesStarted_;
@@ -406,7 +408,7 @@ private:
     bool MayMake(SpriteRasters& rs, const Linear& map, int steadyFrames = SpriteRasters::kSteadyFrames) {
         if (rs.empty() || exact_) return true;
         if (rs.restless(frame_) || SpriteRasters::totalBytes() > SpriteRasters::kMaxTotalBytes ||
-            !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0)
+            !rs.Steady(map, frame_, steadyFrames) || budget_ <= 0 || OutOfPictureTime())
             return false;
         --budget_;
         return true;
@@ -428,7 +430,7 @@ private:
                 return Make(sp, rs, size, 0, 0, w, h, {0, 0, w, h});
             return u;
         }
-        if (u && (scale <= have * 1.25f || budget_ <= 0)) return u;
+        if (u && (scale <= have * 1.25f || budget_ <= 0 || OutOfPictureTime())) return u;
         float maxScale = kMaxTextureSide / std::max({sp.widthPx, sp.heightPx, 1.f});
         scale = std::clamp(scale, 1.f / std::max({sp.widthPx, sp.heightPx, 1.f}), maxScale);
         int w = std::max(1, static_cast<int>(std::lround(sp.widthPx * scale)));
@@ -621,6 +623,12 @@ private:
             part.h = std::min(fullH, static_cast<int>(std::ceil((y1 + my) * k))) - part.y;
             r = Make(sp, rs, {map.xx * k, 0, 0, map.yy * k}, fx * k, fy * k, fullW, fullH, part);
             if (r && k < 1) return DrawCovering(rs, map, fx, fy, need, ox, oy, tint);
+        } else if (!r && quickFirst_ && rs.empty() && !exact_) {
+            // New art at half the size (a quarter of the work), sharpened in the frames after.
+            const int hw = std::max(1, (Wi + 1) / 2), hh = std::max(1, (Hi + 1) / 2);
+            const float kx = static_cast<float>(hw) / Wi, ky = static_cast<float>(hh) / Hi;
+            if (!Make(sp, rs, {map.xx * kx, 0, 0, map.yy * ky}, fx * kx, fy * ky, hw, hh, {0, 0, hw, hh})) return false;
+            return DrawCovering(rs, map, fx, fy, need, ox, oy, tint);
         } else if (!r && MayMake(rs, map)) {
             r = Make(sp, rs, map, fx, fy, Wi, Hi, {0, 0, Wi, Hi});
         }
@@ -933,6 +941,7 @@ private:
     uint64_t frame_ = 0;
     int budget_ = 0;
     double pictureBudgetMs_ = 0;
+    bool quickFirst_ = false;
     std::chrono::steady_clock::time_point picturesStarted_;
     int picturesMade_ = 0;
     bool exact_ = false;

@@ -89,6 +89,7 @@ public:
         drawer_ = sdl::MakeDrawer(window_, renderer_, false);
         // A canvas nobody drew on keeps showing its last picture.
         drawer_->SetSkipUnchanged(true);
+        drawer_->SetQuickFirstPictures(true);  // until the first frame is shown
         FitCanvas(false);
         Microphone::Instance().askPlatform = [] { purrlo_mic_ask(); };
         engine_.services().hooks = MakeBrowserHooks(std::move(engine_.services().hooks), engine_.trace(), engine_.log());
@@ -140,9 +141,10 @@ private:
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
             firstFrameSaid_ = true;
             purrlo_first_frame();
-            // The first picture is made whole as soon as it can be; later scenes' art
-            // over several frames.
+            // The first picture is made whole as soon as it can be (its art at half size,
+            // sharpened in the next frames); later scenes' art over several frames.
             drawer_->SetPictureTimeBudget(kPictureShareMs);
+            drawer_->SetQuickFirstPictures(false);
         } else if (firstFrameSaid_ && !audio_ && !worklet_) {
             // Opened after the first picture, which it would hold back (the page's audio
             // starts on the first touch in any case). SDL's output where no worklet can be.
