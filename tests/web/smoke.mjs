@@ -117,6 +117,9 @@ try {
   const held = await page.evaluate(() => Module._purrlo_frames_held());
   const longTasks = await page.evaluate(() => window.purrloLongTasks.splice(0));
   console.log(`long tasks up to the pet home (start ms, length ms): ${JSON.stringify(longTasks)}`);
+  // Once the first frame shows, the game is in play: the loader, the pet home's arrival.
+  const inPlay = longTasks.filter(([start]) => start > firstFrame);
+  budget(inPlay.length === 0, `no long task (over 50 ms) from the first frame to the pet home: ${JSON.stringify(inPlay)}`);
   console.log(`frames held back for art still decoding, up to the pet home: ${held}`);
 
   const run = await page.evaluate(() => new Promise((resolve) => {
