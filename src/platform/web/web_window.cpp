@@ -135,7 +135,9 @@ private:
             emscripten_cancel_main_loop();
             return;
         }
-        const bool drawLater = firstFrameSaid_ && emscripten_get_now() - started > kLongLogicMs;
+        // Never two in a row: where every frame's logic is long (a slow phone) each is drawn.
+        const bool drawLater = firstFrameSaid_ && !drewLater_ && emscripten_get_now() - started > kLongLogicMs;
+        drewLater_ = drawLater;
         if (!drawLater) drawer_->DrawFrame(engine_);
         if (drawer_->waitingForArt()) ++framesHeld_;
         if (!firstFrameSaid_ && !drawer_->waitingForArt()) {
@@ -258,7 +260,7 @@ private:
     std::vector<float> mixed_;
     bool worklet_ = false;
     int insetFrames_ = 0;
-    bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false;
+    bool paused_ = false, firstFrameSaid_ = false, keptAwake_ = false, drewLater_ = false;
 };
 
 Engine* gEngine = nullptr;
