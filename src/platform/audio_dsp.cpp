@@ -179,20 +179,40 @@ double Lufs(double meanSquare) { return meanSquare > 0 ? -0.691 + 10 * std::log1
 }  // namespace
 
 double IntegratedLoudness(const std::vector<float>& samples, int rate) {
-    if (samples.empty() || rate <= 0) return kSilentLoudness;
-    Section shelf = HighShelf(rate), cut = LowCut(rate);
-    std::vector<double> z(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const double w = cut.Run(shelf.Run(samples[i]));
-        z[i] = w * w;
+    LoudnessMeter meter(rate, samples.size());
+    meter.Add(samples.data(), samples.size());
+    return meter.Result();
+}
+
+struct LoudnessMeter::Weighting {
+    Section shelf, cut;
+};
+
+LoudnessMeter::LoudnessMeter(int rate, size_t expectedSamples) : rate_(rate), sums_(1, 0.0) {
+    if (rate > 0) weighting_ = std::make_unique<Weighting>(Weighting{HighShelf(rate), LowCut(rate)});
+    sums_.reserve(expectedSamples + 1);
+}
+
+LoudnessMeter::~LoudnessMeter() = default;
+
+void LoudnessMeter::Add(const float* samples, size_t count) {
+    if (!weighting_) return;
+    for (size_t i = 0; i < count; ++i) {
+        const double w = weighting_->cut.Run(weighting_->shelf.Run(samples[i]));
+        const double z = w * w;
+        sums_.push_back(sums_.back() + z);
     }
+}
+
+double LoudnessMeter::Result() const {
+    const size_t count = sums_.size() - 1;
+    if (count == 0 || rate_ <= 0) return kSilentLoudness;
     // Running sums give each block's mean square in one step.
-    std::vector<double> sum(z.size() + 1, 0.0);
-    for (size_t i = 0; i < z.size(); ++i) sum[i + 1] = sum[i] + z[i];
-    const size_t block = std::min(z.size(), static_cast<size_t>(0.4 * rate));
+    const std::vector<double>& sum = sums_;
+    const size_t block = std::min(count, static_cast<size_t>(0.4 * rate_));
     const size_t step = std::max<size_t>(1, block / 4);
     std::vector<double> blocks;
-    for (size_t at = 0; at + block <= z.size(); at += step) blocks.push_back((sum[at + block] - sum[at]) / block);
+    for (size_t at = 0; at + block <= count; at += step) blocks.push_back((sum[at + block] - sum[at]) / block);
     auto gated = [&](double floor) {
         double total = 0;
         size_t n = 0;

@@ -40,6 +40,22 @@ void ApplyFades(std::vector<float>& samples, int fadeSamples);
 inline constexpr double kSilentLoudness = -200;
 double IntegratedLoudness(const std::vector<float>& samples, int rate);
 
+// The same measure taken a piece at a time (a long song made between frames): the
+// clip's samples are added in order, then Result() is IntegratedLoudness's figure.
+class LoudnessMeter {
+public:
+    explicit LoudnessMeter(int rate, size_t expectedSamples = 0);
+    ~LoudnessMeter();
+    void Add(const float* samples, size_t count);
+    double Result() const;
+
+private:
+    struct Weighting;
+    std::unique_ptr<Weighting> weighting_;
+    int rate_;
+    std::vector<double> sums_;  // running sums of the weighted squares, from 0
+};
+
 // Magnitude spectrum of a block of samples: `bins` values from 2 × bins samples,
 // Blackman-Harris window, scaled so a full-scale sine at a bin's centre reads about 1.
 class Spectrum {

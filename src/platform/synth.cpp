@@ -925,26 +925,41 @@ Steps Render(const Plan& plan, AudioClip& clip) {
 
     if (!plan.loop) FadeToSilence(clip.samples);
 
+    std::vector<float>& out = clip.samples;
     float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+    for (Steps s = InPieces(out.size(), [&](size_t from, size_t to) {
+             for (size_t i = from; i < to; ++i) peak = std::max(peak, std::fabs(out[i]));
+         });
+         s.Next();)
+        co_yield 0;
     if (peak > 1e-9f) {
         float k = static_cast<float>(plan.peakGain) / peak;
         if (plan.family) {
-            co_yield 0;
-            const double lufs = IntegratedLoudness(clip.samples, kSampleRate);
+            LoudnessMeter meter(kSampleRate, out.size());
+            for (Steps s = InPieces(out.size(), [&](size_t from, size_t to) { meter.Add(out.data() + from, to - from); });
+                 s.Next();)
+                co_yield 0;
+            const double lufs = meter.Result();
             const double toTarget = lufs > kSilentLoudness ? std::pow(10.0, (plan.family->lufs - lufs) / 20) : 1.0;
             k = static_cast<float>(std::min(toTarget, plan.family->peak / peak));
         } else if (plan.loudness > 0) {
             // Loudness of the sounding part only (silence around a meow does not count).
             double sum = 0;
             size_t count = 0;
-            for (float s : clip.samples)
-                if (std::fabs(s) > peak * 0.05f) sum += static_cast<double>(s) * s, ++count;
+            for (Steps s = InPieces(out.size(), [&](size_t from, size_t to) {
+                     for (size_t i = from; i < to; ++i)
+                         if (std::fabs(out[i]) > peak * 0.05f) sum += static_cast<double>(out[i]) * out[i], ++count;
+                 });
+                 s.Next();)
+                co_yield 0;
             double rms = count ? std::sqrt(sum / count) : peak;
             k = static_cast<float>(std::min(plan.loudness / rms, 0.98 / peak));
         }
-        co_yield 0;
-        for (float& s : clip.samples) s *= k;
+        for (Steps s = InPieces(out.size(), [&](size_t from, size_t to) {
+                 for (size_t i = from; i < to; ++i) out[i] *= k;
+             });
+             s.Next();)
+            co_yield 0;
     }
 }
 

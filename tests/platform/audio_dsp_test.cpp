@@ -98,6 +98,19 @@ TEST(Loudness, MeasuresAsBS1770) {
     EXPECT_EQ(IntegratedLoudness({}, rate), kSilentLoudness);
 }
 
+// Measured in pieces of any size, a clip reads exactly what it reads in one go.
+TEST(Loudness, InPiecesItReadsTheSame) {
+    const int rate = 44100;
+    std::vector<float> clip = Sine(997, rate, rate * 3, 0.3f), low = Sine(60, rate, rate * 3, 0.2f);
+    for (size_t i = 0; i < clip.size(); ++i) clip[i] += low[i] * static_cast<float>(i % 7000) / 7000;
+    for (size_t piece : {size_t{1}, size_t{4096}, size_t{100003}}) {
+        LoudnessMeter meter(rate);
+        for (size_t at = 0; at < clip.size(); at += piece) meter.Add(clip.data() + at, std::min(piece, clip.size() - at));
+        EXPECT_EQ(meter.Result(), IntegratedLoudness(clip, rate)) << piece;
+    }
+    EXPECT_EQ(LoudnessMeter(rate).Result(), kSilentLoudness);
+}
+
 TEST(SpectrumTest, AToneShowsInItsBin) {
     Spectrum sp(1024);
     // Bin k of 2048 samples at 44100 Hz is k x 21.53 Hz.
