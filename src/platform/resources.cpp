@@ -355,6 +355,10 @@ void Resources::BakeSoundForNextScene(const std::string& path) {
     if (C().bakeSounds) LoadSound(path);
 }
 
+void Resources::ReadControllerForNextScene(const std::string& path) {
+    if (C().bakeSounds) LoadController(path);
+}
+
 void Resources::ClearCache() {
     Cache& c = C();
     c.listings.clear();

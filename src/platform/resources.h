@@ -39,9 +39,12 @@ public:
     // Sounds loaded from now on are synthesised ahead on a background thread (the
     // window build); otherwise each is synthesised when first played.
     static void BakeSoundsAhead(bool on);
-    // While sounds are baked ahead: loads a sound the next scene plays at once, so it is
-    // being made while this scene runs (the pet home's bed, during the loader).
+    // While sounds are baked ahead (the window and browser builds; a headless run loads
+    // each resource when first asked): loads a sound the next scene plays at once, so it
+    // is being made while this scene runs (the pet home's bed, during the loader), or an
+    // animation controller the next scene's build would read.
     static void BakeSoundForNextScene(const std::string& path);
+    static void ReadControllerForNextScene(const std::string& path);
     static void ClearCache();
 
 private:

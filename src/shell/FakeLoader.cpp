@@ -25,9 +25,11 @@ Sequence FakeLoader::Napredak() {
                 paw->localPosition.x = bar->localPosition.x + std::max(bar->localScale.x - kSapicaIza, kSapicaIza);
         }
         co_await Wait(kKorak);
-        // The pet home's bed is long to make: it is made while the loader runs (asked
-        // for once the loader shows, so its start waits for nothing).
+        // The pet home's bed is long to make and its cat's animations long to read:
+        // both are done while the loader runs (asked for once the loader shows, so its
+        // start waits for nothing), and the pet home arrives sooner.
         if (i == 0) Resources::BakeSoundForNextScene("sounds/home/ambient");
+        if (i == 1) Resources::ReadControllerForNextScene("anim/cat/cat.controller");
     }
     co_await Wait(kPauzaNaKraju);
     // The microphone dialog waits for its answer: leaving under it would lose it.
