@@ -498,7 +498,7 @@ private:
         return true;
     }
 
-    // Finds (once) where the upright picture's pixels are not clear.
+    // Finds (once) where the upright picture's pixels are not clear, and where flat.
     static bool EnsureInk(Raster& u) {
         if (u.inkKnown) return true;
         void* pixels = nullptr;
@@ -506,6 +506,7 @@ private:
         if (SDL_LockTexture(u.texture, nullptr, &pixels, &pitch) != 0) return false;
         int x0, y0, x1, y1;
         sdl::InkBounds(static_cast<const uint32_t*>(pixels), u.fullW, u.fullH, pitch, x0, y0, x1, y1);
+        sdl::FlatAreas(static_cast<const uint32_t*>(pixels), u.fullW, u.fullH, pitch, u.flat);
         SDL_UnlockTexture(u.texture);
         u.ink = {x0, y0, x1 - x0, y1 - y0};
         u.inkKnown = true;
@@ -531,6 +532,7 @@ private:
         map.u0 = map.dux * ox + map.duy * oy;
         map.v0 = map.dvx * ox + map.dvy * oy;
         map.inkX0 = u.ink.x, map.inkY0 = u.ink.y, map.inkX1 = u.ink.x + u.ink.w, map.inkY1 = u.ink.y + u.ink.h;
+        map.flat = u.flat.empty() ? nullptr : u.flat.data();
         sdl::TurnPixels(static_cast<const uint32_t*>(from), u.fullW, u.fullH, fromPitch, static_cast<uint32_t*>(to), tw, th,
                         toPitch, map);
         SDL_UnlockTexture(t.texture);

@@ -43,6 +43,55 @@ inline uint32_t At(const uint8_t* src, int w, int h, int pitch, int x, int y) {
     return reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * pitch)[x];
 }
 
+// Fixed point sample positions: 16 fractional bits, offset by kBias pixels so that
+// the values stay positive and the integer part is a plain shift.
+constexpr int32_t kBias = 4;
+// Destination pixels looked at together for one flat colour.
+constexpr int kRun = 16;
+
+// The filtered colour at fixed-point sample position (u, v).
+inline uint32_t Sample(const uint8_t* src, int w, int h, int pitch, int32_t u, int32_t v) {
+    const int iu = (u >> 16) - kBias, iv = (v >> 16) - kBias;
+    const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 0xFF, fv = (static_cast<uint32_t>(v) >> 8) & 0xFF;
+    uint32_t p00, p01, p10, p11;
+    const uint32_t* p = nullptr;
+    const uint32_t* q = nullptr;
+    if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
+        p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(iv) * pitch) + iu;
+        q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + pitch);
+        p00 = p[0], p01 = p[1], p10 = q[0], p11 = q[1];
+    } else {
+        p00 = At(src, w, h, pitch, iu, iv), p01 = At(src, w, h, pitch, iu + 1, iv);
+        p10 = At(src, w, h, pitch, iu, iv + 1), p11 = At(src, w, h, pitch, iu + 1, iv + 1);
+    }
+    // Cartoon art is mostly flat colour and clear space: nothing to blend there.
+    if (p00 == p01 && p10 == p11 && p00 == p10) return p00;
+    if (p00 == p01 && p10 == p11) return Mix(p00, p10, fv);
+    if (p00 == p10 && p01 == p11) return Mix(p00, p01, fu);
+    if (p) return Bilinear(p, q, fu, fv);
+    return Mix(Mix(p00, p01, fu), Mix(p10, p11, fu), fv);
+}
+
+// Where the texels read by the samples from (u0, v0) to (u1, v1) (a straight run) lie:
+// [i0, i1 + 1] x [j0, j1 + 1]; false when that is not all inside the w x h source.
+struct RunBox {
+    int i0, i1, j0, j1;
+};
+inline bool Inside(int w, int h, int32_t u0, int32_t v0, int32_t u1, int32_t v1, RunBox& b) {
+    const int ia = (u0 >> 16) - kBias, ib = (u1 >> 16) - kBias, ja = (v0 >> 16) - kBias, jb = (v1 >> 16) - kBias;
+    b = {std::min(ia, ib), std::max(ia, ib), std::min(ja, jb), std::max(ja, jb)};
+    return b.i0 >= 0 && b.j0 >= 0 && b.i1 + 1 < w && b.j1 + 1 < h;
+}
+
+// True when every texel of the box is the same (no pixel in it differs from its
+// neighbours in the FlatAreas table).
+inline bool Flat(const uint16_t* flat, int w, const RunBox& b) {
+    const std::ptrdiff_t stride = w + 1;
+    const uint16_t* top = flat + b.j0 * stride;
+    const uint16_t* bottom = flat + (b.j1 + 1) * stride;
+    return static_cast<uint16_t>(bottom[b.i1 + 1] - bottom[b.i0] - top[b.i1 + 1] + top[b.i0]) == 0;
+}
+
 // The destination pixels of a row whose sample point comes within a pixel of the inked
 // part of the source: [x0, x1). `p` runs from `p0` by `dp` a pixel and must stay in
 // (first - 1, end).
@@ -81,34 +130,49 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
         }
         std::memset(row, 0, static_cast<size_t>(x0) * 4);
         std::memset(row + x1, 0, static_cast<size_t>(dw - x1) * 4);
-        // Fixed point from here (16 fractional bits), offset so that the values stay
-        // positive: the integer part is then a plain shift.
-        constexpr int32_t kBias = 4;
         int32_t u = static_cast<int32_t>(std::lround((ru + x0 * m.dux + kBias) * kOne));
         int32_t v = static_cast<int32_t>(std::lround((rv + x0 * m.dvx + kBias) * kOne));
-        for (int x = x0; x < x1; ++x, u += dux, v += dvx) {
-            const int iu = (u >> 16) - kBias, iv = (v >> 16) - kBias;
-            const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 0xFF, fv = (static_cast<uint32_t>(v) >> 8) & 0xFF;
-            uint32_t p00, p01, p10, p11;
-            const uint32_t* p = nullptr;
-            const uint32_t* q = nullptr;
-            if (iu >= 0 && iv >= 0 && iu + 1 < w && iv + 1 < h) {
-                p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(iv) * srcPitch) + iu;
-                q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
-                p00 = p[0], p01 = p[1], p10 = q[0], p11 = q[1];
-            } else {
-                p00 = At(src, w, h, srcPitch, iu, iv), p01 = At(src, w, h, srcPitch, iu + 1, iv);
-                p10 = At(src, w, h, srcPitch, iu, iv + 1), p11 = At(src, w, h, srcPitch, iu + 1, iv + 1);
-            }
-            // Cartoon art is mostly flat colour and clear space: nothing to blend there.
-            if (p00 == p01 && p10 == p11 && p00 == p10) {
-                row[x] = p00;
+        for (int x = x0; x < x1;) {
+            const int n = std::min(kRun, x1 - x);
+            RunBox box;
+            if (m.flat && Inside(w, h, u, v, u + (n - 1) * dux, v + (n - 1) * dvx, box)) {
+                if (Flat(m.flat, w, box)) {
+                    const auto* texel = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(box.j0) * srcPitch);
+                    std::fill_n(row + x, n, texel[box.i0]);
+                    x += n, u += n * dux, v += n * dvx;
+                    continue;
+                }
+#if defined(__SSE2__)
+                // Inside the source: each pixel blended from its four texels, with no
+                // test (the blend gives what the tests in Sample give).
+                for (const int end = x + n; x < end; ++x, u += dux, v += dvx) {
+                    const auto* p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>((v >> 16) - kBias) * srcPitch) +
+                                    ((u >> 16) - kBias);
+                    const auto* q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
+                    row[x] = Bilinear(p, q, (static_cast<uint32_t>(u) >> 8) & 0xFF, (static_cast<uint32_t>(v) >> 8) & 0xFF);
+                }
                 continue;
+#endif
             }
-            if (p00 == p01 && p10 == p11) row[x] = Mix(p00, p10, fv);
-            else if (p00 == p10 && p01 == p11) row[x] = Mix(p00, p01, fu);
-            else if (p) row[x] = Bilinear(p, q, fu, fv);
-            else row[x] = Mix(Mix(p00, p01, fu), Mix(p10, p11, fu), fv);
+            for (const int end = x + n; x < end; ++x, u += dux, v += dvx) row[x] = Sample(src, w, h, srcPitch, u, v);
+        }
+    }
+}
+
+void FlatAreas(const uint32_t* srcPixels, int w, int h, int pitch, std::vector<uint16_t>& table) {
+    const std::ptrdiff_t stride = w + 1;
+    table.assign(static_cast<size_t>(stride) * (h + 1), 0);
+    const auto* src = reinterpret_cast<const uint8_t*>(srcPixels);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * pitch);
+        const auto* below = y + 1 < h ? reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y + 1) * pitch) : nullptr;
+        const uint16_t* above = table.data() + y * stride;
+        uint16_t* out = table.data() + (y + 1) * stride;
+        uint16_t sum = 0;
+        for (int x = 0; x < w; ++x) {
+            const bool differs = !below || x + 1 >= w || row[x] != row[x + 1] || row[x] != below[x] || row[x] != below[x + 1];
+            sum = static_cast<uint16_t>(sum + differs);
+            out[x + 1] = static_cast<uint16_t>(above[x + 1] + sum);
         }
     }
 }
