@@ -38,9 +38,9 @@ std::vector<uint32_t> Art(int w, int h) {
 TEST(TurnPixelsTest, FlatAreasGiveTheSamePixelsAsBlendingEachOne) {
     constexpr int w = 120, h = 90;
     const std::vector<uint32_t> src = Art(w, h);
-    std::vector<uint16_t> flat;
+    std::vector<uint8_t> flat;
     FlatAreas(src.data(), w, h, w * 4, flat);
-    ASSERT_EQ(flat.size(), static_cast<size_t>(w + 1) * (h + 1));
+    ASSERT_EQ(flat.size(), static_cast<size_t>(FlatStride(w)) * h);
     int x0, y0, x1, y1;
     InkBounds(src.data(), w, h, w * 4, x0, y0, x1, y1);
     struct Case {

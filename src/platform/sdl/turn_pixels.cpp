@@ -83,13 +83,35 @@ inline bool Inside(int w, int h, int32_t u0, int32_t v0, int32_t u1, int32_t v1,
     return b.i0 >= 0 && b.j0 >= 0 && b.i1 + 1 < w && b.j1 + 1 < h;
 }
 
-// True when every texel of the box is the same (no pixel in it differs from its
-// neighbours in the FlatAreas table).
-inline bool Flat(const uint16_t* flat, int w, const RunBox& b) {
-    const std::ptrdiff_t stride = w + 1;
-    const uint16_t* top = flat + b.j0 * stride;
-    const uint16_t* bottom = flat + (b.j1 + 1) * stride;
-    return static_cast<uint16_t>(bottom[b.i1 + 1] - bottom[b.i0] - top[b.i1 + 1] + top[b.i0]) == 0;
+// True when every texel of the box is the same (every pixel of it but the last column
+// and row has its flat bit). Boxes wider than 56 columns are not looked at.
+inline bool Flat(const uint8_t* flat, int stride, const RunBox& b) {
+    const int n = b.i1 - b.i0 + 1;
+    if (n > 56) return false;
+    const uint64_t all = (uint64_t{1} << n) - 1;
+    const uint8_t* at = flat + static_cast<std::ptrdiff_t>(b.j0) * stride + (b.i0 >> 3);
+    for (int j = b.j0; j <= b.j1; ++j, at += stride) {
+        uint64_t bits;
+        std::memcpy(&bits, at, sizeof bits);
+        if (((bits >> (b.i0 & 7)) & all) != all) return false;
+    }
+    return true;
+}
+
+// Pixels [x, end) of a row whose samples read texels inside the source, each blended
+// from its four texels with no test (the blend gives what the tests in Sample give).
+inline void BlendInside(const uint8_t* src, [[maybe_unused]] int w, [[maybe_unused]] int h, int pitch, uint32_t* row,
+                        int& x, int end, int32_t& u, int32_t& v, int32_t du, int32_t dv) {
+    for (; x < end; ++x, u += du, v += dv) {
+#if defined(__SSE2__)
+        const auto* p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>((v >> 16) - kBias) * pitch) +
+                        ((u >> 16) - kBias);
+        const auto* q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + pitch);
+        row[x] = Bilinear(p, q, (static_cast<uint32_t>(u) >> 8) & 0xFF, (static_cast<uint32_t>(v) >> 8) & 0xFF);
+#else
+        row[x] = Sample(src, w, h, pitch, u, v);
+#endif
+    }
 }
 
 // The destination pixels of a row whose sample point comes within a pixel of the inked
@@ -116,6 +138,7 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
     constexpr double kOne = 65536;
     // Texel centres are at half pixels: sample (u, v) reads texels around (u - .5, v - .5).
     const int32_t dux = static_cast<int32_t>(std::lround(m.dux * kOne)), dvx = static_cast<int32_t>(std::lround(m.dvx * kOne));
+    const int stride = FlatStride(w);
     for (int y = 0; y < dh; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch);
         const double ru = m.u0 + (y + 0.5) * m.duy + 0.5 * m.dux - 0.5;
@@ -136,44 +159,32 @@ void TurnPixels(const uint32_t* srcPixels, int w, int h, int srcPitch, uint32_t*
             const int n = std::min(kRun, x1 - x);
             RunBox box;
             if (m.flat && Inside(w, h, u, v, u + (n - 1) * dux, v + (n - 1) * dvx, box)) {
-                if (Flat(m.flat, w, box)) {
+                if (Flat(m.flat, stride, box)) {
                     const auto* texel = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(box.j0) * srcPitch);
                     std::fill_n(row + x, n, texel[box.i0]);
                     x += n, u += n * dux, v += n * dvx;
-                    continue;
-                }
-#if defined(__SSE2__)
-                // Inside the source: each pixel blended from its four texels, with no
-                // test (the blend gives what the tests in Sample give).
-                for (const int end = x + n; x < end; ++x, u += dux, v += dvx) {
-                    const auto* p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>((v >> 16) - kBias) * srcPitch) +
-                                    ((u >> 16) - kBias);
-                    const auto* q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + srcPitch);
-                    row[x] = Bilinear(p, q, (static_cast<uint32_t>(u) >> 8) & 0xFF, (static_cast<uint32_t>(v) >> 8) & 0xFF);
+                } else {
+                    BlendInside(src, w, h, srcPitch, row, x, x + n, u, v, dux, dvx);
                 }
                 continue;
-#endif
             }
             for (const int end = x + n; x < end; ++x, u += dux, v += dvx) row[x] = Sample(src, w, h, srcPitch, u, v);
         }
     }
 }
 
-void FlatAreas(const uint32_t* srcPixels, int w, int h, int pitch, std::vector<uint16_t>& table) {
-    const std::ptrdiff_t stride = w + 1;
-    table.assign(static_cast<size_t>(stride) * (h + 1), 0);
+int FlatStride(int w) { return (w + 7) / 8 + 8; }  // room for a 64-bit read at any pixel
+
+void FlatAreas(const uint32_t* srcPixels, int w, int h, int pitch, std::vector<uint8_t>& bits) {
+    const int stride = FlatStride(w);
+    bits.assign(static_cast<size_t>(stride) * h, 0);
     const auto* src = reinterpret_cast<const uint8_t*>(srcPixels);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y + 1 < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * pitch);
-        const auto* below = y + 1 < h ? reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y + 1) * pitch) : nullptr;
-        const uint16_t* above = table.data() + y * stride;
-        uint16_t* out = table.data() + (y + 1) * stride;
-        uint16_t sum = 0;
-        for (int x = 0; x < w; ++x) {
-            const bool differs = !below || x + 1 >= w || row[x] != row[x + 1] || row[x] != below[x] || row[x] != below[x + 1];
-            sum = static_cast<uint16_t>(sum + differs);
-            out[x + 1] = static_cast<uint16_t>(above[x + 1] + sum);
-        }
+        const auto* below = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(y + 1) * pitch);
+        uint8_t* out = bits.data() + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x + 1 < w; ++x)
+            if (row[x] == row[x + 1] && row[x] == below[x] && row[x] == below[x + 1]) out[x >> 3] |= static_cast<uint8_t>(1u << (x & 7));
     }
 }
 

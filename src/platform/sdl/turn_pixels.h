@@ -14,16 +14,17 @@ struct PixelMap {
     double u0 = 0, v0 = 0, dux = 1, dvx = 0, duy = 0, dvy = 1;
     // The part of the source with anything in it (all clear outside); empty: all of it.
     int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
-    // The source's FlatAreas table, or null (every pixel then blended on its own).
-    const uint16_t* flat = nullptr;
+    // The source's FlatAreas bits, or null (every pixel then blended on its own).
+    const uint8_t* flat = nullptr;
 };
 
-// Where the w x h picture is one flat colour: a summed-area table, (w + 1) x (h + 1),
-// counting the pixels that differ from a right, lower or lower-right neighbour (the
-// last column and row count as differing). Cartoon art is mostly flat colour and clear
-// space, so most runs of destination pixels then take their colour from one texel.
-// Counts are kept modulo 65536, exact for any box under 65536 pixels.
-void FlatAreas(const uint32_t* src, int w, int h, int pitch, std::vector<uint16_t>& table);
+// Where the w x h picture is one flat colour: a bit per pixel (rows of FlatStride(w)
+// bytes, lowest bit first), set where the pixel and its right, lower and lower-right
+// neighbours are the same (never in the last column or row). Cartoon art is mostly
+// flat colour and clear space, so most runs of destination pixels then take their
+// colour from one texel; the bits are few enough to stay in the cache.
+int FlatStride(int w);
+void FlatAreas(const uint32_t* src, int w, int h, int pitch, std::vector<uint8_t>& bits);
 
 // The smallest rectangle holding every pixel of the w x h picture that is not clear:
 // x0, y0 inclusive, x1, y1 exclusive (all 0 for a clear picture).
