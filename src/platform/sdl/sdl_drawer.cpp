@@ -830,12 +830,16 @@ private:
     bool CopyCorner(const std::vector<SDL_FPoint>& fan, SDL_Color col) {
         if (!software_ || fan.size() > Corner::kMaxPoints) return false;
         float x0 = fan[0].x, y0 = fan[0].y, x1 = x0, y1 = y0;
-        for (const SDL_FPoint& p : fan) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        for (const SDL_FPoint& p : fan) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
         const int ox = static_cast<int>(std::floor(x0)) - 1, oy = static_cast<int>(std::floor(y0)) - 1;
         Corner key;
         key.colour = col;
         key.points = static_cast<int>(fan.size());
-        for (size_t i = 0; i < fan.size(); ++i) key.fan[i] = {fan[i].x - static_cast<float>(ox), fan[i].y - static_cast<float>(oy)};
+        for (size_t i = 0; i < fan.size(); ++i)
+            key.fan[i] = {fan[i].x - static_cast<float>(ox), fan[i].y - static_cast<float>(oy)};
         Corner* c = nullptr;
         for (Corner& k : corners_)
             if (k.Same(key)) c = &k;
