@@ -90,31 +90,38 @@ bool HitsCollider(const GameObject& o, const TouchCollider& c, const Ray& ray, f
 }  // namespace
 
 namespace {
-// The touch colliders of the objects shown, in the order World::ForEach visits them,
-// kept while no tree changes and nothing is shown or hidden: a ray then looks at the
-// colliders alone, not at the whole world.
+// The touch colliders of the objects shown, in the order World::ForEach visits them:
+// every collider of the world kept while no tree changes, and of those the shown ones
+// while nothing is shown or hidden either. A ray then looks at the colliders alone, and
+// a key going down (shown) looks at them, not at the whole world.
 struct ShownColliders {
     const World* world = nullptr;
     uint64_t structure = ~0ull, activity = ~0ull;
-    std::vector<TouchCollider*> list;
+    std::vector<TouchCollider*> all, shown;
 };
 
 const std::vector<TouchCollider*>& CollidersOf(World& world) {
     thread_local ShownColliders kept;
-    if (kept.world == &world && kept.structure == World::structureEpoch() && kept.activity == World::activityEpoch())
-        return kept.list;
-    kept.world = &world;
-    kept.structure = World::structureEpoch();
-    kept.activity = World::activityEpoch();
-    kept.list.clear();
-    std::vector<TouchCollider*>* into = &kept.list;  // one pointer: the callback needs no heap
-    world.ForEach(
-        [into](GameObject& o) {
-            for (auto& comp : o.components())
-                if (auto* c = dynamic_cast<TouchCollider*>(comp.get())) into->push_back(c);
-        },
-        false);
-    return kept.list;
+    if (kept.world != &world || kept.structure != World::structureEpoch()) {
+        kept.world = &world;
+        kept.structure = World::structureEpoch();
+        kept.activity = ~0ull;
+        kept.all.clear();
+        std::vector<TouchCollider*>* into = &kept.all;  // one pointer: the callback needs no heap
+        world.ForEach(
+            [into](GameObject& o) {
+                for (auto& comp : o.components())
+                    if (auto* c = dynamic_cast<TouchCollider*>(comp.get())) into->push_back(c);
+            },
+            true);
+    }
+    if (kept.activity != World::activityEpoch()) {
+        kept.activity = World::activityEpoch();
+        kept.shown.clear();
+        for (TouchCollider* c : kept.all)
+            if (c->gameObject().activeInHierarchy()) kept.shown.push_back(c);
+    }
+    return kept.shown;
 }
 
 // Calls `hit` for the first collider of each object (in tree order) the ray hits.
