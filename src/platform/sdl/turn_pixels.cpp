@@ -98,20 +98,36 @@ inline bool Flat(const uint8_t* flat, int stride, const RunBox& b) {
     return true;
 }
 
+#if defined(__SSE2__)
+// The four texels of a sample blended down its columns: each channel of the top pair
+// plus (bottom - top) * fv / 256 rounded down, which is what Bilinear computes.
+inline __m128i Columns(const uint8_t* src, int pitch, int32_t u, int32_t v) {
+    const auto* p = src + static_cast<std::ptrdiff_t>((v >> 16) - kBias) * pitch + 4 * ((u >> 16) - kBias);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
+    const __m128i fv = _mm_set1_epi16(static_cast<short>(((static_cast<uint32_t>(v) >> 8) & 0xFF) << 7));
+    return _mm_add_epi16(top, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(bottom, top), 1), fv));
+}
+#endif
+
 // Pixels [x, end) of a row whose samples read texels inside the source, each blended
-// from its four texels with no test (the blend gives what the tests in Sample give).
+// from its four texels with no test (the blend gives what the tests in Sample give);
+// with SSE2 two pixels at a time.
 inline void BlendInside(const uint8_t* src, [[maybe_unused]] int w, [[maybe_unused]] int h, int pitch, uint32_t* row,
                         int& x, int end, int32_t& u, int32_t& v, int32_t du, int32_t dv) {
-    for (; x < end; ++x, u += du, v += dv) {
 #if defined(__SSE2__)
-        const auto* p = reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>((v >> 16) - kBias) * pitch) +
-                        ((u >> 16) - kBias);
-        const auto* q = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p) + pitch);
-        row[x] = Bilinear(p, q, (static_cast<uint32_t>(u) >> 8) & 0xFF, (static_cast<uint32_t>(v) >> 8) & 0xFF);
-#else
-        row[x] = Sample(src, w, h, pitch, u, v);
-#endif
+    for (; x + 1 < end; x += 2, u += 2 * du, v += 2 * dv) {
+        const __m128i a = Columns(src, pitch, u, v), b = Columns(src, pitch, u + du, v + dv);
+        const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+        const __m128i fu = _mm_unpacklo_epi64(
+            _mm_set1_epi16(static_cast<short>(((static_cast<uint32_t>(u) >> 8) & 0xFF) << 7)),
+            _mm_set1_epi16(static_cast<short>(((static_cast<uint32_t>(u + du) >> 8) & 0xFF) << 7)));
+        const __m128i mixed = _mm_add_epi16(left, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(right, left), 1), fu));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(mixed, mixed));
     }
+#endif
+    for (; x < end; ++x, u += du, v += dv) row[x] = Sample(src, w, h, pitch, u, v);
 }
 
 // The destination pixels of a row whose sample point comes within a pixel of the inked
