@@ -3,7 +3,11 @@
 // the sound baker) as a share of one core, and its resident memory, over ten seconds
 // of the pet home; and the time from exec to the first frame shown in the window.
 // Budgets: <= 80 MB resident; first frame <= 150 ms. Skipped, with the reason, where
-// there is no Xvfb.
+// there is no Xvfb. BM_WindowSceneMemory measures every scene the same way, reached as
+// a player reaches it: the rooms by a click on their door (xdotool), the piano with a
+// finger gliding over the keys, the mini-games clicked in their middle twice a second,
+// the loader in its first seconds, and the pet home while a gameplay video records
+// (budget 100 MB). PURRLO_BENCH_GAME runs another build of the game instead of this one's.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +28,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/bench_scenes.h"
+#include "platform/headless.h"
 
 extern char** environ;
 
@@ -99,7 +108,13 @@ bool Usage(pid_t pid, long& ticks, long& residentKb) {
 
 std::vector<std::string> GameEnv(const VirtualDisplay& x, const std::filesystem::path& home) {
     return {"DISPLAY=" + x.display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
-            "XDG_CONFIG_HOME=" + home.string(), "XDG_STATE_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string()};
+            "XDG_CONFIG_HOME=" + home.string(), "XDG_STATE_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string(),
+            "XDG_VIDEOS_DIR=" + (home / "videos").string()};
+}
+
+std::string Game() {
+    const char* other = std::getenv("PURRLO_BENCH_GAME");
+    return other && *other ? other : PURRLO_BINARY;
 }
 
 void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) {
@@ -113,7 +128,7 @@ void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) {
     const std::string data = (home / "data").string();
     double share = 0, mb = 0;
     for (auto _ : state) {
-        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data}, -1, GameEnv(x, home));
+        pid_t game = Spawn({Game(), "--scene", "1", "--data-dir", data}, -1, GameEnv(x, home));
         if (game <= 0) {
             state.SkipWithError("the game did not start");
             break;
@@ -156,7 +171,7 @@ void BM_WindowFirstFrameAfterExec(benchmark::State& state) {
         int out[2];
         if (pipe(out) != 0) break;
         auto t0 = Clock::now();
-        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data, "--time-first-frame"}, out[1],
+        pid_t game = Spawn({Game(), "--scene", "1", "--data-dir", data, "--time-first-frame"}, out[1],
                            GameEnv(x, home));
         close(out[1]);
         char buf[256];
@@ -179,5 +194,158 @@ void BM_WindowFirstFrameAfterExec(benchmark::State& state) {
                  times[times.size() / 2], times.back());
 }
 BENCHMARK(BM_WindowFirstFrameAfterExec)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---- Every scene's resident memory in the window ----
+
+enum class WindowScene {
+    Loader, PetHome, Kitchen, Bathroom, Bedroom, DressUp, MusicRoomWithSong, Piano,
+    Flappy, FoodDrop, CatVsDog, Spikes, Jumping, MasterMind, TicTacToe, Recording
+};
+constexpr int kWindowScenes = static_cast<int>(WindowScene::Recording) + 1;
+
+const char* NameOf(WindowScene s) {
+    static const char* const kNames[] = {"loader",        "pet home",     "kitchen",        "bathroom",
+                                         "bedroom",       "dress-up",     "music room, song", "piano, glissando",
+                                         "Flappy Kitty",  "Food Drop",    "Cat vs. Dog",    "Cat vs. Spikes",
+                                         "Jumping Kitty", "MasterMind",   "Tic Tac Toe",    "pet home, recording"};
+    return kNames[static_cast<int>(s)];
+}
+
+// Where a button of the pet home lies in a 720x1280 window, as the game lays it out.
+std::string PointOf(purrlo::bench::HomeRoom room, const char* object) {
+    purrlo::bench::HomeRoomRun run(room);
+    purrlo::HeadlessRunner runner(*run.engine, nullptr, purrlo::bench::kFrame);
+    purrlo::GameObject* o = run.engine->world().FindIncludingInactive(object);
+    auto p = o ? runner.ScreenPointOf(*o) : std::nullopt;
+    if (!p) return {};
+    return std::to_string(std::lround(p->x)) + " " + std::to_string(std::lround(p->y));
+}
+
+// xdotool commands on the game's window (found by its process), run to their end
+// unless `wait` is false.
+pid_t Xdo(const VirtualDisplay& x, pid_t game, const std::string& commands, bool wait = true) {
+    std::vector<std::string> args = {"/usr/bin/xdotool", "search", "--sync", "--pid", std::to_string(game)};
+    std::istringstream words(commands);
+    for (std::string w; words >> w;) args.push_back(w == "W" ? "%1" : w);
+    pid_t pid = Spawn(args, -1, {"DISPLAY=" + x.display});
+    if (wait && pid > 0) waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+std::string Click(const std::string& at) { return "mousemove --window W " + at + " click 1 "; }
+
+void BM_WindowSceneMemory(benchmark::State& state) {
+    using purrlo::bench::HomeRoom;
+    using purrlo::bench::HomeRoomRun;
+    const auto scene = static_cast<WindowScene>(state.range(0));
+    VirtualDisplay x;
+    if (x.display.empty()) {
+        state.SkipWithError(x.why.c_str());
+        return;
+    }
+    if (access("/usr/bin/xdotool", X_OK) != 0) {
+        state.SkipWithError("no xdotool (Debian package xdotool) to click the window's buttons");
+        return;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The clicks the scene needs, worked out before the game starts.
+    std::string open, during;
+    double before = 3, settle = 4, seconds = 10;  // before the clicks, after them, measured
+    int start = 1;
+    auto door = [&](HomeRoom room) { open = Click(PointOf(HomeRoom::PetHome, HomeRoomRun::Door(room))); };
+    switch (scene) {
+        case WindowScene::Loader: start = 0, before = 0, settle = 1.5, seconds = 2.5; break;
+        case WindowScene::PetHome: break;
+        case WindowScene::Kitchen: door(HomeRoom::Kitchen); break;
+        case WindowScene::Bathroom: door(HomeRoom::Bathroom); break;
+        case WindowScene::Bedroom: door(HomeRoom::Bedroom); break;
+        case WindowScene::DressUp: door(HomeRoom::DressUp); break;
+        case WindowScene::MusicRoomWithSong: open = Click(PointOf(HomeRoom::PetHome, "PlayMusicDugme")); break;
+        case WindowScene::Piano: {
+            open = Click(PointOf(HomeRoom::PetHome, "DugmeKlavirSoba"));
+            HomeRoomRun piano(HomeRoom::PianoGlissando);
+            const int y = static_cast<int>(piano.from.y);
+            during = "mousemove --window W " + std::to_string(static_cast<int>(piano.from.x)) + " " + std::to_string(y) +
+                     " mousedown 1 ";
+            for (int sweep = 0; sweep < 8; ++sweep)
+                for (int i = 0; i <= 45; ++i) {
+                    const float t = static_cast<float>(sweep % 2 ? 45 - i : i) / 45;
+                    const int px = static_cast<int>(piano.from.x + (piano.to.x - piano.from.x) * t);
+                    during += "mousemove --window W " + std::to_string(px) + " " + std::to_string(y) + " sleep 0.033 ";
+                }
+            during += "mouseup 1";
+            break;
+        }
+        case WindowScene::Recording: start = 0, before = 8; open = Click(PointOf(HomeRoom::PetHome, "DugmmeSnimanje")); break;
+        default:  // the mini-games, scenes 2 to 8
+            start = static_cast<int>(scene) - static_cast<int>(WindowScene::Flappy) + 2;
+            for (int i = 0; i < 2 * static_cast<int>(settle + seconds); ++i) during += Click("360 640") + "sleep 0.5 ";
+    }
+    if (open == Click("")) {
+        state.SkipWithError("the button to open the scene was not found");
+        return;
+    }
+    auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-scene-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    const std::string data = (home / "data").string();
+    // A saved game past the tutorial, every first-time screen seen.
+    {
+        int in[2];
+        if (pipe(in) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        pid_t seed = 0;
+        std::vector<std::string> a = {Game(), "--headless", "--scene", "0", "--data-dir", data, "--script", "-"};
+        std::vector<char*> argv;
+        for (auto& w : a) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        posix_spawn(&seed, a[0].c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        const std::string script =
+            "set store tutorijal string sad\nset store tutWatch string aa\nset store Tutorijal string aa\n"
+            "set store MasterPrvi string aa\nwait 0.1\n";
+        (void)!write(in[1], script.data(), script.size());
+        close(in[1]);
+        if (seed > 0) waitpid(seed, nullptr, 0);
+    }
+    const double budget = scene == WindowScene::Recording ? 100 : 80;
+    double share = 0, mb = 0;
+    for (auto _ : state) {
+        pid_t game = Spawn({Game(), "--scene", std::to_string(start), "--data-dir", data, "--size", "720x1280"}, -1,
+                           GameEnv(x, home));
+        if (game <= 0) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(before));
+        if (!open.empty()) Xdo(x, game, open);
+        pid_t helper = during.empty() ? -1 : Xdo(x, game, during, false);
+        std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+        long t0 = 0, t1 = 0, kb = 0;
+        auto w0 = Clock::now();
+        bool ok = Usage(game, t0, kb);
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        ok = ok && Usage(game, t1, kb);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - w0).count();
+        if (helper > 0) kill(helper, SIGTERM), waitpid(helper, nullptr, 0);
+        kill(game, SIGTERM);
+        waitpid(game, nullptr, 0);
+        if (!ok) {
+            state.SkipWithError("the game ended early");
+            break;
+        }
+        share = static_cast<double>(t1 - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+        mb = static_cast<double>(kb) / 1024;
+    }
+    std::filesystem::remove_all(home);
+    state.counters["process_cpu_share_of_a_core"] = share;
+    state.counters["resident_mb"] = mb;
+    std::fprintf(stderr, "window, %s: %.1f %% of a core (the whole process), %.1f MB resident (budget %.0f%s)\n",
+                 NameOf(scene), share * 100, mb, budget, mb <= budget ? "" : ": OVER");
+}
+BENCHMARK(BM_WindowSceneMemory)->DenseRange(0, kWindowScenes - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -806,6 +806,7 @@ ClipRef Build(const std::string& xml, const std::string& sourceName) {
         }
         for (float& s : clip->samples) s *= k;
     }
+    clip->StoreAsPcm();
     return clip;
 }
 

@@ -233,7 +233,7 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
     const std::string xml = R"(<sound name="pad" length="2"><voice wave="sine" from="220" at="0" dur="2"/></sound>)";
     ClipRef here = DeferredClip(xml, "here", false);
     EXPECT_TRUE(here->ReadyWithoutWaiting());
-    EXPECT_FALSE(here->samples.empty());
+    EXPECT_FALSE(here->empty());
 
     ClipRef ahead = DeferredClip(xml, "ahead", true);
     int polls = 0;
@@ -241,8 +241,8 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
         ++polls;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_FALSE(ahead->samples.empty());
-    EXPECT_EQ(ahead->samples.size(), here->samples.size());
+    EXPECT_FALSE(ahead->empty());
+    EXPECT_EQ(ahead->pcm, here->pcm);
 }
 
 // A clip made on the baker's thread (the cat's voice): playing it does not wait for
@@ -287,17 +287,17 @@ TEST(DeferredClips, ALongClipIsMadeWhenPlayedAndLetGoWhenNobodyPlaysIt) {
         std::vector<float> out(256);
         Mixer::Instance().Render(out.data(), 256);
         ASSERT_TRUE(song->Made());
-        const std::vector<float> first = song->samples;
+        const std::vector<int16_t> first = song->pcm;
         EXPECT_EQ(first.size(), static_cast<size_t>(1.5 * kSampleRate));
         b.Play();
         a.Stop();
         EXPECT_TRUE(song->Made()) << "still played by b";
         b.Stop();
         EXPECT_FALSE(song->Made());
-        EXPECT_TRUE(song->samples.empty()) << "let go";
+        EXPECT_TRUE(song->empty()) << "let go";
         a.Play();
         Mixer::Instance().Render(out.data(), 256);
-        EXPECT_EQ(song->samples, first) << "made again the same";
+        EXPECT_EQ(song->pcm, first) << "made again the same";
         a.Stop();
     }
     ClipRef unplayed = PlayedClip(xml, "song", false);
