@@ -22,6 +22,9 @@
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "bench/bench_scenes.h"
+#include "care/KontrolaEnergija.h"
 #include "platform/headless.h"
 
 extern char** environ;
@@ -107,7 +111,9 @@ bool Usage(pid_t pid, long& ticks, long& residentKb) {
 }
 
 std::vector<std::string> GameEnv(const VirtualDisplay& x, const std::filesystem::path& home) {
-    return {"DISPLAY=" + x.display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
+    // Before the bench's own environment (the first of a name counts): the game's window
+    // is on the virtual display even where the bench runs with SDL_VIDEODRIVER=offscreen.
+    return {"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
             "XDG_CONFIG_HOME=" + home.string(), "XDG_STATE_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string(),
             "XDG_VIDEOS_DIR=" + (home / "videos").string()};
 }
@@ -212,29 +218,62 @@ const char* NameOf(WindowScene s) {
 }
 
 // Where a button of the pet home lies in a 720x1280 window, as the game lays it out.
-std::string PointOf(purrlo::bench::HomeRoom room, const char* object) {
+std::optional<purrlo::Vec2> PointOf(purrlo::bench::HomeRoom room, const char* object) {
     purrlo::bench::HomeRoomRun run(room);
     purrlo::HeadlessRunner runner(*run.engine, nullptr, purrlo::bench::kFrame);
     purrlo::GameObject* o = run.engine->world().FindIncludingInactive(object);
-    auto p = o ? runner.ScreenPointOf(*o) : std::nullopt;
-    if (!p) return {};
-    return std::to_string(std::lround(p->x)) + " " + std::to_string(std::lround(p->y));
+    return o ? runner.ScreenPointOf(*o) : std::nullopt;
 }
 
-// xdotool commands on the game's window (found by its process), run to their end
-// unless `wait` is false.
-pid_t Xdo(const VirtualDisplay& x, pid_t game, const std::string& commands, bool wait = true) {
-    std::vector<std::string> args = {"/usr/bin/xdotool", "search", "--sync", "--pid", std::to_string(game)};
+// xdotool's commands, run to their end (at most ten seconds) unless `wait` is false.
+// Pointer commands go through the X test extension, as a real mouse's would.
+pid_t Xdo(const VirtualDisplay& x, const std::string& commands, bool wait = true, int out = -1) {
+    std::vector<std::string> args = {"/usr/bin/xdotool"};
     std::istringstream words(commands);
-    for (std::string w; words >> w;) args.push_back(w == "W" ? "%1" : w);
-    pid_t pid = Spawn(args, -1, {"DISPLAY=" + x.display});
-    if (wait && pid > 0) waitpid(pid, nullptr, 0);
+    for (std::string w; words >> w;) args.push_back(w);
+    pid_t pid = Spawn(args, out, {"DISPLAY=" + x.display});
+    if (!wait || pid <= 0) return pid;
+    for (int i = 0; i < 1000; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
     return pid;
 }
 
-std::string Click(const std::string& at) { return "mousemove --window W " + at + " click 1 "; }
+// The screen position of the game's window (once it is shown).
+std::optional<purrlo::Vec2> WindowOrigin(const VirtualDisplay& x, pid_t game) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    // Focused first: without a window manager nothing else gives it the keyboard and pointer.
+    Xdo(x, "search --sync --all --pid " + std::to_string(game) + " --name Purrlo windowfocus --sync %1 getwindowgeometry --shell %1",
+        true, fds[1]);
+    close(fds[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    auto value = [&](const char* key) -> std::optional<float> {
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return std::nullopt;
+        return std::stof(text.substr(at + std::strlen(key)));
+    };
+    auto wx = value("\nX="), wy = value("\nY=");
+    if (!wx || !wy) return std::nullopt;
+    return purrlo::Vec2{*wx, *wy};
+}
+
+std::string At(purrlo::Vec2 origin, purrlo::Vec2 p) {
+    return std::to_string(std::lround(origin.x + p.x)) + " " + std::to_string(std::lround(origin.y + p.y));
+}
+// A tap: pressed, held a tenth of a second (a few frames), released.
+std::string Tap(purrlo::Vec2 origin, purrlo::Vec2 p) {
+    return "mousemove " + At(origin, p) + " mousedown 1 sleep 0.1 mouseup 1 ";
+}
 
 void BM_WindowSceneMemory(benchmark::State& state) {
+    using purrlo::Vec2;
     using purrlo::bench::HomeRoom;
     using purrlo::bench::HomeRoomRun;
     const auto scene = static_cast<WindowScene>(state.range(0));
@@ -248,41 +287,52 @@ void BM_WindowSceneMemory(benchmark::State& state) {
         return;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The clicks the scene needs, worked out before the game starts.
-    std::string open, during;
-    double before = 3, settle = 4, seconds = 10;  // before the clicks, after them, measured
+    // The taps the scene needs, worked out before the game starts: one that opens it,
+    // and what goes on while it is measured (in window coordinates, made screen ones
+    // once the window is there).
+    std::optional<Vec2> open;
+    bool needsOpen = false;
+    std::function<std::string(Vec2)> during;
+    double before = 3, settle = 4, seconds = 10;  // before the tap, after it, measured
     int start = 1;
-    auto door = [&](HomeRoom room) { open = Click(PointOf(HomeRoom::PetHome, HomeRoomRun::Door(room))); };
+    auto door = [&](const char* button) {
+        needsOpen = true;
+        open = PointOf(HomeRoom::PetHome, button);
+    };
     switch (scene) {
         case WindowScene::Loader: start = 0, before = 0, settle = 1.5, seconds = 2.5; break;
         case WindowScene::PetHome: break;
-        case WindowScene::Kitchen: door(HomeRoom::Kitchen); break;
-        case WindowScene::Bathroom: door(HomeRoom::Bathroom); break;
-        case WindowScene::Bedroom: door(HomeRoom::Bedroom); break;
-        case WindowScene::DressUp: door(HomeRoom::DressUp); break;
-        case WindowScene::MusicRoomWithSong: open = Click(PointOf(HomeRoom::PetHome, "PlayMusicDugme")); break;
+        case WindowScene::Kitchen: door(HomeRoomRun::Door(HomeRoom::Kitchen)); break;
+        case WindowScene::Bathroom: door(HomeRoomRun::Door(HomeRoom::Bathroom)); break;
+        case WindowScene::Bedroom: door(HomeRoomRun::Door(HomeRoom::Bedroom)); break;
+        case WindowScene::DressUp: door(HomeRoomRun::Door(HomeRoom::DressUp)); break;
+        case WindowScene::MusicRoomWithSong: door("PlayMusicDugme"); break;
         case WindowScene::Piano: {
-            open = Click(PointOf(HomeRoom::PetHome, "DugmeKlavirSoba"));
+            door("DugmeKlavirSoba");
             HomeRoomRun piano(HomeRoom::PianoGlissando);
-            const int y = static_cast<int>(piano.from.y);
-            during = "mousemove --window W " + std::to_string(static_cast<int>(piano.from.x)) + " " + std::to_string(y) +
-                     " mousedown 1 ";
-            for (int sweep = 0; sweep < 8; ++sweep)
-                for (int i = 0; i <= 45; ++i) {
-                    const float t = static_cast<float>(sweep % 2 ? 45 - i : i) / 45;
-                    const int px = static_cast<int>(piano.from.x + (piano.to.x - piano.from.x) * t);
-                    during += "mousemove --window W " + std::to_string(px) + " " + std::to_string(y) + " sleep 0.033 ";
-                }
-            during += "mouseup 1";
+            const Vec2 from = piano.from, to = piano.to;
+            during = [from, to](Vec2 o) {
+                std::string c = "mousemove " + At(o, from) + " mousedown 1 ";
+                for (int sweep = 0; sweep < 8; ++sweep)
+                    for (int i = 0; i <= 45; ++i) {
+                        const float t = static_cast<float>(sweep % 2 ? 45 - i : i) / 45;
+                        c += "mousemove " + At(o, {from.x + (to.x - from.x) * t, from.y}) + " sleep 0.033 ";
+                    }
+                return c + "mouseup 1";
+            };
             break;
         }
-        case WindowScene::Recording: start = 0, before = 8; open = Click(PointOf(HomeRoom::PetHome, "DugmmeSnimanje")); break;
+        case WindowScene::Recording: start = 0, before = 8, door("DugmmeSnimanje"); break;
         default:  // the mini-games, scenes 2 to 8
             start = static_cast<int>(scene) - static_cast<int>(WindowScene::Flappy) + 2;
-            for (int i = 0; i < 2 * static_cast<int>(settle + seconds); ++i) during += Click("360 640") + "sleep 0.5 ";
+            during = [n = 2 * static_cast<int>(settle + seconds)](Vec2 o) {
+                std::string c;
+                for (int i = 0; i < n; ++i) c += Tap(o, {360, 640}) + "sleep 0.4 ";
+                return c;
+            };
     }
-    if (open == Click("")) {
-        state.SkipWithError("the button to open the scene was not found");
+    if (needsOpen && !open) {
+        state.SkipWithError("the button that opens the scene was not found");
         return;
     }
     auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-scene-" + std::to_string(getpid()));
@@ -296,17 +346,29 @@ void BM_WindowSceneMemory(benchmark::State& state) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         pid_t seed = 0;
-        std::vector<std::string> a = {Game(), "--headless", "--scene", "0", "--data-dir", data, "--script", "-"};
+        // The seeding run's clock is now, so the needs it leaves have not run down by the
+        // time the window opens.
+        char now[32];
+        const time_t t = time(nullptr);
+        tm local{};
+        localtime_r(&t, &local);
+        strftime(now, sizeof now, "%Y-%m-%dT%H:%M:%S", &local);
+        std::vector<std::string> a = {Game(), "--headless", "--scene", "0", "--data-dir", data, "--clock", now,
+                                      "--script", "-"};
         std::vector<char*> argv;
         for (auto& w : a) argv.push_back(w.data());
         argv.push_back(nullptr);
         posix_spawn(&seed, a[0].c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
-        const std::string script =
+        std::string script =
             "set store tutorijal string sad\nset store tutWatch string aa\nset store Tutorijal string aa\n"
-            "set store MasterPrvi string aa\nwait 0.1\n";
+            "set store MasterPrvi string aa\n";
+        for (const char* need : purrlo::KontrolaEnergija::kKljuceviEnergije)
+            script += std::string("set store ") + need + " int 70\n";
+        script += "wait 0.1\n";
         (void)!write(in[1], script.data(), script.size());
         close(in[1]);
         if (seed > 0) waitpid(seed, nullptr, 0);
@@ -321,8 +383,15 @@ void BM_WindowSceneMemory(benchmark::State& state) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(before));
-        if (!open.empty()) Xdo(x, game, open);
-        pid_t helper = during.empty() ? -1 : Xdo(x, game, during, false);
+        const std::optional<Vec2> origin = WindowOrigin(x, game);
+        if (!origin) {
+            kill(game, SIGTERM);
+            waitpid(game, nullptr, 0);
+            state.SkipWithError("the game's window was not found");
+            break;
+        }
+        if (open) Xdo(x, Tap(*origin, *open));
+        pid_t helper = during ? Xdo(x, during(*origin), false) : -1;
         std::this_thread::sleep_for(std::chrono::duration<double>(settle));
         long t0 = 0, t1 = 0, kb = 0;
         auto w0 = Clock::now();
