@@ -338,7 +338,8 @@ void BM_WindowSceneMemory(benchmark::State& state) {
     auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-scene-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
     const std::string data = (home / "data").string();
-    // A saved game past the tutorial, every first-time screen seen.
+    // A saved game past the tutorial, every first-time screen seen, the microphone
+    // agreed to and the rating dialog behind it.
     {
         int in[2];
         if (pipe(in) != 0) return;
@@ -365,7 +366,7 @@ void BM_WindowSceneMemory(benchmark::State& state) {
         close(in[0]);
         std::string script =
             "set store tutorijal string sad\nset store tutWatch string aa\nset store Tutorijal string aa\n"
-            "set store MasterPrvi string aa\n";
+            "set store MasterPrvi string aa\nset store MikrofonDozvola string sadsa\nset store upaliorejt string aa\n";
         for (const char* need : purrlo::KontrolaEnergija::kKljuceviEnergije)
             script += std::string("set store ") + need + " int 70\n";
         script += "wait 0.1\n";

@@ -95,13 +95,14 @@ struct Engine::Lists {
 
 namespace {
 // Large blocks (a picture's raster, a song's samples, the SVG renderer's scratch
-// layers) go back to the system when freed. Left to itself glibc raises its mapping
-// threshold each time such a block is freed, and every later one lives in the heap,
-// where the scratch of drawing a scene's art stays resident long after (some 27 MB
-// in Cat vs. Dog). A steady frame allocates nothing, so this costs no frame anything.
+// layers, a recording's frames) go back to the system when freed. Left to itself
+// glibc raises its mapping threshold each time such a block is freed, and every later
+// one lives in the heap, where the scratch of drawing a scene's art stays resident
+// long after (some 27 MB in Cat vs. Dog). A steady frame allocates nothing, so this
+// costs no frame anything.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
     (void)once;
 #endif
 }
