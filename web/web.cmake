@@ -32,11 +32,27 @@ target_link_libraries(purrlo_game PUBLIC purrlo_platform)
 set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's browser port calls these without asking for them.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
+# The page packs Debian's Noto fonts cut down to the characters the game can draw
+# (scripts/web/font_chars.py), every layout feature and hinting instruction kept.
 set(FONT_DIR /usr/share/fonts/truetype/noto)
-set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
-foreach(font NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
-  list(APPEND WEB_FILES "SHELL:--preload-file ${FONT_DIR}/${font}.ttf@/usr/share/fonts/${font}.ttf")
+set(FONT_NAMES NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
+# Debian's fonttools belongs to the system's python, whatever python comes first on the path.
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE FONT_TEXTS CONFIGURE_DEPENDS assets/*.xml assets/*.txt src/*.cpp src/*.h)
+# The art generators and notes beside the assets, and the desktop files, stay out.
+set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--exclude-file *.py" "SHELL:--exclude-file *.md"
+    "SHELL:--exclude-file */assets/desktop")
+set(FONT_FILES)
+foreach(font ${FONT_NAMES})
+  list(APPEND FONT_FILES ${CMAKE_BINARY_DIR}/fonts/${font}.ttf)
+  list(APPEND WEB_FILES "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/${font}.ttf@/usr/share/fonts/${font}.ttf")
 endforeach()
+add_custom_command(OUTPUT ${FONT_FILES}
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py ${CMAKE_SOURCE_DIR} ${FONT_DIR}
+          ${CMAKE_BINARY_DIR}/fonts ${FONT_NAMES}
+  DEPENDS ${FONT_TEXTS} ${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py ${CMAKE_SOURCE_DIR}/scripts/web/font_chars.py
+  COMMENT "Cutting the page's fonts down to the game's characters" VERBATIM)
+add_custom_target(purrlo_web_fonts DEPENDS ${FONT_FILES})
 
 # The page: index.html, index.js, index.wasm and index.data (the assets and fonts).
 add_executable(purrlo src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
@@ -46,7 +62,8 @@ target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PU
 target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
                     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
                     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
-set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js)
+set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js ${FONT_FILES})
+add_dependencies(purrlo purrlo_web_fonts)
 
 # The same program for node, on the real file system: headless runs for the trace check.
 add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)

@@ -15,7 +15,7 @@ if ! flock -n 9; then
   flock 9
 fi
 
-PKGS=(emscripten dpkg-dev tcl cmake pkg-config chromium fonts-noto-core)
+PKGS=(emscripten dpkg-dev tcl cmake pkg-config chromium fonts-noto-core fonttools)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
