@@ -27,6 +27,10 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 add_library(purrlo_game OBJECT ${GAME_SOURCES})
 target_link_libraries(purrlo_game PUBLIC purrlo_platform)
 
+# The game's own code keeps full speed (-O3): built for size it would be 0.13 MB smaller
+# gzipped, but the task that brings the pet home in the browser 15-20 ms longer. The libraries,
+# most of whose code a frame never runs, are built for size (scripts/web/deps.sh).
+
 # SDL's renderer needs no WebGL extension: enabling them all at start costs the
 # first frame a tenth of a second on a slow phone (and in software GL).
 set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
