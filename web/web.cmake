@@ -66,7 +66,13 @@ target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PU
 target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
                     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
                     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
-set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js ${FONT_FILES})
+# A library rebuilt with other options (scripts/web/deps.sh) links the page again.
+set(WEB_LIB_FILES)
+foreach(lib ${WEB_LIBS})
+  list(APPEND WEB_LIB_FILES ${WEB_PREFIX}/lib/lib${lib}.a)
+endforeach()
+set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js ${FONT_FILES}
+             ${WEB_LIB_FILES})
 add_dependencies(purrlo purrlo_web_fonts)
 
 # The same program for node, on the real file system: headless runs for the trace check.
@@ -74,6 +80,7 @@ add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 target_link_libraries(purrlo_node PRIVATE purrlo_game purrlo_platform)
 target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set_property(TARGET purrlo_node APPEND PROPERTY LINK_DEPENDS ${WEB_LIB_FILES})
 
 # The test areas under node (tests that start a child process skip themselves there).
 if(PURRLO_WEB_TESTS)
@@ -91,6 +98,7 @@ if(PURRLO_WEB_TESTS)
                                PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
       # Linked with little optimisation: the tests check behaviour, and each link is long otherwise.
       target_link_options(test_${area} PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1)
+      set_property(TARGET test_${area} APPEND PROPERTY LINK_DEPENDS ${WEB_LIB_FILES})
     endif()
   endforeach()
 endif()

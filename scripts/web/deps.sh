@@ -137,13 +137,16 @@ lib_freetype() {
   local dir config
   dir="$(fetch freetype)"
   config="$PURRLO_WEB_CACHE/freetype-modules"
-  mkdir -p "$config/freetype/config"
+  mkdir -p "$config"
   printf 'FT_USE_MODULE( FT_Module_Class, autofit_module_class )\nFT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )\n%s\n%s\n%s\n%s\n' \
     'FT_USE_MODULE( FT_Module_Class, psnames_module_class )' 'FT_USE_MODULE( FT_Module_Class, sfnt_module_class )' \
     'FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )' 'FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )' \
-    >"$config/freetype/config/ftmodule.h"
+    >"$config/ftmodule.h"
+  # FreeType reads its module list from the header FT_CONFIG_MODULES_H names; a forced
+  # include names ours (its own include folder comes first on the command line).
+  printf '#define FT_CONFIG_MODULES_H "%s/ftmodule.h"\n' "$config" >"$config/modules.h"
   cmake_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-I$config"
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-include $config/modules.h"
 }
 # HarfBuzz without what SDL_ttf's shaping of static TrueType fonts never reaches (Apple
 # layout tables, CFF outlines, colour and bitmap glyphs, drawing, maths, names, buffer
