@@ -3,10 +3,14 @@
 // 60 a second in real time, and the cost is the whole process's processor time (every
 // thread: the game's, the encoder's, the sound's), not the game thread's alone.
 // Counters: cpu_ms_per_frame with and without recording, the share of a core each,
-// and x_without_recording (budget: at most 1.3); the resident memory with and without.
+// and x_without_recording (budget: at most 1.3); the game thread's part of a frame
+// (game_thread_ms: the rest is the encoder's and the other threads'); the resident
+// memory without (before the first recording) and at most while recording.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <cstdlib>
@@ -58,7 +62,7 @@ struct RecordedHome {
     // Frames as a window runs them (the game's step, its drawing and its sound), paced
     // at 60 a second; returns the process's processor seconds per frame.
     double CpuPerFrame(int frames) {
-        const double cpu0 = ProcessCpuSeconds();
+        const double cpu0 = ProcessCpuSeconds(), game0 = CpuSeconds(RUSAGE_THREAD);
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) {
             engine->Frame(1.f / 60);
@@ -67,12 +71,15 @@ struct RecordedHome {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
+        gameThreadPerFrame = (CpuSeconds(RUSAGE_THREAD) - game0) / frames;
         return (ProcessCpuSeconds() - cpu0) / frames;
     }
+    double gameThreadPerFrame = 0;  // of the last CpuPerFrame: the game thread's share
     double Seconds(int frames) { return CpuPerFrame(frames); }
-    static double ProcessCpuSeconds() {
+    static double ProcessCpuSeconds() { return CpuSeconds(RUSAGE_SELF); }
+    static double CpuSeconds(int who) {
         rusage u{};
-        getrusage(RUSAGE_SELF, &u);
+        getrusage(who, &u);
         return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
     }
 };
@@ -86,24 +93,36 @@ double ResidentMb() {
     return 0;
 }
 
+// Rounds of frames without and with a recording, one after the other, so that what
+// else the machine does weighs on both alike.
 void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     RecordedHome h;
     if (!h.drawer) { state.SkipWithError("no offscreen drawer"); return; }
     auto& video = *h.engine->services().video;
     if (!video.IsRecordingSupported()) { state.SkipWithError("no H.264/AAC encoder"); return; }
-    double without = 0, with = 0;
+    constexpr int kRounds = 4, kFrames = 240;
+    double without = 0, with = 0, gameWithout = 0, gameWith = 0, residentWithout = 0, residentWith = 0;
     for (auto _ : state) {
-        without = h.CpuPerFrame(300);
-        state.counters["resident_mb_without"] = ResidentMb();
-        if (!video.StartRecording()) { state.SkipWithError("recording did not start"); return; }
-        h.CpuPerFrame(30);
-        with = h.CpuPerFrame(300);
-        state.counters["resident_mb_recording"] = ResidentMb();
-        video.StopRecording();
-        video.SetMetadata("Kitty", "bench");
+        for (int round = 0; round < kRounds; ++round) {
+            without += h.CpuPerFrame(kFrames) / kRounds;
+            gameWithout += h.gameThreadPerFrame / kRounds;
+            if (round == 0) residentWithout = ResidentMb();  // before the encoder is ever loaded
+            if (!video.StartRecording()) { state.SkipWithError("recording did not start"); return; }
+            h.CpuPerFrame(30);
+            with += h.CpuPerFrame(kFrames) / kRounds;
+            gameWith += h.gameThreadPerFrame / kRounds;
+            residentWith = std::max(residentWith, ResidentMb());
+            video.StopRecording();
+            video.SetMetadata("Kitty", "bench");  // the file is finished here, between the rounds
+            h.CpuPerFrame(30);
+        }
     }
+    state.counters["resident_mb_without"] = residentWithout;
+    state.counters["resident_mb_recording"] = residentWith;
     state.counters["cpu_ms_per_frame_without"] = without * 1000;
     state.counters["cpu_ms_per_frame_recording"] = with * 1000;
+    state.counters["game_thread_ms_without"] = gameWithout * 1000;
+    state.counters["game_thread_ms_recording"] = gameWith * 1000;
     state.counters["core_percent_without"] = without * 60 * 100;
     state.counters["core_percent_recording"] = with * 60 * 100;
     if (without > 0) state.counters["x_without_recording"] = with / without;

@@ -59,7 +59,7 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
     std::vector<float> tone(44100 / 30);
     const int frames = static_cast<int>(seconds * 30);
     for (int f = 0; f < frames; ++f) {
-        px.resize(static_cast<size_t>(w) * h * 4);  // a kept picture took the last buffer
+        px.resize(static_cast<size_t>(w) * h * 4);
         for (int i = 0; i < w * h; ++i) {
             px[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(i + f * 7);
             px[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(i / w + f);
@@ -69,7 +69,7 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
         for (size_t s = 0; s < tone.size(); ++s) tone[s] = 0.3f * std::sin(2 * 3.14159f * 440 * (f * tone.size() + s) / 44100);
         enc.PushAudio(tone.data(), static_cast<int>(tone.size()));
         // Wait for room, so every picture is kept (a failed file takes nothing more).
-        while (!enc.PushFrame(px, w, h, f) && enc.failure().empty()) usleep(1000);
+        while (!enc.PushFrame(px.data(), w * 4, w, h, f) && enc.failure().empty()) usleep(1000);
     }
 }
 
@@ -107,7 +107,7 @@ TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
     int kept = 0;
     for (int i = 0; i < 60; ++i) {
         px.assign(640 * 640 * 4, 90);
-        kept += enc->PushFrame(px, 640, 640, i);
+        kept += enc->PushFrame(px.data(), 640 * 4, 640, 640, i);
     }
     EXPECT_GT(enc->droppedFrames(), 0);
     EXPECT_EQ(kept + enc->droppedFrames(), 60);
@@ -129,7 +129,7 @@ TEST(VideoEncoder, PicturesOfAnotherSizeAreFittedBetweenBlackBars) {
         const bool turned = i >= 10;
         const int w = turned ? 240 : 160, h = turned ? 160 : 240;
         px.assign(static_cast<size_t>(w) * h * 4, 200);
-        while (!enc->PushFrame(px, w, h, i) && enc->failure().empty()) usleep(1000);
+        while (!enc->PushFrame(px.data(), w * 4, w, h, i) && enc->failure().empty()) usleep(1000);
     }
     ASSERT_TRUE(enc->Finish("t", error)) << error;
     EXPECT_EQ(enc->encodedFrames(), 20);
@@ -270,7 +270,7 @@ TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
             px[p * 4 + 2] = left ? 200 : 230; // R
             px[p * 4 + 3] = 255;
         }
-        while (!enc->PushFrame(px, 720, 1280, i) && enc->failure().empty()) usleep(1000);
+        while (!enc->PushFrame(px.data(), 720 * 4, 720, 1280, i) && enc->failure().empty()) usleep(1000);
     }
     ASSERT_TRUE(enc->Finish("t", error)) << error;
     std::string probe = Shell("ffprobe -v error -show_entries stream=width,height -select_streams v -of default=nw=1 '" +

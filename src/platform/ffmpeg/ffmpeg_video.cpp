@@ -6,6 +6,8 @@
 // Finishing copies it into an ordinary MP4 with its title and the index at the front.
 #include "platform/video_encoder_module.h"
 
+#include "platform/halve_to_yuv.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,6 +17,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <condition_variable>
 #include <cstdio>
@@ -54,35 +57,15 @@ void Halve(const uint8_t* src, int pitch, int w, int h, uint8_t* dst) {
     }
 }
 
-// A BGRA picture w x h into the YUV 4:2:0 planes of a w/2 x h/2 picture in one pass:
-// each 2x2 block averaged into a pixel, each 4x4 into a colour sample (BT.601, the
-// limited range, as the scaler makes them).
-void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
-    const int ow = w / 2, oh = h / 2;
-    for (int y = 0; y + 1 < oh; y += 2) {
-        uint8_t* y0 = planes[0] + static_cast<ptrdiff_t>(y) * lines[0];
-        uint8_t* y1 = y0 + lines[0];
-        uint8_t* u = planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1];
-        uint8_t* v = planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2];
-        const uint8_t* r[4];
-        for (int k = 0; k < 4; ++k) r[k] = src + static_cast<ptrdiff_t>(2 * y + k) * pitch;
-        for (int x = 0; x + 1 < ow; x += 2) {
-            int sb = 0, sg = 0, sr = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const uint8_t* a = r[2 * dy] + (2 * (x + dx)) * 4;
-                    const uint8_t* b = r[2 * dy + 1] + (2 * (x + dx)) * 4;
-                    const int B = a[0] + a[4] + b[0] + b[4], G = a[1] + a[5] + b[1] + b[5], R = a[2] + a[6] + b[2] + b[6];
-                    (dy ? y1 : y0)[x + dx] = static_cast<uint8_t>(((66 * R + 129 * G + 25 * B + 512) >> 10) + 16);
-                    sb += B, sg += G, sr += R;
-                }
-            u[x / 2] = static_cast<uint8_t>(((-38 * sr - 74 * sg + 112 * sb + 2048) >> 12) + 128);
-            v[x / 2] = static_cast<uint8_t>(((112 * sr - 94 * sg - 18 * sb + 2048) >> 12) + 128);
-        }
-    }
-}
+struct FreeFrame {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
 
+// A picture waiting for the worker: halved into the video's planes already (the usual
+// case), or a copy of the frame for the worker to scale.
 struct Picture {
+    std::unique_ptr<AVFrame, FreeFrame> yuv;
+    bool ready = false;  // `yuv` holds the picture
     std::vector<uint8_t> pixels;
     int width = 0, height = 0, pitch = 0;
     int64_t pts = 0;
@@ -242,8 +225,11 @@ public:
         audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
         audio->sample_rate = s.sampleRate;
         av_channel_layout_default(&audio->ch_layout, 1);
-        audio->bit_rate = 96000;
+        audio->bit_rate = 64000;  // one channel
         audio->time_base = AVRational{1, s.sampleRate};
+        // The fast coder at 64k: about 60 % of the default's (96k, two-loop) processor
+        // time, and no further from the mixed sound.
+        av_opt_set(audio->priv_data, "aac_coder", "fast", 0);
         if (fmt->oformat->flags & AVFMT_GLOBALHEADER) audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((r = avcodec_open2(audio, ac, nullptr)) < 0) return error = "the AAC encoder did not open: " + AvError(r), false;
 
@@ -304,13 +290,15 @@ public:
         return true;
     }
 
-    bool EncodePicture(const Picture& p) {
+    bool EncodePicture(Picture& p) {
+        if (p.ready) {
+            p.yuv->pts = p.pts;
+            return Encode(video, videoStream, p.yuv.get());
+        }
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        if (p.width == s.width && p.height == s.height && halveToYuv) {
-            HalveToYuv(p.pixels.data(), p.pitch, p.width, p.height, yuv->data, yuv->linesize);
-        } else if (p.width == s.width && p.height == s.height && halve) {
+        if (p.width == s.width && p.height == s.height && halve) {
             Halve(p.pixels.data(), p.pitch, p.width, p.height, halved.data());
             const uint8_t* half[1] = {halved.data()};
             const int halfStride[1] = {(p.width / 2) * 4};
@@ -322,6 +310,33 @@ public:
         }
         yuv->pts = p.pts;
         return Encode(video, videoStream, yuv);
+    }
+
+    // On the caller's thread: a frame of the recording's own size is halved right into
+    // planes of the video's (a quarter of the frame's bytes, and no copy of the frame);
+    // any other is copied for the worker to scale.
+    bool Fill(Picture& p, const uint8_t* argb, int pitch, int w, int h) {
+        p.width = w;
+        p.height = h;
+        p.ready = halveToYuv && w == s.width && h == s.height;
+        if (p.ready) {
+            if (!p.yuv) {
+                p.yuv.reset(av_frame_alloc());
+                if (!p.yuv) return false;
+                p.yuv->format = AV_PIX_FMT_YUV420P;
+                p.yuv->width = width;
+                p.yuv->height = height;
+                if (av_frame_get_buffer(p.yuv.get(), 0) < 0) return p.yuv.reset(), false;
+            }
+            if (av_frame_make_writable(p.yuv.get()) < 0) return false;
+            HalveToYuv(argb, pitch, w, h, p.yuv->data, p.yuv->linesize);
+            return true;
+        }
+        p.pitch = w * 4;
+        p.pixels.resize(static_cast<size_t>(p.pitch) * h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(p.pixels.data() + static_cast<size_t>(y) * p.pitch, argb + static_cast<ptrdiff_t>(y) * pitch, p.pitch);
+        return true;
     }
 
     // A picture of another size than the video's (the window was resized or turned):
@@ -361,32 +376,44 @@ public:
         return true;
     }
 
+    // The worker is woken for two pictures at a time, and the sound with them: woken for
+    // each picture (and each frame's sound) it encoded from cold caches every time, at
+    // half again the cost. A lone picture waits a tenth of a second at most.
+    static constexpr size_t kBatch = 2;
+    size_t Batch() const { return std::clamp<size_t>(static_cast<size_t>(std::max(s.maxQueuedFrames, 1)), 1, kBatch); }
+    size_t SoundBacklog() const { return static_cast<size_t>(s.sampleRate); }
+    std::vector<Picture> batch;  // worker side
+
     void Run() {
+        batch.reserve(static_cast<size_t>(std::max(s.maxQueuedFrames, 1)));
         while (true) {
-            Picture p;
-            bool havePicture = false, done = false;
+            bool done = false;
             {
                 std::unique_lock<std::mutex> lock(m);
-                wake.wait(lock, [&] { return stopping || !pictures.empty() || !samples.empty(); });
-                if (!pictures.empty()) {
-                    p = std::move(pictures.front());
+                auto ready = [&] { return stopping || pictures.size() >= Batch() || samples.size() >= SoundBacklog(); };
+                if (!wake.wait_for(lock, std::chrono::milliseconds(100), ready) && pictures.empty() && samples.empty())
+                    continue;
+                while (!pictures.empty()) {
+                    batch.push_back(std::move(pictures.front()));
                     pictures.pop_front();
-                    havePicture = true;
                 }
                 pending.insert(pending.end(), samples.begin(), samples.end());
                 samples.clear();
-                done = stopping && pictures.empty() && !havePicture;
+                done = stopping;
             }
             if (Failed()) {
+                batch.clear();
                 if (done) return;
                 continue;  // a failed file takes nothing more; Finish removes it
             }
-            if (havePicture) {
-                EncodePicture(p);
+            for (Picture& p : batch)
+                if (!EncodePicture(p)) break;
+            {
                 std::lock_guard<std::mutex> lock(m);
-                ++encoded;
-                spare.push_back(std::move(p));
+                encoded += static_cast<int64_t>(batch.size());
+                for (Picture& p : batch) spare.push_back(std::move(p));
             }
+            batch.clear();
             EncodeSound(false);
             if (done) {
                 EncodeSound(true);
@@ -414,7 +441,7 @@ public:
     bool finished = false;
 
     // ---- VideoEncoderBackend ----
-    bool PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) override;
+    bool PushFrame(const uint8_t* argb, int pitch, int width, int height, int64_t pts) override;
     void PushAudio(const float* samples, int count) override;
     bool Finish(const std::string& title, std::string& error) override;
     std::string failure() const override {
@@ -431,44 +458,48 @@ public:
     }
 };
 
-bool FfmpegEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) {
-    FfmpegEncoder& d = *this;
-    const int pitch = width * 4;
-    if (width <= 0 || height <= 0 || argb.size() < static_cast<size_t>(pitch) * height) return false;
+bool FfmpegEncoder::PushFrame(const uint8_t* argb, int pitch, int w, int h, int64_t pts) {
+    if (!argb || w <= 0 || h <= 0 || pitch < w * 4) return false;
     Picture p;
     {
-        std::lock_guard<std::mutex> lock(d.m);
-        if (d.finished || pts <= d.lastPts) return false;
-        if (static_cast<int>(d.pictures.size()) >= d.s.maxQueuedFrames || !d.failed.empty()) {
-            ++d.dropped;
+        std::lock_guard<std::mutex> lock(m);
+        if (finished || pts <= lastPts) return false;
+        if (static_cast<int>(pictures.size()) >= s.maxQueuedFrames || !failed.empty()) {
+            ++dropped;
             return false;
         }
-        if (!d.spare.empty()) {
-            p = std::move(d.spare.back());
-            d.spare.pop_back();
+        if (!spare.empty()) {
+            p = std::move(spare.back());
+            spare.pop_back();
         }
-        d.lastPts = pts;
+        lastPts = pts;
     }
-    p.pixels.swap(argb);
-    p.width = width;
-    p.height = height;
-    p.pitch = pitch;
+    const bool filled = Fill(p, argb, pitch, w, h);
     p.pts = pts;
+    bool wakeNow = false;
     {
-        std::lock_guard<std::mutex> lock(d.m);
-        d.pictures.push_back(std::move(p));
+        std::lock_guard<std::mutex> lock(m);
+        if (!filled) {
+            ++dropped;
+            spare.push_back(std::move(p));
+            return false;
+        }
+        pictures.push_back(std::move(p));
+        wakeNow = pictures.size() >= Batch();
     }
-    d.wake.notify_one();
+    if (wakeNow) wake.notify_one();
     return true;
 }
 
 void FfmpegEncoder::PushAudio(const float* samples, int count) {
     if (count <= 0 || finished) return;
+    bool wakeNow = false;
     {
         std::lock_guard<std::mutex> lock(m);
         this->samples.insert(this->samples.end(), samples, samples + count);
+        wakeNow = this->samples.size() >= SoundBacklog();
     }
-    wake.notify_one();
+    if (wakeNow) wake.notify_one();
 }
 
 bool FfmpegEncoder::Finish(const std::string& title, std::string& error) {
