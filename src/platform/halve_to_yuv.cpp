@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace purrlo {
@@ -97,6 +97,79 @@ inline void EightBlocks(const Rows& w, int x) {
     chroma(kV, w.v + x / 2);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define PURRLO_HALVE_AVX2 1
+
+// The same for sixteen output pixels, with AVX2 where the processor has it (checked at
+// run time). Each 128-bit half of a register works on every other pair of pixels, so
+// the halves are interleaved back before storing.
+__attribute__((target("avx2"))) inline __m256i PairSums256(const uint8_t* a, const uint8_t* b) {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i pa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    const __m256i pb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(pa, z), _mm256_unpacklo_epi8(pb, z));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(pa, z), _mm256_unpackhi_epi8(pb, z));
+    return _mm256_add_epi16(_mm256_unpacklo_epi64(lo, hi), _mm256_unpackhi_epi64(lo, hi));
+}
+
+__attribute__((target("avx2"))) inline __m256i PairAdd256(__m256i a, __m256i b) {
+    const __m256 fa = _mm256_castsi256_ps(a), fb = _mm256_castsi256_ps(b);
+    const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(fa, fb, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i odd = _mm256_castps_si256(_mm256_shuffle_ps(fa, fb, _MM_SHUFFLE(3, 1, 3, 1)));
+    return _mm256_add_epi32(even, odd);
+}
+
+// Luma of sixteen output pixels of a row; each sum holds [0 1 4 5 | 2 3 6 7] of its
+// eight after the pair adds, put back in order through the halves.
+__attribute__((target("avx2"))) inline void Luma256(const __m256i* s, uint8_t* out) {
+    const __m256i kY = _mm256_setr_epi16(25, 129, 66, 0, 25, 129, 66, 0, 25, 129, 66, 0, 25, 129, 66, 0);
+    const __m256i round = _mm256_set1_epi32(512), y16 = _mm256_set1_epi32(16);
+    __m256i a = PairAdd256(_mm256_madd_epi16(s[0], kY), _mm256_madd_epi16(s[1], kY));
+    __m256i b = PairAdd256(_mm256_madd_epi16(s[2], kY), _mm256_madd_epi16(s[3], kY));
+    a = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(a, round), 10), y16);
+    b = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(b, round), 10), y16);
+    const __m128i al = _mm256_castsi256_si128(a), ah = _mm256_extracti128_si256(a, 1);
+    const __m128i bl = _mm256_castsi256_si128(b), bh = _mm256_extracti128_si256(b, 1);
+    const __m128i first = _mm_packs_epi32(_mm_unpacklo_epi64(al, ah), _mm_unpackhi_epi64(al, ah));
+    const __m128i second = _mm_packs_epi32(_mm_unpacklo_epi64(bl, bh), _mm_unpackhi_epi64(bl, bh));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+}
+
+// Eight colour samples from the four blocks' sums; they come out as [0 2 4 6 | 1 3 5 7].
+__attribute__((target("avx2"))) inline void Chroma256(const __m256i* block, const __m256i& coef, uint8_t* out) {
+    const __m256i round = _mm256_set1_epi32(2048), c128 = _mm256_set1_epi32(128);
+    const __m256i lo = PairAdd256(_mm256_madd_epi16(block[0], coef), _mm256_madd_epi16(block[1], coef));
+    const __m256i hi = PairAdd256(_mm256_madd_epi16(block[2], coef), _mm256_madd_epi16(block[3], coef));
+    __m256i c = PairAdd256(lo, hi);
+    c = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(c, round), 12), c128);
+    const __m128i even = _mm256_castsi256_si128(c), odd = _mm256_extracti128_si256(c, 1);
+    const __m128i words = _mm_packs_epi32(_mm_unpacklo_epi32(even, odd), _mm_unpackhi_epi32(even, odd));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+}
+
+__attribute__((target("avx2"))) void SixteenBlocks(const Rows& w, int x) {
+    // top[k], bottom[k]: output pixels 4k..4k+3 of the two rows, in order across the halves.
+    __m256i top[4], bottom[4], block[4];
+    for (int k = 0; k < 4; ++k) {
+        const int at = (2 * x + 8 * k) * 4;
+        top[k] = PairSums256(w.r[0] + at, w.r[1] + at);
+        bottom[k] = PairSums256(w.r[2] + at, w.r[3] + at);
+        block[k] = _mm256_add_epi16(top[k], bottom[k]);
+    }
+    Luma256(top, w.y0 + x);
+    Luma256(bottom, w.y1 + x);
+    const __m256i kU = _mm256_setr_epi16(112, -74, -38, 0, 112, -74, -38, 0, 112, -74, -38, 0, 112, -74, -38, 0);
+    const __m256i kV = _mm256_setr_epi16(-18, -94, 112, 0, -18, -94, 112, 0, -18, -94, 112, 0, -18, -94, 112, 0);
+    Chroma256(block, kU, w.u + x / 2);
+    Chroma256(block, kV, w.v + x / 2);
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 #endif
 
 }  // namespace
@@ -112,9 +185,16 @@ void HalveToYuvPlain(const uint8_t* src, int pitch, int w, int h, uint8_t* const
 void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
 #if defined(__SSE2__)
     const int ow = w / 2, oh = h / 2;
+#if defined(PURRLO_HALVE_AVX2)
+    const bool avx2 = HasAvx2();
+#endif
     for (int y = 0; y + 1 < oh; y += 2) {
         Rows rows(src, pitch, y, planes, lines);
         int x = 0;
+#if defined(PURRLO_HALVE_AVX2)
+        if (avx2)
+            for (; x + 16 <= ow; x += 16) SixteenBlocks(rows, x);
+#endif
         for (; x + 8 <= ow; x += 8) EightBlocks(rows, x);
         for (; x + 1 < ow; x += 2) Block(rows.r, x, rows.y0, rows.y1, rows.u, rows.v);
     }

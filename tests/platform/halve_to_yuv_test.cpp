@@ -31,7 +31,7 @@ struct Planes {
 TEST(HalveToYuv, MatchesTheBlockAtATimeVersionOnEveryShape) {
     struct Case {
         int w, h;
-    } cases[] = {{4, 4}, {16, 4}, {18, 6}, {34, 10}, {38, 14}, {7, 9}, {720, 20}, {516, 918}};
+    } cases[] = {{4, 4}, {16, 4}, {18, 6}, {34, 10}, {38, 14}, {7, 9}, {32, 4}, {48, 6}, {66, 8}, {720, 20}, {516, 918}};
     std::mt19937 rng(5);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
