@@ -100,7 +100,7 @@ void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     if (!h.drawer) { state.SkipWithError("no offscreen drawer"); return; }
     auto& video = *h.engine->services().video;
     if (!video.IsRecordingSupported()) { state.SkipWithError("no H.264/AAC encoder"); return; }
-    constexpr int kRounds = 4, kFrames = 240;
+    constexpr int kRounds = 8, kFrames = 150;
     double without = 0, with = 0, gameWithout = 0, gameWith = 0, residentWithout = 0, residentWith = 0;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
