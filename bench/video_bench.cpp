@@ -1,11 +1,13 @@
-// A drawn 720x1280 frame of the pet home while a gameplay video records, against the
+// A drawn frame of the pet home while a gameplay video records, against the
 // same frame without recording, as a player's machine pays for it: the frames run at
 // 60 a second in real time, and the cost is the whole process's processor time (every
 // thread: the game's, the encoder's, the sound's), not the game thread's alone.
 // Counters: cpu_ms_per_frame with and without recording, the share of a core each,
 // and x_without_recording (budget: at most 1.3); the game thread's part of a frame
 // (game_thread_ms: the rest is the encoder's and the other threads'); the resident
-// memory without (before the first recording) and at most while recording.
+// memory without (before the first recording) and at most while recording. Two window
+// sizes: 720x1280, halved straight into the video's colour planes, and the window's
+// first size on a 1080-line display, 516x918, which FFmpeg's scaler fits into 358x640.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -39,7 +41,7 @@ struct RecordedHome {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("purrlo-bench-video-" + std::to_string(getpid()));
 
-    RecordedHome() {
+    RecordedHome(int width, int height) {
         Resources::SetRoot(PURRLO_SOURCE_ASSETS);
         auto clock = std::make_unique<ManualClock>(ToEpochSeconds({2026, 1, 1, 9, 0, 0}));
         auto store = std::make_unique<MemoryStore>();
@@ -48,11 +50,13 @@ struct RecordedHome {
         for (auto* k : KontrolaEnergija::kKljuceviVremena) store->SetString(k, TimeStamp::Now(*clock));
         engine = std::make_unique<Engine>(std::move(store), std::move(clock), 1);
         engine->trace().sink = [](const std::string&) {};
+        engine->screen().width = width;
+        engine->screen().height = height;
         engine->services().video = MakeVideoRecorder(*engine, folder.string(), false);
         engine->LoadSceneNow(1);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-        drawer = MakeOffscreenDrawer(720, 1280);
+        drawer = MakeOffscreenDrawer(width, height);
         Seconds(120);  // past the start-up sequences, every sprite rasterised
     }
     ~RecordedHome() {
@@ -95,8 +99,8 @@ double ResidentMb() {
 
 // Rounds of frames without and with a recording, one after the other, so that what
 // else the machine does weighs on both alike.
-void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
-    RecordedHome h;
+void FramesWithAndWithoutRecording(benchmark::State& state, int width, int height) {
+    RecordedHome h(width, height);
     if (!h.drawer) { state.SkipWithError("no offscreen drawer"); return; }
     auto& video = *h.engine->services().video;
     if (!video.IsRecordingSupported()) { state.SkipWithError("no H.264/AAC encoder"); return; }
@@ -127,6 +131,11 @@ void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) {
     state.counters["core_percent_recording"] = with * 60 * 100;
     if (without > 0) state.counters["x_without_recording"] = with / without;
 }
+void BM_HomeFrameWhileRecording720x1280(benchmark::State& state) { FramesWithAndWithoutRecording(state, 720, 1280); }
 BENCHMARK(BM_HomeFrameWhileRecording720x1280)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The window's first size on a 1080-line display (85 % of its height, 9:16).
+void BM_HomeFrameWhileRecording516x918(benchmark::State& state) { FramesWithAndWithoutRecording(state, 516, 918); }
+BENCHMARK(BM_HomeFrameWhileRecording516x918)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
