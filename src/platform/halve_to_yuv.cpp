@@ -172,7 +172,77 @@ bool HasAvx2() {
 
 #endif
 
+// One 2x2 block of ToYuv: pixels x, x+1 of rows a (luma row ya) and b (yb).
+inline void Block1(const uint8_t* a, const uint8_t* b, int x, uint8_t* ya, uint8_t* yb, uint8_t* u, uint8_t* v) {
+    int sb = 0, sg = 0, sr = 0;
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+            const uint8_t* p = (dy ? b : a) + (x + dx) * 4;
+            (dy ? yb : ya)[x + dx] = static_cast<uint8_t>(((66 * p[2] + 129 * p[1] + 25 * p[0] + 128) >> 8) + 16);
+            sb += p[0], sg += p[1], sr += p[2];
+        }
+    u[x / 2] = static_cast<uint8_t>(((-38 * sr - 74 * sg + 112 * sb + 512) >> 10) + 128);
+    v[x / 2] = static_cast<uint8_t>(((112 * sr - 94 * sg - 18 * sb + 512) >> 10) + 128);
+}
+
+#if defined(__SSE2__)
+// Luma of the four pixels of `px` (BGRA bytes).
+inline __m128i Luma4(__m128i px) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i kY = _mm_setr_epi16(25, 129, 66, 0, 25, 129, 66, 0);
+    __m128i y = PairAdd(_mm_madd_epi16(_mm_unpacklo_epi8(px, z), kY), _mm_madd_epi16(_mm_unpackhi_epi8(px, z), kY));
+    return _mm_add_epi32(_mm_srai_epi32(_mm_add_epi32(y, _mm_set1_epi32(128)), 8), _mm_set1_epi32(16));
+}
+
+// Eight pixels of two rows and their four colour samples.
+inline void EightPixels(const uint8_t* a, const uint8_t* b, int x, uint8_t* ya, uint8_t* yb, uint8_t* u, uint8_t* v) {
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x * 4));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x * 4 + 16));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x * 4));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x * 4 + 16));
+    const __m128i z = _mm_setzero_si128();
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(ya + x), _mm_packus_epi16(_mm_packs_epi32(Luma4(a0), Luma4(a1)), z));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(yb + x), _mm_packus_epi16(_mm_packs_epi32(Luma4(b0), Luma4(b1)), z));
+    const __m128i s0 = PairSums(a + x * 4, b + x * 4), s1 = PairSums(a + x * 4 + 16, b + x * 4 + 16);
+    auto chroma = [&](__m128i coef, uint8_t* out) {
+        __m128i c = PairAdd(_mm_madd_epi16(s0, coef), _mm_madd_epi16(s1, coef));
+        c = _mm_add_epi32(_mm_srai_epi32(_mm_add_epi32(c, _mm_set1_epi32(512)), 10), _mm_set1_epi32(128));
+        const __m128i packed = _mm_packs_epi32(c, c);
+        const int four = _mm_cvtsi128_si32(_mm_packus_epi16(packed, packed));
+        std::memcpy(out, &four, 4);
+    };
+    chroma(_mm_setr_epi16(112, -74, -38, 0, 112, -74, -38, 0), u + x / 2);
+    chroma(_mm_setr_epi16(-18, -94, 112, 0, -18, -94, 112, 0), v + x / 2);
+}
+#endif
+
+template <bool kVector>
+void ToYuvRows(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
+    for (int y = 0; y + 1 < h; y += 2) {
+        const uint8_t* a = src + static_cast<ptrdiff_t>(y) * pitch;
+        const uint8_t* b = a + pitch;
+        uint8_t* ya = planes[0] + static_cast<ptrdiff_t>(y) * lines[0];
+        uint8_t* yb = ya + lines[0];
+        uint8_t* u = planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1];
+        uint8_t* v = planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2];
+        int x = 0;
+#if defined(__SSE2__)
+        if (kVector)
+            for (; x + 8 <= w; x += 8) EightPixels(a, b, x, ya, yb, u, v);
+#endif
+        for (; x + 1 < w; x += 2) Block1(a, b, x, ya, yb, u, v);
+    }
+}
+
 }  // namespace
+
+void ToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
+    ToYuvRows<true>(src, pitch, w, h, planes, lines);
+}
+
+void ToYuvPlain(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
+    ToYuvRows<false>(src, pitch, w, h, planes, lines);
+}
 
 void HalveToYuvPlain(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
     const int ow = w / 2, oh = h / 2;

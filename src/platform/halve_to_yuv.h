@@ -14,4 +14,10 @@ void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const plan
 // The same, a block at a time (the reference the vector version matches exactly).
 void HalveToYuvPlain(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]);
 
+// A BGRA picture w x h into the YUV 4:2:0 planes of a picture of its own size (each
+// pixel's luma, each 2x2 block's colour), for the scaler to fit into the video: planar
+// pictures scale at a third of the cost of BGRA ones. An odd last row or column is left out.
+void ToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]);
+void ToYuvPlain(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]);
+
 }  // namespace purrlo

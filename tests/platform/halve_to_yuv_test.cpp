@@ -1,6 +1,6 @@
-// A recorded frame halved into the video's colour planes: the vector version gives the
-// very bytes of the block-at-a-time one, on every width (the tail of a row included),
-// on rows with padding, and leaves what lies past the last whole block alone.
+// A recorded frame turned into colour planes, halved or at its own size: the vector
+// versions give the very bytes of the block-at-a-time ones, on every width (the tail of
+// a row included), on rows with padding, and leave what lies past the last block alone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace {
 struct Planes {
     int lines[3];
     std::vector<uint8_t> y, u, v;
-    Planes(int ow, int oh) : lines{ow + 5, ow / 2 + 3, ow / 2 + 3} {
+    Planes(int ow, int oh) : lines{ow + 5, ow / 2 + 3, ow / 2 + 3} {  // padded rows
         y.assign(static_cast<size_t>(lines[0]) * oh, 7);
         u.assign(static_cast<size_t>(lines[1]) * (oh / 2 + 1), 7);
         v.assign(static_cast<size_t>(lines[2]) * (oh / 2 + 1), 7);
@@ -47,6 +47,12 @@ TEST(HalveToYuv, MatchesTheBlockAtATimeVersionOnEveryShape) {
         EXPECT_EQ(fast.y, plain.y);
         EXPECT_EQ(fast.u, plain.u);
         EXPECT_EQ(fast.v, plain.v);
+        Planes whole(c.w, c.h), wholePlain(c.w, c.h);
+        ToYuv(px.data(), pitch, c.w, c.h, whole.data(), whole.lines);
+        ToYuvPlain(px.data(), pitch, c.w, c.h, wholePlain.data(), wholePlain.lines);
+        EXPECT_EQ(whole.y, wholePlain.y);
+        EXPECT_EQ(whole.u, wholePlain.u);
+        EXPECT_EQ(whole.v, wholePlain.v);
     }
 }
 
@@ -69,6 +75,13 @@ TEST(HalveToYuv, GivesTheLimitedRangeColoursOfFlatPictures) {
             EXPECT_NEAR(out.v[out.lines[2] + x], c.v, 1) << x;
         }
         EXPECT_EQ(out.y[w / 2], 7) << "past the row's end stays as it was";
+        Planes whole(w, h);
+        ToYuv(px.data(), w * 4, w, h, whole.data(), whole.lines);
+        for (int x = 0; x < w; ++x) EXPECT_NEAR(whole.y[whole.lines[0] + x], c.y, 1) << x;
+        for (int x = 0; x < w / 2; ++x) {
+            EXPECT_NEAR(whole.u[whole.lines[1] + x], c.u, 1) << x;
+            EXPECT_NEAR(whole.v[whole.lines[2] + x], c.v, 1) << x;
+        }
     }
 }
 

@@ -44,28 +44,15 @@ const AVCodec* VideoCodec() {
 }
 const AVCodec* AudioCodec() { return avcodec_find_encoder(AV_CODEC_ID_AAC); }
 
-// Each 2x2 block of a BGRA picture averaged into one pixel of `dst` (w/2 x h/2, packed).
-void Halve(const uint8_t* src, int pitch, int w, int h, uint8_t* dst) {
-    const int hw = w / 2;
-    for (int y = 0; y < h / 2; ++y) {
-        const uint8_t* a = src + static_cast<ptrdiff_t>(2 * y) * pitch;
-        const uint8_t* b = a + pitch;
-        uint8_t* d = dst + static_cast<ptrdiff_t>(y) * hw * 4;
-        for (int x = 0; x < hw * 4; x += 4)
-            for (int c = 0; c < 4; ++c)
-                d[x + c] = static_cast<uint8_t>((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
-    }
-}
-
 struct FreeFrame {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
-// A picture waiting for the worker: halved into the video's planes already (the usual
-// case), or a copy of the frame for the worker to scale.
+// A picture waiting for the worker: a frame of the recording's size already in colour
+// planes (the usual case), or a copy of a frame of another size.
 struct Picture {
     std::unique_ptr<AVFrame, FreeFrame> yuv;
-    bool ready = false;  // `yuv` holds the picture
+    bool ready = false;  // `yuv` holds the frame's planes
     std::vector<uint8_t> pixels;
     int width = 0, height = 0, pitch = 0;
     int64_t pts = 0;
@@ -135,16 +122,15 @@ public:
     AVCodecContext* audio = nullptr;
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
-    SwsContext* sws = nullptr;
+    SwsContext* sws = nullptr;  // the planes of `stageW` x `stageH` into the video's, when they differ
     SwsContext* swsResized = nullptr;  // for pictures of another size (the window changed)
     AVFrame* yuv = nullptr;
     AVFrame* sound = nullptr;
     AVPacket* packet = nullptr;
     int width = 0, height = 0;
     bool headerWritten = false;
-    bool halve = false;            // frames are halved before scaling (see OpenAll)
-    bool halveToYuv = false;       // and that is all the scaling: halved straight into the planes
-    std::vector<uint8_t> halved;   // worker side: the halved frame
+    bool halve = false;  // frames are halved into their planes (see OpenAll)
+    int stageW = 0, stageH = 0;  // the size of those planes
 
     // Shared with the worker.
     mutable std::mutex m;
@@ -243,18 +229,22 @@ public:
         videoStream->time_base = video->time_base;
         audioStream->time_base = audio->time_base;
 
-        // A frame at least twice the video's size is first halved by averaging (a few
-        // times cheaper than the scaler's filter over the whole frame, and as smooth).
+        // Frames are turned into colour planes as they come, halved by averaging when at
+        // least twice the video's size (a 720x1280 window: then that is all). Planes of
+        // another size are fitted by the scaler, planar to planar: a third of its cost
+        // from BGRA.
         halve = s.width >= 2 * width && s.height >= 2 * height;
-        halveToYuv = halve && s.width / 2 == width && s.height / 2 == height && width % 2 == 0 && height % 2 == 0;
-        const int inW = halve ? s.width / 2 : s.width, inH = halve ? s.height / 2 : s.height;
-        if (halve) halved.resize(static_cast<size_t>(inW) * inH * 4);
-        sws = sws_getContext(inW, inH, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                             nullptr, nullptr);
+        stageW = (halve ? s.width / 2 : s.width) & ~1;
+        stageH = (halve ? s.height / 2 : s.height) & ~1;
+        if (stageW != width || stageH != height) {
+            sws = sws_getContext(stageW, stageH, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                 nullptr, nullptr, nullptr);
+            if (!sws) return error = "no scaler for the video's size", false;
+        }
         yuv = av_frame_alloc();
         sound = av_frame_alloc();
         packet = av_packet_alloc();
-        if (!sws || !yuv || !sound || !packet) return error = "out of memory for the encoder", false;
+        if (!yuv || !sound || !packet) return error = "out of memory for the encoder", false;
         yuv->format = AV_PIX_FMT_YUV420P;
         yuv->width = width;
         yuv->height = height;
@@ -293,20 +283,15 @@ public:
     }
 
     bool EncodePicture(Picture& p) {
-        if (p.ready) {
+        if (p.ready && !sws) {
             p.yuv->pts = p.pts;
             return Encode(video, videoStream, p.yuv.get());
         }
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        if (p.width == s.width && p.height == s.height && halve) {
-            Halve(p.pixels.data(), p.pitch, p.width, p.height, halved.data());
-            const uint8_t* half[1] = {halved.data()};
-            const int halfStride[1] = {(p.width / 2) * 4};
-            sws_scale(sws, half, halfStride, 0, p.height / 2, yuv->data, yuv->linesize);
-        } else if (p.width == s.width && p.height == s.height) {
-            sws_scale(sws, src, stride, 0, p.height, yuv->data, yuv->linesize);
+        if (p.ready) {
+            sws_scale(sws, p.yuv->data, p.yuv->linesize, 0, stageH, yuv->data, yuv->linesize);
         } else if (!Letterboxed(p, src, stride)) {
             return Fail("a picture of another size could not be scaled"), false;
         }
@@ -314,24 +299,25 @@ public:
         return Encode(video, videoStream, yuv);
     }
 
-    // On the caller's thread: a frame of the recording's own size is halved right into
-    // planes of the video's (a quarter of the frame's bytes, and no copy of the frame);
-    // any other is copied for the worker to scale.
+    // On the caller's thread: a frame of the recording's size goes right into colour
+    // planes (halved or not: at most half the frame's bytes, and no copy of the frame);
+    // any other is copied for the worker to fit.
     bool Fill(Picture& p, const uint8_t* argb, int pitch, int w, int h) {
         p.width = w;
         p.height = h;
-        p.ready = halveToYuv && w == s.width && h == s.height;
+        p.ready = w == s.width && h == s.height;
         if (p.ready) {
             if (!p.yuv) {
                 p.yuv.reset(av_frame_alloc());
                 if (!p.yuv) return false;
                 p.yuv->format = AV_PIX_FMT_YUV420P;
-                p.yuv->width = width;
-                p.yuv->height = height;
+                p.yuv->width = stageW;
+                p.yuv->height = stageH;
                 if (av_frame_get_buffer(p.yuv.get(), 0) < 0) return p.yuv.reset(), false;
             }
             if (av_frame_make_writable(p.yuv.get()) < 0) return false;
-            HalveToYuv(argb, pitch, w, h, p.yuv->data, p.yuv->linesize);
+            if (halve) HalveToYuv(argb, pitch, 2 * stageW, 2 * stageH, p.yuv->data, p.yuv->linesize);
+            else ToYuv(argb, pitch, stageW, stageH, p.yuv->data, p.yuv->linesize);
             return true;
         }
         p.pitch = w * 4;
