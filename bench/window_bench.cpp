@@ -1,9 +1,10 @@
 // The window build as a player's machine runs it, under a virtual X display (Xvfb)
 // with the default renderer: the whole process's CPU (every thread: drawing, audio,
 // the sound baker) as a share of one core, and its resident memory, over ten seconds
-// of the pet home; and the time from exec to the first frame shown in the window.
+// of the pet home, of the music room with a song and of the piano played (tapped and
+// glided by xdotool); and the time from exec to the first frame shown in the window.
 // Budgets: <= 80 MB resident; first frame <= 150 ms. Skipped, with the reason, where
-// there is no Xvfb.
+// there is no Xvfb (or, for the rooms, no xdotool).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,29 +104,99 @@ std::vector<std::string> GameEnv(const VirtualDisplay& x, const std::filesystem:
             "XDG_CONFIG_HOME=" + home.string(), "XDG_STATE_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string()};
 }
 
-void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) {
+// Runs a command to its end (its output dropped); false when it could not.
+bool RunToEnd(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = Spawn(args, null, env);
+    if (null >= 0) close(null);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Where the player goes in the window: the pet home as it starts, the music room with
+// its song (the music button tapped), or the piano with a finger gliding over its keys
+// and back (a move each frame). Points are those of a 720 x 1280 window.
+enum class Room { PetHome, MusicRoomWithSong, PianoGlissando };
+
+const char* RoomName(Room r) {
+    return r == Room::PetHome ? "pet home" : r == Room::MusicRoomWithSong ? "music room, song" : "piano, glissando";
+}
+
+// The xdotool commands (one process) that take the player there and, for the piano,
+// keep the finger gliding for `seconds`.
+std::vector<std::string> Moves(Room r, double seconds) {
+    std::vector<std::string> a = {"/usr/bin/xdotool", "search", "--sync", "--onlyvisible", "--name", "^Purrlo$"};
+    auto add = [&](std::initializer_list<std::string> more) { a.insert(a.end(), more); };
+    auto at = [&](int x, int y) { add({"mousemove", "--window", "%1", std::to_string(x), std::to_string(y)}); };
+    // A tap: down, and up a few frames later.
+    auto tap = [&](int x, int y) { at(x, y), add({"mousedown", "1", "sleep", "0.1", "mouseup", "1"}); };
+    if (r == Room::MusicRoomWithSong) tap(648, 470);
+    if (r == Room::PianoGlissando) {
+        tap(648, 730), add({"sleep", "1"});
+        constexpr int kSweep = 90;  // frames from the lowest key to the highest
+        const int frames = static_cast<int>(seconds * 60);
+        at(45, 1215), add({"mousedown", "1"});
+        for (int i = 1; i < frames; ++i) {
+            const int k = i % (2 * kSweep);
+            at(45 + (675 - 45) * (k < kSweep ? k : 2 * kSweep - k) / kSweep, 1215);
+            add({"sleep", "0.0166"});
+        }
+        add({"mouseup", "1"});
+    }
+    return a;
+}
+
+// The whole process's CPU over ten seconds in the room, and its resident memory.
+void MeasureRoom(benchmark::State& state, Room room) {
     VirtualDisplay x;
     if (x.display.empty()) {
         state.SkipWithError(x.why.c_str());
         return;
     }
+    if (room != Room::PetHome && access("/usr/bin/xdotool", X_OK) != 0) {
+        state.SkipWithError("no xdotool (Debian package xdotool) to tap in the window");
+        return;
+    }
     auto home = std::filesystem::temp_directory_path() / ("purrlo-bench-window-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
     const std::string data = (home / "data").string();
+    // A player past the tutorial whose cat is willing (its needs at 70, as the other
+    // benches have it), saved at the window's own time.
+    if (room != Room::PetHome) {
+        std::ofstream script(home / "willing-cat.txt");
+        script << "set store tutorijal string sadsadasdsad\n";
+        for (const char* need : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
+                                 "EnergijaKupatilo"})
+            script << "set store " << need << " int 70\n";
+        script << "frames 1\n";
+        script.close();
+        char now[32];
+        const std::time_t t = std::time(nullptr);
+        std::strftime(now, sizeof now, "%Y-%m-%dT%H:%M:%S", std::localtime(&t));
+        RunToEnd({PURRLO_BINARY, "--headless", "--data-dir", data, "--clock", now, "--script",
+                  (home / "willing-cat.txt").string()},
+                 GameEnv(x, home));
+    }
     double share = 0, mb = 0;
     for (auto _ : state) {
-        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data}, -1, GameEnv(x, home));
+        pid_t game = Spawn({PURRLO_BINARY, "--scene", "1", "--data-dir", data, "--size", "720x1280"}, -1, GameEnv(x, home));
         if (game <= 0) {
             state.SkipWithError("the game did not start");
             break;
         }
         std::this_thread::sleep_for(std::chrono::seconds(4));  // started, sounds baked
+        pid_t mover = -1;
+        if (room != Room::PetHome) {
+            mover = Spawn(Moves(room, 13), -1, GameEnv(x, home));
+            std::this_thread::sleep_for(std::chrono::seconds(room == Room::PianoGlissando ? 3 : 2));  // in the room
+        }
         long t0 = 0, t1 = 0, kb = 0;
         auto w0 = Clock::now();
         bool ok = Usage(game, t0, kb);
         std::this_thread::sleep_for(std::chrono::seconds(10));
         ok = ok && Usage(game, t1, kb);
         double seconds = std::chrono::duration<double>(Clock::now() - w0).count();
+        if (mover > 0) kill(mover, SIGTERM), waitpid(mover, nullptr, 0);
         kill(game, SIGTERM);
         waitpid(game, nullptr, 0);
         if (!ok) {
@@ -137,10 +209,21 @@ void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) {
     std::filesystem::remove_all(home);
     state.counters["process_cpu_share_of_a_core"] = share;
     state.counters["resident_mb"] = mb;
-    std::fprintf(stderr, "window, pet home: %.1f %% of a core (the whole process), %.1f MB resident (budget 80%s)\n",
-                 share * 100, mb, mb <= 80 ? "" : ": OVER");
+    std::fprintf(stderr, "window, %s: %.1f %% of a core (the whole process), %.1f MB resident (budget 80%s)\n",
+                 RoomName(room), share * 100, mb, mb <= 80 ? "" : ": OVER");
 }
+
+void BM_WindowPetHomeProcessCpuAndMemory(benchmark::State& state) { MeasureRoom(state, Room::PetHome); }
 BENCHMARK(BM_WindowPetHomeProcessCpuAndMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WindowRoomProcessCpuAndMemory(benchmark::State& state) {
+    MeasureRoom(state, static_cast<Room>(state.range(0)));
+}
+BENCHMARK(BM_WindowRoomProcessCpuAndMemory)
+    ->Arg(static_cast<int>(Room::MusicRoomWithSong))
+    ->Arg(static_cast<int>(Room::PianoGlissando))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowFirstFrameAfterExec(benchmark::State& state) {
     VirtualDisplay x;

@@ -89,34 +89,71 @@ bool HitsCollider(const GameObject& o, const TouchCollider& c, const Ray& ray, f
 }
 }  // namespace
 
+namespace {
+// The touch colliders of the objects shown, in the order World::ForEach visits them:
+// every collider of the world kept while no tree changes, and of those the shown ones
+// while nothing is shown or hidden either. A ray then looks at the colliders alone, and
+// a key going down (shown) looks at them, not at the whole world.
+struct ShownColliders {
+    const World* world = nullptr;
+    uint64_t structure = ~0ull, activity = ~0ull;
+    std::vector<TouchCollider*> all, shown;
+};
+
+const std::vector<TouchCollider*>& CollidersOf(World& world) {
+    thread_local ShownColliders kept;
+    if (kept.world != &world || kept.structure != World::structureEpoch()) {
+        kept.world = &world;
+        kept.structure = World::structureEpoch();
+        kept.activity = ~0ull;
+        kept.all.clear();
+        std::vector<TouchCollider*>* into = &kept.all;  // one pointer: the callback needs no heap
+        world.ForEach(
+            [into](GameObject& o) {
+                for (auto& comp : o.components())
+                    if (auto* c = dynamic_cast<TouchCollider*>(comp.get())) into->push_back(c);
+            },
+            true);
+    }
+    if (kept.activity != World::activityEpoch()) {
+        kept.activity = World::activityEpoch();
+        kept.shown.clear();
+        for (TouchCollider* c : kept.all)
+            if (c->gameObject().activeInHierarchy()) kept.shown.push_back(c);
+    }
+    return kept.shown;
+}
+
+// Calls `hit` for the first collider of each object (in tree order) the ray hits.
+template <class Hit>
+void EachHit(World& world, const Ray& ray, float maxDistance, unsigned layerMask, Hit&& hit) {
+    const GameObject* last = nullptr;
+    for (TouchCollider* c : CollidersOf(world)) {
+        GameObject& o = c->gameObject();
+        if (&o == last || !c->enabled || o.layer < 0 || o.layer > 31 || !(layerMask & (1u << o.layer))) continue;
+        RayHit h;
+        if (HitsCollider(o, *c, ray, maxDistance, h)) {
+            last = &o;
+            hit(h);
+        }
+    }
+}
+}  // namespace
+
 std::vector<RayHit> RaycastAll(World& world, const Ray& ray, float maxDistance, unsigned layerMask) {
     std::vector<RayHit> hits;
-    // One pointer captured, so the visitor fits std::function's own storage: a ray
-    // that hits nothing allocates nothing (screens test the finger every frame).
-    struct Query { const Ray& ray; float maxDistance; unsigned layerMask; std::vector<RayHit>& hits; };
-    Query q{ray, maxDistance, layerMask, hits};
-    world.ForEach(
-        [qp = &q](GameObject& o) {
-            if (o.layer < 0 || o.layer > 31 || !(qp->layerMask & (1u << o.layer))) return;
-            for (auto& comp : o.components()) {
-                auto* c = dynamic_cast<TouchCollider*>(comp.get());
-                if (!c || !c->enabled) continue;
-                RayHit h;
-                if (HitsCollider(o, *c, qp->ray, qp->maxDistance, h)) {
-                    qp->hits.push_back(h);
-                    break;
-                }
-            }
-        },
-        false);
+    EachHit(world, ray, maxDistance, layerMask, [&hits](const RayHit& h) { hits.push_back(h); });
     std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
 std::optional<RayHit> Raycast(World& world, const Ray& ray, float maxDistance, unsigned layerMask) {
-    auto hits = RaycastAll(world, ray, maxDistance, layerMask);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    // The nearest; of equally near ones, the first in tree order (as RaycastAll sorts).
+    std::optional<RayHit> best;
+    EachHit(world, ray, maxDistance, layerMask, [&best](const RayHit& h) {
+        if (!best || h.distance < best->distance) best = h;
+    });
+    return best;
 }
 
 std::string HitName(const Camera& camera, Vec2 screen, float length) {

@@ -64,6 +64,12 @@ struct Engine::Lists {
     // What each concrete component type is to the frame loop, found once per type:
     // a dynamic_cast walk over every component each frame was most of a frame's cost.
     enum Kind : unsigned char { kOther, kScript, kAnimator, kAnimation, kParticles, kCamera };
+    // The animators, animations, particles and cameras of every live object in tree
+    // order, kept while World::structureEpoch() stays (scripts: `scripts`), and of
+    // those the ones on objects shown, kept while World::activityEpoch() stays too.
+    struct Entry { Component* comp; Kind kind; };
+    std::vector<Entry> tree, shown;
+    uint64_t structureEpoch = ~0ull, activityEpoch = ~0ull;
     // A game has a few dozen component types, so a flat list scanned by address
     // beats hashing. Two addresses for one type only cost an extra entry.
     struct TypeKind { const std::type_info* type; Kind kind; };
@@ -229,34 +235,47 @@ void Engine::LoadSceneNow(int number) {
 
 void Engine::CollectFrameLists() {
     Lists& l = *lists_;
-    l.scripts.clear();
+    // The tree is walked again only when it changed; which of its parts are shown,
+    // only when something was shown or hidden since; what is enabled, every frame.
+    if (l.structureEpoch != World::structureEpoch()) {
+        l.structureEpoch = World::structureEpoch();
+        l.activityEpoch = ~0ull;
+        l.scripts.clear();
+        l.tree.clear();
+        // Depth-first, persistent roots first, then the scene's, each in creation order.
+        struct Walk {
+            static void Run(GameObject& o, Lists& l) {
+                if (o.destroyed()) return;
+                for (auto& c : o.components()) {
+                    Component* comp = c.get();
+                    const Lists::Kind k = l.KindOf(comp);
+                    if (k == Lists::kScript) l.scripts.push_back(static_cast<Script*>(comp));
+                    else if (k != Lists::kOther) l.tree.push_back({comp, k});
+                }
+                for (auto& ch : o.children()) Run(*ch, l);
+            }
+        };
+        for (int pass = 0; pass < 2; ++pass)
+            for (auto& r : world_.roots())
+                if (world_.IsPersistent(r.get()) == (pass == 0)) Walk::Run(*r, l);
+    }
+    if (l.activityEpoch != World::activityEpoch()) {
+        l.activityEpoch = World::activityEpoch();
+        l.shown.clear();
+        for (const Lists::Entry& e : l.tree)
+            if (e.comp->gameObject().activeInHierarchy()) l.shown.push_back(e);
+    }
     l.animators.clear();
     l.animations.clear();
     l.particles.clear();
     l.cameras.clear();
-    // Depth-first, persistent roots first, then the scene's, each in creation order.
-    struct Walk {
-        static void Run(GameObject& o, bool parentActive, Lists& l) {
-            if (o.destroyed()) return;
-            bool active = parentActive && o.activeSelf();
-            for (auto& c : o.components()) {
-                Component* comp = c.get();
-                const Lists::Kind k = l.KindOf(comp);
-                if (k == Lists::kScript) {
-                    l.scripts.push_back(static_cast<Script*>(comp));
-                } else if (active && comp->enabled) {
-                    if (k == Lists::kAnimator) l.animators.push_back(static_cast<Animator*>(comp));
-                    else if (k == Lists::kAnimation) l.animations.push_back(static_cast<Animation*>(comp));
-                    else if (k == Lists::kParticles) l.particles.push_back(static_cast<ParticleSystem*>(comp));
-                    else if (k == Lists::kCamera) l.cameras.push_back(static_cast<Camera*>(comp));
-                }
-            }
-            for (auto& ch : o.children()) Run(*ch, active, l);
-        }
-    };
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto& r : world_.roots())
-            if (world_.IsPersistent(r.get()) == (pass == 0)) Walk::Run(*r, true, l);
+    for (const Lists::Entry& e : l.shown) {
+        if (!e.comp->enabled) continue;
+        if (e.kind == Lists::kAnimator) l.animators.push_back(static_cast<Animator*>(e.comp));
+        else if (e.kind == Lists::kAnimation) l.animations.push_back(static_cast<Animation*>(e.comp));
+        else if (e.kind == Lists::kParticles) l.particles.push_back(static_cast<ParticleSystem*>(e.comp));
+        else if (e.kind == Lists::kCamera) l.cameras.push_back(static_cast<Camera*>(e.comp));
+    }
 }
 
 namespace {

@@ -60,6 +60,7 @@ void GameObject::SetActive(bool on) {
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    World::ActivityChanged();
     bool now = parentActive && on && !destroyed_;
     if (!world_ || was == now) return;
     if (now && world_->onActivated) world_->onActivated(*this);
@@ -92,6 +93,7 @@ GameObject& GameObject::AddChild(std::string childName) {
     obj->parent_ = this;
     obj->world_ = world_;
     children_.push_back(obj);
+    World::StructureChanged();
     return *obj;
 }
 
@@ -109,6 +111,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     bool was = activeInHierarchy();
     std::shared_ptr<GameObject> self = shared_from_this();
     World::CamerasChanged();  // the tree's order changes
+    World::StructureChanged();
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
@@ -184,6 +187,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    World::StructureChanged();
     if (world_ && world_->onComponentAdded) world_->onComponentAdded(ref);
 }
 

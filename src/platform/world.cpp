@@ -46,6 +46,7 @@ void CopyInto(const GameObject& src, GameObject& dst) {
 
 World::~World() {
     // Free the tree without callbacks: the engine runs OnDestroy before it lets go.
+    StructureChanged();
     roots_.clear();
 }
 
@@ -53,6 +54,7 @@ GameObject& World::Create(std::string name) {
     auto obj = std::make_shared<GameObject>(std::move(name));
     obj->world_ = this;
     roots_.push_back(obj);
+    StructureChanged();
     return *obj;
 }
 
@@ -81,6 +83,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     } else {
         roots_.push_back(copy);
     }
+    StructureChanged();
     copy->SetWorldRecursive(this);
     if (onComponentAdded) {
         std::vector<Component*> comps;
@@ -118,6 +121,7 @@ void World::Destroy(GameObject* obj, float delay) {
     std::vector<GameObject*> marked;
     MarkDestroyed(*obj, marked);
     for (GameObject* o : marked) o->destroyed_ = true;
+    StructureChanged();
     // Keep the object alive until the end-of-frame removal, whoever else holds it.
     removing_.push_back(obj->shared_from_this());
 }
@@ -128,6 +132,7 @@ void World::DontDestroyOnLoad(GameObject* obj) {
     if (std::find(persistent_.begin(), persistent_.end(), obj) == persistent_.end()) {
         persistent_.push_back(obj);
         CamerasChanged();  // kept roots come first in tree order
+        StructureChanged();
     }
 }
 
@@ -219,6 +224,7 @@ void World::ClearSceneObjects() {
             MarkDestroyed(*r, marked);
             for (GameObject* o : marked) o->destroyed_ = true;
         }
+        StructureChanged();
         for (auto& r : doomed) NotifyRemoval(*r, *this);
         roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
                                     [&](const std::shared_ptr<GameObject>& r) {
@@ -262,7 +268,7 @@ void World::RunLateRemoval(float scaledDt) {
         }
         // Find again: the handlers above may have added components.
         it = std::find_if(comps.begin(), comps.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-        if (it != comps.end()) comps.erase(it);
+        if (it != comps.end()) comps.erase(it), StructureChanged();
     }
     pendingComponents_.clear();
 
@@ -271,6 +277,7 @@ void World::RunLateRemoval(float scaledDt) {
         std::vector<std::shared_ptr<GameObject>> batch;
         batch.swap(removing_);
         for (auto& o : batch) NotifyRemoval(*o, *this);
+        StructureChanged();
         for (auto& o : batch) {
             if (GameObject* p = o->parent_) {
                 auto& sib = p->children_;
@@ -288,6 +295,7 @@ void World::RunLateRemoval(float scaledDt) {
 namespace purrlo {
 
 void World::ClearAll() {
+    StructureChanged();
     persistent_.clear();
     ClearSceneObjects();
     removing_.clear();

@@ -56,6 +56,14 @@ public:
     // order stay valid until it does.
     static uint64_t cameraEpoch() { return cameraEpoch_.load(std::memory_order_relaxed); }
     static void CamerasChanged() { cameraEpoch_.fetch_add(1, std::memory_order_relaxed); }
+    // Changes whenever any tree changes: an object made, destroyed (marked or removed),
+    // moved to a new parent or kept across loads, a component added or removed. Lists
+    // of components in tree order stay valid (no pointer in them dangles) until it does.
+    static uint64_t structureEpoch() { return structureEpoch_.load(std::memory_order_relaxed); }
+    static void StructureChanged() { structureEpoch_.fetch_add(1, std::memory_order_relaxed); }
+    // Changes whenever an object is shown or hidden (SetActive changing activeSelf).
+    static uint64_t activityEpoch() { return activityEpoch_.load(std::memory_order_relaxed); }
+    static void ActivityChanged() { activityEpoch_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     friend class GameObject;
@@ -67,6 +75,8 @@ private:
     std::vector<PendingComponent> pendingComponents_;
     std::vector<std::shared_ptr<GameObject>> removing_;
     static inline std::atomic<uint64_t> cameraEpoch_{0};
+    static inline std::atomic<uint64_t> structureEpoch_{0};
+    static inline std::atomic<uint64_t> activityEpoch_{0};
 };
 
 }  // namespace purrlo

@@ -33,6 +33,12 @@ void NapomenaSluha::OnDisable() { CancelInvoke("sakrij"); }
 
 void NapomenaSluha::Update() {
     const Tap t = touch_.Step(*this, KameraInterfejsa(engine()));
+    // A tap anywhere else (another room, a button) moves on: the cloud would stay
+    // over a room that has no ear, under that room's own bars.
+    if (t.up && t.clicked != gameObject().name) {
+        gameObject().SetActive(false);
+        return;
+    }
     if (t.clicked != gameObject().name) return;
     Send("ZvuciSve", "PustiZvuk", 0);
     Send("KontrolaEkrana", "UpaliEkran", kEkranPodesavanja);

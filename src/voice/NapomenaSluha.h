@@ -3,7 +3,7 @@
 // cloud beside the ear, shown once a run when a listening window opens while the
 // player has not agreed to the microphone (never asked, "Not now", or a refusal by
 // the platform). A tap on it opens the settings, where the "cat listens" switch is;
-// otherwise it goes away by itself.
+// a tap anywhere else, or its time, puts it away.
 #include "game/touch.h"
 #include "platform/object.h"
 #include "platform/script.h"

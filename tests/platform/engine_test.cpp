@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/flags.h"
+#include "platform/particles.h"
 #include "platform/script.h"
 #include "support/headless_game.h"
 
@@ -431,3 +432,61 @@ TEST_F(SequenceTest, SequencesDieWithTheirObject) {
 }
 
 }  // namespace
+
+// Enables a part from its Update.
+class Enabler : public ScriptOf<Enabler> {
+public:
+    Component* part = nullptr;
+    void Update() override {
+        if (part) part->enabled = true;
+    }
+};
+
+// The frame's lists of animated parts are kept between frames: every way a part comes,
+// goes, is shown, hidden, enabled or moved in the tree is seen by the next frame.
+TEST_F(EngineTest, TheKeptFrameListsFollowPartsThatComeGoOrHide) {
+    HeadlessGame game(Memory());
+    game.Load(902);
+    World& w = game.engine().world();
+    auto emitter = [](GameObject& o) -> ParticleSystem& {
+        auto& p = o.Add<ParticleSystem>();
+        p.emissionRate = 600;  // ten a frame
+        p.startLifetime = 100;
+        p.maxParticles = 100000;
+        return p;
+    };
+    GameObject& holder = w.Create("Holder");
+    ParticleSystem& first = emitter(holder.AddChild("First"));
+    // Whether each emitter made particles over the next frame.
+    auto grows = [&](ParticleSystem& p) {
+        const int before = p.particleCount();
+        game.Frames(1);
+        return p.particleCount() > before;
+    };
+    EXPECT_TRUE(grows(first));
+    GameObject& later = w.Create("Later");
+    ParticleSystem& second = emitter(later);
+    EXPECT_TRUE(grows(second)) << "a part added after the lists were made";
+    holder.SetActive(false);
+    EXPECT_FALSE(grows(first)) << "its parent hidden";
+    holder.SetActive(true);
+    EXPECT_TRUE(grows(first)) << "shown again";
+    first.enabled = false;
+    EXPECT_FALSE(grows(first)) << "disabled";
+    auto& enabler = w.Create("Enabler").Add<Enabler>();
+    enabler.part = &first;
+    EXPECT_FALSE(grows(first)) << "enabled during the frame: stepped from the next one";
+    EXPECT_TRUE(grows(first)) << "enabled again";
+    enabler.part = nullptr;
+    holder.SetActive(false);
+    later.SetParent(&holder);
+    EXPECT_FALSE(grows(second)) << "moved under a hidden parent";
+    later.SetParent(nullptr);
+    holder.SetActive(true);
+    EXPECT_TRUE(grows(second)) << "moved back";
+    later.RemoveComponent(&second);
+    w.Destroy(&holder);
+    game.Frames(3);  // the removed part and the destroyed tree are not stepped (the sanitizers watch)
+    GameObject& again = w.Create("Again");
+    EXPECT_TRUE(grows(emitter(again))) << "a part made after removals";
+}

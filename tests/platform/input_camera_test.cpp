@@ -197,3 +197,56 @@ TEST(Camera, TheKeptCameraListFollowsCamerasThatComeGoOrMove) {
     EXPECT_EQ(e.mainCamera(), &third) << "a new camera";
     EXPECT_EQ(e.cameras(), (std::vector<Camera*>{&third, &second}));
 }
+
+// Rays look at a kept list of the touch colliders shown: every way a collider comes,
+// goes, is shown, hidden or moved in the tree is seen by the next ray; of equally near
+// hits the first in tree order wins (kept roots first), as the whole walk had it.
+TEST(Camera, TheKeptColliderListFollowsCollidersThatComeGoOrHide) {
+    GameOptions o;
+    o.memoryStore = true;
+    o.width = 400;
+    o.height = 400;
+    HeadlessGame game(o);
+    World& w = game.engine().world();
+    GameObject& camObj = w.Create("Cam");
+    camObj.localPosition = {0, 0, -10};
+    Camera& cam = camObj.Add<Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 5;
+    auto box = [&](const char* name, float z) -> GameObject& {
+        GameObject& g = w.Create(name);
+        g.localPosition = {0, 0, z};
+        g.Add<TouchCollider>().size = {2, 2};
+        return g;
+    };
+    const Vec2 middle{200, 200};
+    GameObject& far = box("Far", 5);
+    EXPECT_EQ(HitName(cam, middle), "Far");
+    GameObject& near = box("Near", 0);
+    EXPECT_EQ(HitName(cam, middle), "Near") << "a collider made after the first ray";
+    near.SetActive(false);
+    EXPECT_EQ(HitName(cam, middle), "Far") << "hidden";
+    near.SetActive(true);
+    GameObject& hidden = w.Create("Hidden");
+    hidden.SetActive(false);
+    near.SetParent(&hidden);
+    EXPECT_EQ(HitName(cam, middle), "Far") << "moved under a hidden parent";
+    near.SetParent(nullptr);
+    EXPECT_EQ(HitName(cam, middle), "Near");
+    near.Get<TouchCollider>()->enabled = false;
+    EXPECT_EQ(HitName(cam, middle), "Far") << "disabled";
+    near.Get<TouchCollider>()->enabled = true;
+
+    GameObject& twin = box("Twin", 0);  // as near as Near, later in the tree
+    EXPECT_EQ(HitName(cam, middle), "Near");
+    w.DontDestroyOnLoad(&twin);
+    EXPECT_EQ(HitName(cam, middle), "Twin") << "kept roots come first";
+    EXPECT_EQ(RaycastAll(w, cam.ScreenPointToRay(middle), 30).size(), 3u);
+
+    w.Destroy(&twin);
+    near.RemoveComponent(near.Get<TouchCollider>());
+    game.Frames(1);  // removals happen at the end of the frame
+    EXPECT_EQ(HitName(cam, middle), "Far") << "a destroyed object and a removed collider";
+    far.Add<TouchCollider>().size = {1, 1};  // a second collider on an object: one hit for it
+    EXPECT_EQ(RaycastAll(w, cam.ScreenPointToRay(middle), 30).size(), 1u);
+}

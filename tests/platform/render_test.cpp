@@ -504,6 +504,40 @@ TEST_F(RenderTest, RectsLinesAndParticlesDraw) {
     ExpectNear(100, 175, {0, 0, 255});
 }
 
+// Rounded corners are drawn once into kept pictures and copied from then on (a few
+// new ones a frame): a see-through corner copied looks exactly like its triangles.
+TEST_F(RenderTest, KeptRoundedCornersLookExactlyLikeTheirTriangles) {
+    auto panel = [&](const char* name, Vec3 at, Color c) {
+        GameObject& o = engine->world().Create(name);
+        o.localPosition = at;
+        auto& rr = o.Add<RectRenderer>();
+        rr.size = {0.9f, 0.7f};
+        rr.color = c;
+        rr.cornerRadius = 0.3f;
+    };
+    panel("first", {-0.45f, 0.4f, 0}, {1, 0.2f, 0.1f, 0.6f});
+    panel("second", {0.4f, -0.45f, 0}, {0.3f, 1, 0.4f, 0.45f});
+    auto frame = [&] {
+        drawer->DrawFrame(*engine);
+        std::vector<uint32_t> px(200 * 200);
+        EXPECT_EQ(SDL_RenderReadPixels(sdl::RendererOf(*drawer), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 800), 0);
+        int fans = 0;
+        for (const auto& c : sdl::LastDrawList(*drawer)->commands) fans += c.kind == sdl::DrawCommand::Kind::Geometry;
+        return std::make_pair(px, fans);
+    };
+    const auto [firstFrame, fansFirst] = frame();
+    const auto [later, fansLater] = frame();
+    EXPECT_EQ(fansFirst, 4) << "the first panel's corners kept, the second's drawn as triangles";
+    EXPECT_EQ(fansLater, 0) << "every corner kept";
+    int differ = 0;
+    for (size_t i = 0; i < later.size(); ++i) differ += later[i] != firstFrame[i];
+    EXPECT_EQ(differ, 0);
+    Shoot();
+    ExpectNear(12, 27, {0, 0, 255});     // the first panel's rounded-off corner
+    ExpectNear(55, 60, {153, 31, 117});  // its middle, blended over the blue
+    ExpectNear(22, 37, {153, 31, 117});  // and inside its corner's arc
+}
+
 TEST_F(RenderTest, TextDrawsInEveryScriptWithoutMissingGlyphs) {
     struct Case {
         const char* family;

@@ -63,5 +63,17 @@ TEST(DeafHint, ATapOpensTheSwitchAndTurningItOnLetsTheCatHear) {
     EXPECT_TRUE(Microphone::Instance().IsRecording()) << "the next window listens";
 }
 
+TEST(DeafHint, ATapElsewhereOrAnotherRoomPutsItAway) {
+    for (const char* button : {"PlayMusicDugme", "DugmeKuhinja"}) {
+        SCOPED_TRACE(button);
+        VoiceHome h(Needs{}, false);
+        ASSERT_TRUE(h.QuietWindow());
+        ASSERT_TRUE(h.active(NapomenaSluha::kIme));
+        h.Tap(button);
+        EXPECT_FALSE(h.active(NapomenaSluha::kIme)) << "no cloud left over the next room";
+        EXPECT_FALSE(h.screenShown(NapomenaSluha::kEkranPodesavanja));
+    }
+}
+
 }  // namespace
 }  // namespace purrlo::testing

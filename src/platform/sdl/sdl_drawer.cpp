@@ -59,6 +59,27 @@ struct Item {
     size_t tree;
 };
 
+// A rounded corner's kept picture (see CopyCorner): the fan's points from the
+// picture's top-left corner, and its colour.
+struct Corner {
+    static constexpr size_t kMaxPoints = 12;
+    SDL_FPoint fan[kMaxPoints];
+    int points = 0;
+    SDL_Color colour{};
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+    bool Same(const Corner& o) const {
+        if (points != o.points || colour.r != o.colour.r || colour.g != o.colour.g || colour.b != o.colour.b ||
+            colour.a != o.colour.a)
+            return false;
+        for (int i = 0; i < points; ++i)
+            if (fan[i].x != o.fan[i].x || fan[i].y != o.fan[i].y) return false;
+        return true;
+    }
+};
+constexpr size_t kMaxCorners = 32;
+
 constexpr int kMaxTextureSide = 4096;
 constexpr uint64_t kSweepFrames = 300;  // five seconds at 60 frames a second
 // Pictures made per frame for sprites that settled at a new size or turn (first
@@ -102,6 +123,7 @@ public:
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         items_.reserve(256);
+        corners_.reserve(kMaxCorners);
         rows_.reserve(16);
         cams_.reserve(4);
         list_.commands.reserve(256);
@@ -116,6 +138,7 @@ public:
         for (auto& w : known_)
             if (auto rs = w.lock()) rs->DropUnusedSince(UINT64_MAX);
         if (dot_) SDL_DestroyTexture(dot_);
+        for (Corner& c : corners_) SDL_DestroyTexture(c.texture);
         text_.Clear();  // its textures die with the renderer: free them first
         sdl::LiveRenderers().erase(id_);
         if (owns_) {
@@ -514,7 +537,7 @@ private:
         return true;
     }
 
-    // Finds (once) where the upright picture's pixels are not clear.
+    // Finds (once) where the upright picture's pixels are not clear, and where flat.
     static bool EnsureInk(Raster& u) {
         if (u.inkKnown) return true;
         void* pixels = nullptr;
@@ -522,6 +545,7 @@ private:
         if (SDL_LockTexture(u.texture, nullptr, &pixels, &pitch) != 0) return false;
         int x0, y0, x1, y1;
         sdl::InkBounds(static_cast<const uint32_t*>(pixels), u.fullW, u.fullH, pitch, x0, y0, x1, y1);
+        sdl::FlatAreas(static_cast<const uint32_t*>(pixels), u.fullW, u.fullH, pitch, u.flat);
         SDL_UnlockTexture(u.texture);
         u.ink = {x0, y0, x1 - x0, y1 - y0};
         u.inkKnown = true;
@@ -547,6 +571,7 @@ private:
         map.u0 = map.dux * ox + map.duy * oy;
         map.v0 = map.dvx * ox + map.dvy * oy;
         map.inkX0 = u.ink.x, map.inkY0 = u.ink.y, map.inkX1 = u.ink.x + u.ink.w, map.inkY1 = u.ink.y + u.ink.h;
+        map.flat = u.flat.empty() ? nullptr : u.flat.data();
         sdl::TurnPixels(static_cast<const uint32_t*>(from), u.fullW, u.fullH, fromPitch, static_cast<uint32_t*>(to), tw, th,
                         toPitch, map);
         SDL_UnlockTexture(t.texture);
@@ -807,9 +832,84 @@ private:
                 float t = (90.f * k + 90.f * i / kSteps) * kDegToRad;
                 pts_.push_back({centers[k].x + rx * std::cos(t), centers[k].y + ry * std::sin(t)});
             }
-            Polygon(pts_, rr.color);
+            if (!CopyCorner(pts_, col)) Polygon(pts_, rr.color);
         }
         return true;
+    }
+
+    // A rounded corner (a fan about a whole-pixel centre) drawn once into a kept
+    // picture and copied 1:1 from then on: the software renderer blends each triangle
+    // through a scratch picture of its own. The fan lands in the picture moved by whole
+    // pixels, which the rasteriser draws alike, and blends onto the screen the way the
+    // triangles' scratch pictures do. False where it is not worth it (another renderer,
+    // a new corner beyond the frame's few: a rect that changes size every frame).
+    bool CopyCorner(const std::vector<SDL_FPoint>& fan, SDL_Color col) {
+        if (!software_ || fan.size() > Corner::kMaxPoints) return false;
+        float x0 = fan[0].x, y0 = fan[0].y, x1 = x0, y1 = y0;
+        for (const SDL_FPoint& p : fan) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const int ox = static_cast<int>(std::floor(x0)) - 1, oy = static_cast<int>(std::floor(y0)) - 1;
+        Corner key;
+        key.colour = col;
+        key.points = static_cast<int>(fan.size());
+        for (size_t i = 0; i < fan.size(); ++i)
+            key.fan[i] = {fan[i].x - static_cast<float>(ox), fan[i].y - static_cast<float>(oy)};
+        Corner* c = nullptr;
+        for (Corner& k : corners_)
+            if (k.Same(key)) c = &k;
+        if (!c) c = MakeCorner(key, static_cast<int>(std::ceil(x1)) + 2 - ox, static_cast<int>(std::ceil(y1)) + 2 - oy);
+        if (!c) return false;
+        c->lastUsed = frame_;
+        DrawCommand cmd;
+        cmd.texture = c->texture;
+        cmd.dst = {static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(c->w), static_cast<float>(c->h)};
+        list_.commands.push_back(cmd);
+        return true;
+    }
+
+    Corner* MakeCorner(const Corner& key, int w, int h) {
+        // A rect's four a frame (all of them for a screenshot).
+        if (cornersFrame_ != frame_) cornersFrame_ = frame_, cornersMade_ = 0;
+        if ((cornersMade_ >= 4 && !exact_) || w <= 0 || h <= 0 || w > 512 || h > 512) return nullptr;
+        ++cornersMade_;
+        if (corners_.size() >= kMaxCorners) {
+            auto oldest = std::min_element(corners_.begin(), corners_.end(),
+                                           [](const Corner& a, const Corner& b) { return a.lastUsed < b.lastUsed; });
+            if (oldest->lastUsed == frame_) return nullptr;
+            SDL_DestroyTexture(oldest->texture);
+            corners_.erase(oldest);
+        }
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+        bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+        if (ok) {
+            // The fan's colour and alpha as they are, over clear: the copy blends them.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_Vertex v[Corner::kMaxPoints];
+            int idx[3 * Corner::kMaxPoints];
+            int n = 0;
+            for (int i = 0; i < key.points; ++i) v[i] = {key.fan[i], key.colour, {0, 0}};
+            for (int i = 1; i + 1 < key.points; ++i) idx[n++] = 0, idx[n++] = i, idx[n++] = i + 1;
+            ok = SDL_RenderGeometry(renderer_, nullptr, v, key.points, idx, n) == 0;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, was);
+        }
+        if (!ok) {
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        Corner c = key;
+        c.texture = t;
+        c.w = w, c.h = h;
+        corners_.push_back(c);
+        contentChanged_ = true;
+        return &corners_.back();
     }
 
     void DrawRect(const Camera& cam, RectRenderer& rr) {
@@ -926,6 +1026,9 @@ private:
     std::vector<SDL_FPoint> pts_;
     sdl::DrawList list_;
     std::vector<std::weak_ptr<SpriteRasters>> known_;
+    std::vector<Corner> corners_;
+    uint64_t cornersFrame_ = ~0ull;
+    int cornersMade_ = 0;
     const Camera* cam_ = nullptr;
     float camZ_ = 0;
     size_t tree_ = 0;

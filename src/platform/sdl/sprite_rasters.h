@@ -25,6 +25,7 @@ struct Raster {
     uint64_t lastUsed = 0;
     SDL_Rect ink{};             // where its pixels are not clear, once turned from
     bool inkKnown = false;
+    std::vector<uint8_t> flat;  // where it is flat colour (FlatAreas), once turned from
     bool upright() const { return map.yx == 0 && map.xy == 0 && part.w == fullW && part.h == fullH; }
 };
 
