@@ -43,14 +43,15 @@ inline std::unique_ptr<Engine> MakeHomeEngine(int scene, int w = 720, int h = 12
 inline constexpr float kFrame = 1.f / 60;
 
 // A room of the pet home as a player has it, reached by tapping its door: the home
-// itself, the music room with its song playing, or the piano with a finger gliding
-// over the keys and back (a key pressed every few frames).
-enum class HomeRoom { PetHome, MusicRoomWithSong, PianoGlissando };
+// itself, the music room with its song playing, the piano with a finger gliding
+// over the keys and back (a key pressed every few frames), or a care room.
+enum class HomeRoom { PetHome, MusicRoomWithSong, PianoGlissando, Kitchen, Bathroom, Bedroom, DressUp };
 
 struct HomeRoomRun {
     explicit HomeRoomRun(HomeRoom which, int w = 720, int h = 1280) : room(which), engine(MakeHomeEngine(1, w, h)) {
         HeadlessRunner runner(*engine, nullptr, kFrame);
         if (room == HomeRoom::MusicRoomWithSong) runner.RunLine("tap @PlayMusicDugme"), runner.Wait(0.7f);
+        if (const char* door = Door(room)) runner.RunLine(std::string("tap @") + door), runner.Wait(1.5f);
         if (room == HomeRoom::PianoGlissando) {
             runner.RunLine("tap @DugmeKlavirSoba");
             runner.Wait(0.6f);
@@ -65,7 +66,26 @@ struct HomeRoomRun {
         for (int i = 0; i < 60; ++i) Frame(), MixAudio();  // settled
     }
     static const char* Name(HomeRoom r) {
-        return r == HomeRoom::PetHome ? "pet home" : r == HomeRoom::MusicRoomWithSong ? "music room, song" : "piano, glissando";
+        switch (r) {
+            case HomeRoom::PetHome: return "pet home";
+            case HomeRoom::MusicRoomWithSong: return "music room, song";
+            case HomeRoom::PianoGlissando: return "piano, glissando";
+            case HomeRoom::Kitchen: return "kitchen";
+            case HomeRoom::Bathroom: return "bathroom";
+            case HomeRoom::Bedroom: return "bedroom";
+            case HomeRoom::DressUp: return "dress-up";
+        }
+        return "";
+    }
+    // The button that opens a care room (nullptr for the other rooms).
+    static const char* Door(HomeRoom r) {
+        switch (r) {
+            case HomeRoom::Kitchen: return "DugmeKuhinja";
+            case HomeRoom::Bathroom: return "DugmeKupatilo";
+            case HomeRoom::Bedroom: return "DugmeSpavacaSoba";
+            case HomeRoom::DressUp: return "DugmeDressUp";
+            default: return nullptr;
+        }
     }
     // One frame of logic: the frame's input, then the engine's frame (the audio thread's
     // mixing is MixAudio, outside it).

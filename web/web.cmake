@@ -27,16 +27,36 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 add_library(purrlo_game OBJECT ${GAME_SOURCES})
 target_link_libraries(purrlo_game PUBLIC purrlo_platform)
 
+# The game's own code keeps full speed (-O3): built for size it would be 0.13 MB smaller
+# gzipped, but the task that brings the pet home in the browser 15-20 ms longer. The libraries,
+# most of whose code a frame never runs, are built for size (scripts/web/deps.sh).
+
 # SDL's renderer needs no WebGL extension: enabling them all at start costs the
 # first frame a tenth of a second on a slow phone (and in software GL).
 set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's browser port calls these without asking for them.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
+# The page packs Debian's Noto fonts cut down to the characters the game can draw
+# (scripts/web/font_chars.py), every layout feature and hinting instruction kept.
 set(FONT_DIR /usr/share/fonts/truetype/noto)
-set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
-foreach(font NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
-  list(APPEND WEB_FILES "SHELL:--preload-file ${FONT_DIR}/${font}.ttf@/usr/share/fonts/${font}.ttf")
+set(FONT_NAMES NotoSans-Regular NotoSans-Bold NotoSansArabic-Regular NotoSansArabic-Bold NotoSansThai-Regular NotoSansThai-Bold)
+# Debian's fonttools belongs to the system's python, whatever python comes first on the path.
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE FONT_TEXTS CONFIGURE_DEPENDS assets/*.xml assets/*.txt src/*.cpp src/*.h)
+# The art generators and notes beside the assets, and the desktop files, stay out.
+set(WEB_FILES "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--exclude-file *.py" "SHELL:--exclude-file *.md"
+    "SHELL:--exclude-file */assets/desktop")
+set(FONT_FILES)
+foreach(font ${FONT_NAMES})
+  list(APPEND FONT_FILES ${CMAKE_BINARY_DIR}/fonts/${font}.ttf)
+  list(APPEND WEB_FILES "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/${font}.ttf@/usr/share/fonts/${font}.ttf")
 endforeach()
+add_custom_command(OUTPUT ${FONT_FILES}
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py ${CMAKE_SOURCE_DIR} ${FONT_DIR}
+          ${CMAKE_BINARY_DIR}/fonts ${FONT_NAMES}
+  DEPENDS ${FONT_TEXTS} ${CMAKE_SOURCE_DIR}/scripts/web/subset_fonts.py ${CMAKE_SOURCE_DIR}/scripts/web/font_chars.py
+  COMMENT "Cutting the page's fonts down to the game's characters" VERBATIM)
+add_custom_target(purrlo_web_fonts DEPENDS ${FONT_FILES})
 
 # The page: index.html, index.js, index.wasm and index.data (the assets and fonts).
 add_executable(purrlo src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
@@ -46,13 +66,21 @@ target_compile_definitions(purrlo PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PU
 target_link_options(purrlo PRIVATE ${WEB_LINK} ${WEB_FILES} -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
                     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall']"
                     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/shell.js")
-set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js)
+# A library rebuilt with other options (scripts/web/deps.sh) links the page again.
+set(WEB_LIB_FILES)
+foreach(lib ${WEB_LIBS})
+  list(APPEND WEB_LIB_FILES ${WEB_PREFIX}/lib/lib${lib}.a)
+endforeach()
+set_property(TARGET purrlo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js ${FONT_FILES}
+             ${WEB_LIB_FILES})
+add_dependencies(purrlo purrlo_web_fonts)
 
 # The same program for node, on the real file system: headless runs for the trace check.
 add_executable(purrlo_node src/main.cpp $<TARGET_OBJECTS:purrlo_game>)
 target_link_libraries(purrlo_node PRIVATE purrlo_game purrlo_platform)
 target_compile_definitions(purrlo_node PRIVATE PURRLO_VERSION="${PROJECT_VERSION}" PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 target_link_options(purrlo_node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set_property(TARGET purrlo_node APPEND PROPERTY LINK_DEPENDS ${WEB_LIB_FILES})
 
 # The test areas under node (tests that start a child process skip themselves there).
 if(PURRLO_WEB_TESTS)
@@ -70,6 +98,7 @@ if(PURRLO_WEB_TESTS)
                                PURRLO_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
       # Linked with little optimisation: the tests check behaviour, and each link is long otherwise.
       target_link_options(test_${area} PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1)
+      set_property(TARGET test_${area} APPEND PROPERTY LINK_DEPENDS ${WEB_LIB_FILES})
     endif()
   endforeach()
 endif()

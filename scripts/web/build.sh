@@ -35,3 +35,4 @@ cp web/manifest.webmanifest build-web/
 version="$(cat build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data web/manifest.webmanifest \
   build-web/icons/* | sha256sum | cut -c1-16)"
 sed "s/@VERSION@/$version/" web/sw.js >build-web/sw.js
+node tests/web/download_size.mjs build-web

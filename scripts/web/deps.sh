@@ -15,7 +15,7 @@ if ! flock -n 9; then
   flock 9
 fi
 
-PKGS=(emscripten dpkg-dev tcl cmake pkg-config chromium fonts-noto-core)
+PKGS=(emscripten dpkg-dev tcl cmake pkg-config chromium fonts-noto-core fonttools)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -76,7 +76,8 @@ cmake_lib() {  # cmake_lib NAME SOURCE-PACKAGE [cmake options...]
   local dir
   dir="$(fetch "$pkg")"
   rm -rf "$dir/build-wasm"
-  emcmake cmake -S "$dir" -B "$dir/build-wasm" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$P" \
+  # Built for size: these libraries are most of the page's download.
+  emcmake cmake -S "$dir" -B "$dir/build-wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$P" \
     -DCMAKE_PREFIX_PATH="$P" -DCMAKE_FIND_ROOT_PATH="$P" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@"
   cmake --build "$dir/build-wasm" -j"$jobs"
   cmake --install "$dir/build-wasm"
@@ -93,7 +94,10 @@ lib_sqlite() {
   mkdir -p "$P/lib/pkgconfig" "$P/include"
   # No WAL: it keeps the latest values in side files, which the page saves late; the
   # rollback journal leaves every committed value in the database file itself.
-  emcc -O2 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_SYNCHRONOUS=1 \
+  # The rest leaves out what the store never calls (none of it touches the file format).
+  emcc -Os -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_SYNCHRONOUS=1 \
+    -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_JSON -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_LIKE_DOESNT_MATCH_BLOBS \
     -c "$dir/native/sqlite3.c" -o "$dir/native/sqlite3.o"
   emar rcs "$P/lib/libsqlite3.a" "$dir/native/sqlite3.o"
   cp "$dir/native/sqlite3.h" "$dir/native/sqlite3ext.h" "$P/include/"
@@ -116,7 +120,7 @@ lib_fribidi() {
   mkdir -p "$gen/wasm"
   for c in "$dir"/lib/*.c; do
     local o="$gen/wasm/$(basename "$c" .c).o"
-    emcc -O2 -DHAVE_CONFIG_H -I"$gen" -I"$gen/lib" -I"$dir/lib" -c "$c" -o "$o"
+    emcc -Os -DHAVE_CONFIG_H -I"$gen" -I"$gen/lib" -I"$dir/lib" -c "$c" -o "$o"
     objs+=("$o")
   done
   emar rcs "$P/lib/libfribidi.a" "${objs[@]}"
@@ -127,12 +131,39 @@ lib_fribidi() {
     >"$P/lib/pkgconfig/fribidi.pc"
 }
 
+# The page's fonts are TrueType outlines (Noto): FreeType keeps that driver, the
+# auto-hinter, the two rasterisers and glyph names, and no other font format.
 lib_freetype() {
+  local dir config
+  dir="$(fetch freetype)"
+  config="$PURRLO_WEB_CACHE/freetype-modules"
+  mkdir -p "$config"
+  printf 'FT_USE_MODULE( FT_Module_Class, autofit_module_class )\nFT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )\n%s\n%s\n%s\n%s\n' \
+    'FT_USE_MODULE( FT_Module_Class, psnames_module_class )' 'FT_USE_MODULE( FT_Module_Class, sfnt_module_class )' \
+    'FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )' 'FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )' \
+    >"$config/ftmodule.h"
+  # FreeType reads its module list from the header FT_CONFIG_MODULES_H names; a forced
+  # include names ours (its own include folder comes first on the command line).
+  printf '#define FT_CONFIG_MODULES_H "%s/ftmodule.h"\n' "$config" >"$config/modules.h"
   cmake_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-include $config/modules.h"
 }
-lib_harfbuzz() { cmake_lib harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_BUILD_UTILS=OFF; }
-lib_sdl2() { cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF; }
+# HarfBuzz without what SDL_ttf's shaping of static TrueType fonts never reaches (Apple
+# layout tables, CFF outlines, colour and bitmap glyphs, drawing, maths, names, buffer
+# serialising, the environment); the OpenType shapers and every lookup type stay.
+HB_LEAVE_OUT="-DHB_NO_AAT -DHB_NO_BITMAP -DHB_NO_CFF -DHB_NO_COLOR -DHB_NO_DRAW -DHB_NO_PAINT -DHB_NO_MATH -DHB_NO_META \
+-DHB_NO_NAME -DHB_NO_STYLE -DHB_NO_BUFFER_SERIALIZE -DHB_NO_BUFFER_MESSAGE -DHB_NO_BUFFER_VERIFY -DHB_NO_LAYOUT_COLLECT_GLYPHS \
+-DHB_NO_OT_FONT_GLYPH_NAMES -DHB_NO_ERRNO -DHB_NO_GETENV -DHB_NO_SETLOCALE -DHB_NO_MMAP -DHB_NO_OPEN"
+lib_harfbuzz() {
+  cmake_lib harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_BUILD_UTILS=OFF \
+    "-DCMAKE_CXX_FLAGS=$HB_LEAVE_OUT" "-DCMAKE_C_FLAGS=$HB_LEAVE_OUT"
+}
+# The page has no joystick, haptics, sensor or battery reading of SDL's (its tilt comes
+# from the page's own DeviceOrientation handler).
+lib_sdl2() {
+  cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
+}
 lib_sdl2_ttf() { cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF; }
 lib_sdl2_image() {
   cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
@@ -141,7 +172,7 @@ lib_sdl2_image() {
 lib_box2d() { cmake_lib box2d box2d -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_DOCS=OFF; }
 lib_pugixml() { cmake_lib pugixml pugixml; }
 lib_kissfft() { cmake_lib kissfft kissfft -DKISSFFT_DATATYPE=float -DKISSFFT_STATIC=ON -DKISSFFT_TEST=OFF -DKISSFFT_TOOLS=OFF -DKISSFFT_PKGCONFIG=ON -DKISSFFT_OPENMP=OFF; }
-lib_gtest() { cmake_lib gtest googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON -DINSTALL_GTEST=ON; }
+lib_gtest() { cmake_lib gtest googletest -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON -DINSTALL_GTEST=ON; }
 
 for lib in ${PURRLO_WEB_LIBS:-sqlite fribidi freetype harfbuzz sdl2 sdl2_ttf sdl2_image box2d pugixml kissfft gtest}; do
   stamp="$P/.built-$lib"

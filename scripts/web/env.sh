@@ -1,7 +1,9 @@
 # Sourced by the web scripts: Debian's emscripten with a writable cache of our own.
 # Debian ships the cache frozen; we copy it once and point a config of ours at the copy.
 export PURRLO_WEB_CACHE="${PURRLO_WEB_CACHE:-$HOME/.cache/purrlo-web}"
-export PURRLO_WEB_PREFIX="$PURRLO_WEB_CACHE/prefix"
+# The prefix is named after the libraries' build options (scripts/web/deps.sh): a change
+# to them takes a new name, so a checkout from before keeps the libraries it was built with.
+export PURRLO_WEB_PREFIX="$PURRLO_WEB_CACHE/prefix-2"
 mkdir -p "$PURRLO_WEB_CACHE"
 if [ ! -f "$PURRLO_WEB_CACHE/emcache/sysroot_install.stamp" ]; then
   rm -rf "$PURRLO_WEB_CACHE/emcache"

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -66,6 +67,24 @@ struct ClipRecipe {
     bool Make(AudioClip& clip, const std::function<bool()>& timeUp);
 };
 
+int16_t ToPcm(float sample) {
+    const float c = std::isfinite(sample) ? std::clamp(sample, -1.f, 1.f) : 0.f;
+    return static_cast<int16_t>(std::lround(c * 32767.f));
+}
+
+std::vector<float> AudioClip::Floats() const {
+    if (pcm.empty()) return samples;
+    std::vector<float> out(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) out[i] = pcm[i] * kPcmScale;
+    return out;
+}
+
+void AudioClip::StoreAsPcm() {
+    pcm.resize(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm(samples[i]);
+    std::vector<float>().swap(samples);
+}
+
 bool ClipRecipe::Make(AudioClip& clip, const std::function<bool()>& timeUp) {
     if (done) return true;
     if (make) {
@@ -79,6 +98,7 @@ bool ClipRecipe::Make(AudioClip& clip, const std::function<bool()>& timeUp) {
         if (!making->Step(timeUp)) return false;
         if (ClipRef made = making->Take()) {
             clip.samples = std::move(made->samples);
+            clip.pcm = std::move(made->pcm);
             clip.frequency = made->frequency;
             clip.loop = made->loop;
         }
@@ -93,7 +113,7 @@ bool ClipRecipe::Make(AudioClip& clip, const std::function<bool()>& timeUp) {
 float AudioClip::length() const {
     if (recipe && recipe->letGo && !Made()) return static_cast<float>(recipe->samples) / kSampleRate;
     Ready();
-    return static_cast<float>(samples.size()) / kSampleRate;
+    return static_cast<float>(size()) / kSampleRate;
 }
 
 void AudioClip::Ready() const {
@@ -276,6 +296,7 @@ void Mixer::LetGoOfIdleClips() {
         std::unique_lock<std::mutex> made(r.mutex, std::try_to_lock);
         if (!made.owns_lock() || !r.done || !r.wasPlayed || PlayedByAnyone(clip.get(), sources_)) continue;
         std::vector<float>().swap(clip->samples);
+        std::vector<int16_t>().swap(clip->pcm);
         r.done = r.baked = false;
         r.wasPlayed = false;
         r.made.store(false, std::memory_order_release);
@@ -340,7 +361,7 @@ void AudioSource::Play() {
     const bool letGo = playingClip_ && playingClip_ != clip && playingClip_->recipe && playingClip_->recipe->letGo;
     playingClip_ = clip;
     playingGroup_ = mixerGroup;
-    playing_ = clip != nullptr && (!clip->Made() || !clip->samples.empty());
+    playing_ = clip != nullptr && (!clip->Made() || !clip->empty());
     if (clip && clip->recipe && clip->recipe->letGo) clip->recipe->wasPlayed = true;
     if (letGo) Mixer::Instance().LetGoOfIdleClips();
 }
@@ -383,18 +404,29 @@ Mixer& Mixer::Instance() {
 void Mixer::SetGroupDb(const std::string& param, float dB) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!std::isfinite(dB)) dB = 0;
-    for (auto& [name, value] : groupsDb_)
-        if (name == param) {
-            value = dB;
+    const float gain = std::pow(10.f, dB / 20.f);
+    for (Group& g : groups_)
+        if (g.param == param) {
+            g.dB = dB, g.gain = gain;
             return;
         }
-    groupsDb_.emplace_back(param, dB);
+    groups_.push_back({param, dB, gain});
 }
 
 float Mixer::GetGroupDb(const std::string& param) const {
-    for (const auto& [name, value] : groupsDb_)
-        if (name == param) return value;
+    for (const Group& g : groups_)
+        if (g.param == param) return g.dB;
     return 0;
+}
+
+float Mixer::GroupGain(const std::string& group) const {
+    // The group's parameter is its name and "Volume" ("Pricanje": "PricanjeVolume"),
+    // matched in place: the audio thread builds no string.
+    constexpr std::string_view kSuffix = "Volume";
+    for (const Group& g : groups_)
+        if (g.param.size() == group.size() + kSuffix.size() && g.param.starts_with(group) && g.param.ends_with(kSuffix))
+            return g.gain;
+    return 1;
 }
 
 void Mixer::Register(AudioSource* s) {
@@ -406,6 +438,45 @@ void Mixer::Unregister(AudioSource* s) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
 }
+
+namespace {
+
+// Adds an emitter's block to `out` from `data` (float or 16-bit samples, `scale` taking
+// them to -1..1), resampling by `step` from `pos`; returns where it ended, or -1 when a
+// clip that does not loop ran out. The emitter's own output goes to its `recent_`.
+template <class Sample>
+double MixEmitter(AudioSource& s, const Sample* data, size_t count, double pos, double step, bool loop, float gain,
+                  float group, float* out, int frames) {
+    const double size = static_cast<double>(count);
+    const size_t rn = s.recent_.size();
+    float* recent = s.recent_.data();
+    size_t head = s.recentHead_;
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= size) {
+            if (!loop) {
+                pos = -1;
+                break;
+            }
+            pos = std::fmod(pos, size);
+        }
+        const size_t i0 = static_cast<size_t>(pos);
+        size_t i1 = i0 + 1;
+        if (i1 >= count) i1 = loop ? 0 : i0;
+        const float frac = static_cast<float>(pos - static_cast<double>(i0));
+        const float d0 = static_cast<float>(data[i0]), d1 = static_cast<float>(data[i1]);
+        const float v = (d0 + (d1 - d0) * frac) * gain;
+        out[i] += v * group;
+        if (rn) {
+            recent[head] = v;
+            if (++head == rn) head = 0;
+        }
+        pos += step;
+    }
+    s.recentHead_ = head;
+    return pos;
+}
+
+}  // namespace
 
 void Mixer::Render(float* out, int frames, bool live) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -420,20 +491,19 @@ void Mixer::Render(float* out, int frames, bool live) {
             if (live) continue;  // heard from its start once made
             clip->Ready();
         }
-        if (!clip || clip->samples.empty()) {
+        if (!clip || clip->empty()) {
             s->playing_ = false;
             continue;
         }
-        const std::vector<float>& data = clip->samples;
-        const double size = static_cast<double>(data.size());
+        const size_t count = clip->size();
+        const double size = static_cast<double>(count);
         // The emitter's own output (what GetOutputData reads) is before its mixer
         // group: a monitoring source turned down to -80 dB still shows what it plays.
         const float volume = s->volume;
         const float gain = s->mute ? 0.f : std::clamp(volume, 0.f, 1.f);
         // The player's music or effects slider acts with the group, on the mix.
-        const float group =
-            (s->playingGroup_.empty() ? 1.f : std::pow(10.f, GetGroupDb(s->playingGroup_ + "Volume") / 20.f)) *
-            (s->playingGroup_ == kMusicGroup ? music : effects);
+        const float group = (s->playingGroup_.empty() ? 1.f : GroupGain(s->playingGroup_)) *
+                            (s->playingGroup_ == kMusicGroup ? music : effects);
         const double pitchSet = s->pitch.get();
         double pitch = std::isfinite(pitchSet) ? std::clamp(pitchSet, 0.0, 8.0) : 1.0;
         const double step = pitch * clip->frequency / kSampleRate;
@@ -441,27 +511,12 @@ void Mixer::Render(float* out, int frames, bool live) {
         double pos = s->position_;
         if (!std::isfinite(pos) || pos < 0) pos = 0;
         if (pos >= size) pos = loop ? std::fmod(pos, size) : size;
-        const size_t rn = s->recent_.size();
-        for (int i = 0; i < frames; ++i) {
-            if (pos >= size) {
-                if (!loop) {
-                    s->playing_ = false;
-                    pos = 0;
-                    break;
-                }
-                pos = std::fmod(pos, size);
-            }
-            size_t i0 = static_cast<size_t>(pos);
-            size_t i1 = i0 + 1;
-            if (i1 >= data.size()) i1 = loop ? 0 : i0;
-            float frac = static_cast<float>(pos - static_cast<double>(i0));
-            float v = (data[i0] + (data[i1] - data[i0]) * frac) * gain;
-            out[i] += v * group;
-            if (rn) {
-                s->recent_[s->recentHead_] = v;
-                s->recentHead_ = (s->recentHead_ + 1) % rn;
-            }
-            pos += step;
+        pos = clip->pcm.empty()
+                  ? MixEmitter(*s, clip->samples.data(), count, pos, step, loop, gain, group, out, frames)
+                  : MixEmitter(*s, clip->pcm.data(), count, pos, step, loop, gain * kPcmScale, group, out, frames);
+        if (pos < 0) {
+            s->playing_ = false;
+            pos = 0;
         }
         s->position_ = pos;
     }
@@ -471,7 +526,7 @@ void Mixer::Render(float* out, int frames, bool live) {
     for (int i = 0; i < frames; ++i) {
         out[i] = SoftClip(out[i] * master);
         recent_[recentHead_] = out[i];
-        recentHead_ = (recentHead_ + 1) % rn;
+        if (++recentHead_ == rn) recentHead_ = 0;
     }
     if (tap_) tap_(out, frames);
 }

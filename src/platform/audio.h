@@ -1,8 +1,9 @@
 #pragma once
-// Sound: clips of float samples (mono, 44100 Hz) synthesised from small data
-// descriptions (assets/sounds/*.xml), emitters that play them, and one mixer that
-// sums every playing emitter in our own audio callback (pitch by resampling).
+// Sound: clips of samples (mono, 44100 Hz) synthesised from small data descriptions
+// (assets/sounds/*.xml), emitters that play them, and one mixer that sums every
+// playing emitter in our own audio callback (pitch by resampling).
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,9 +19,25 @@ constexpr int kSampleRate = 44100;
 
 struct ClipRecipe;
 
+// A 16-bit sample stands for pcm / 32767, as in the WAV files --render-sounds writes.
+constexpr float kPcmScale = 1.f / 32767;
+int16_t ToPcm(float sample);  // clamped to -1..1; not a number gives 0
+
 struct AudioClip {
     std::string name;
-    std::vector<float> samples;  // mono, -1..1 (a clip with a recipe: after Ready())
+    // Mono, -1..1, in one of two forms (a clip with a recipe: after Ready()). Clips made
+    // from sound descriptions, most of the game's sound memory, keep 16-bit `pcm`
+    // (quantising them is inaudible); clips written as they go (the microphone's ring,
+    // the cat's voice) keep float `samples`. The mixer plays either; Floats() reads both.
+    std::vector<float> samples;
+    std::vector<int16_t> pcm;
+    size_t size() const { return pcm.empty() ? samples.size() : pcm.size(); }
+    bool empty() const { return samples.empty() && pcm.empty(); }
+    // A copy of the samples as floats, whichever form holds them.
+    std::vector<float> Floats() const;
+    // Moves `samples` into `pcm`, letting go of the floats.
+    void StoreAsPcm();
+    size_t bytes() const { return samples.capacity() * sizeof(float) + pcm.capacity() * sizeof(int16_t); }
     float length() const;
     int frequency = kSampleRate;
     bool loop = false;  // rendered to repeat seamlessly (its end leads into its start)
@@ -185,7 +202,12 @@ public:
 
 private:
     std::vector<AudioSource*> sources_;
-    std::vector<std::pair<std::string, float>> groupsDb_;
+    struct Group {
+        std::string param;  // e.g. "PricanjeVolume"
+        float dB, gain;
+    };
+    std::vector<Group> groups_;
+    float GroupGain(const std::string& group) const;  // 1 for a group never set
     std::vector<float> recent_ = std::vector<float>(kRecentSamples, 0.f);
     size_t recentHead_ = 0;
     std::recursive_mutex mutex_;

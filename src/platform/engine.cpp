@@ -6,6 +6,10 @@
 #include <map>
 #include <typeinfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
@@ -95,8 +99,24 @@ struct Engine::Lists {
     }
 };
 
+namespace {
+// Large blocks (a picture's raster, a song's samples, the SVG renderer's scratch
+// layers, a recording's frames) go back to the system when freed. Left to itself
+// glibc raises its mapping threshold each time such a block is freed, and every later
+// one lives in the heap, where the scratch of drawing a scene's art stays resident
+// long after (some 27 MB in Cat vs. Dog). A steady frame allocates nothing, so this
+// costs no frame anything.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
+    (void)once;
+#endif
+}
+}  // namespace
+
 Engine::Engine(std::unique_ptr<Store> store, std::unique_ptr<WallClock> clock, uint64_t seed)
     : lists_(std::make_unique<Lists>()), random_(seed), clock_(std::move(clock)), store_(std::move(store)) {
+    GiveLargeBlocksBack();
     gCurrent = this;
     if (!store_) store_ = std::make_unique<MemoryStore>();
     if (!clock_) clock_ = std::make_unique<SystemClock>();

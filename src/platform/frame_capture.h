@@ -11,9 +11,9 @@ public:
     virtual ~FrameSink() = default;
     // Whether the frame drawn at `seconds` (the game's unscaled running time) is wanted.
     virtual bool WantsFrame(double seconds) = 0;
-    // The frame's pixels: ARGB8888 (B, G, R, A bytes in memory), rows of width * 4 bytes.
-    // The sink may take them by swapping `pixels` with a buffer of its own (no copy).
-    virtual void TakeFrame(std::vector<uint8_t>& pixels, int width, int height, double seconds) = 0;
+    // The frame's pixels: ARGB8888 (B, G, R, A bytes in memory; A may be anything), rows
+    // of `pitch` bytes; often the drawer's own picture, so read during the call only.
+    virtual void TakeFrame(const uint8_t* pixels, int pitch, int width, int height, double seconds) = 0;
 };
 
 }  // namespace purrlo

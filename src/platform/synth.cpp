@@ -961,6 +961,8 @@ Steps Render(const Plan& plan, AudioClip& clip) {
              s.Next();)
             co_yield 0;
     }
+    co_yield 0;
+    clip.StoreAsPcm();
 }
 
 void Report(const Malformed& m, const std::string& sourceName) {

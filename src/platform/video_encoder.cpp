@@ -82,8 +82,8 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Open(const Settings& s, std::string&
 
 VideoEncoder::~VideoEncoder() = default;
 
-bool VideoEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) {
-    return impl_ && impl_->backend->PushFrame(argb, width, height, pts);
+bool VideoEncoder::PushFrame(const uint8_t* argb, int pitch, int width, int height, int64_t pts) {
+    return impl_ && impl_->backend->PushFrame(argb, pitch, width, height, pts);
 }
 
 void VideoEncoder::PushAudio(const float* samples, int count) {

@@ -34,11 +34,11 @@ public:
     static std::unique_ptr<VideoEncoder> Open(const Settings& s, std::string& error);
     ~VideoEncoder();  // an encoder never finished is abandoned: its file is removed
 
-    // Picture `pts` (in frames since the start): ARGB8888 rows of width * 4 bytes. A kept
-    // picture is taken by swapping `argb` with a spare buffer (the caller gets that one
-    // back to fill next time). False when it was dropped (the worker is behind, or it is
-    // not newer than the last one).
-    bool PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts);
+    // Picture `pts` (in frames since the start): ARGB8888 rows of `pitch` bytes, read
+    // during the call only (a frame of the settings' size is halved into the video's
+    // planes right away). False when it was dropped (the worker is behind, or it is not
+    // newer than the last one).
+    bool PushFrame(const uint8_t* argb, int pitch, int width, int height, int64_t pts);
     // Mono samples, -1..1, following the ones before.
     void PushAudio(const float* samples, int count);
     // Encodes what is queued, writes `title` into the file's title (and its "Kitty"

@@ -13,7 +13,7 @@ namespace purrlo {
 class VideoEncoderBackend {
 public:
     virtual ~VideoEncoderBackend() = default;  // an encoder never finished removes its file
-    virtual bool PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) = 0;
+    virtual bool PushFrame(const uint8_t* argb, int pitch, int width, int height, int64_t pts) = 0;
     virtual void PushAudio(const float* samples, int count) = 0;
     virtual bool Finish(const std::string& title, std::string& error) = 0;
     virtual std::string failure() const = 0;

@@ -154,13 +154,13 @@ public:
         return std::llround((seconds - start_) * fps_) > lastPts_;
     }
 
-    void TakeFrame(std::vector<uint8_t>& pixels, int width, int height, double seconds) override {
+    void TakeFrame(const uint8_t* pixels, int pitch, int width, int height, double seconds) override {
         if (!recording_ || !encoder_) return;
         if (start_ < 0) start_ = seconds;
         int64_t pts = std::llround((seconds - start_) * fps_);
         if (pts <= lastPts_) return;
         lastPts_ = pts;
-        encoder_->PushFrame(pixels, width, height, pts);  // dropped when the worker is behind
+        encoder_->PushFrame(pixels, pitch, width, height, pts);  // dropped when the worker is behind
     }
 
 private:

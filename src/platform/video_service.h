@@ -24,8 +24,10 @@ std::string VideoFolder(bool headless, const std::string& dataDir);
 std::vector<std::string> RecoverUnfinishedVideos(const std::string& folder);
 
 // `openFolders` (the window build) lets the sharing step and the list of videos open
-// the folder in the file manager; headless runs only say where the file is.
+// the folder in the file manager; headless runs only say where the file is. Videos
+// have 24 pictures a second, the film rate: at 30 the encoder's share of a recording
+// frame was a fifth more.
 std::unique_ptr<VideoRecordingService> MakeVideoRecorder(Engine& engine, const std::string& folder, bool openFolders,
-                                                         int fps = 30);
+                                                         int fps = 24);
 
 }  // namespace purrlo

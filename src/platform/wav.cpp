@@ -72,7 +72,7 @@ int RenderAllSounds(const std::string& assetsRoot, const std::string& dir, std::
         }
         std::replace(rel.begin(), rel.end(), '/', '_');
         std::string out = (fs::path(dir) / (rel + ".wav")).string();
-        if (WriteWav(out, clip->samples)) ++written;
+        if (WriteWav(out, clip->Floats())) ++written;
         else problems.push_back("cannot write " + out);
     }
     return written;

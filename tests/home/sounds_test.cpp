@@ -24,10 +24,11 @@ TEST(HomeSounds, EveryNumberHasAnAudibleClipAndTheLoopsLoop) {
         AudioSource* s = zs.Zvuci[n].get();
         ASSERT_TRUE(s && s->clip) << "sound " << n;
         EXPECT_GT(s->clip->length(), 0.02f) << n;
+        const std::vector<float> samples = s->clip->Floats();
         float peak = 0;
-        for (float v : s->clip->samples) peak = std::max(peak, std::fabs(v));
+        for (float v : samples) peak = std::max(peak, std::fabs(v));
         // Audible: clips are levelled by loudness, a click quieter than a meow.
-        EXPECT_GT(IntegratedLoudness(s->clip->samples, kSampleRate), -30) << n;
+        EXPECT_GT(IntegratedLoudness(samples, kSampleRate), -30) << n;
         EXPECT_LE(peak, 1.f) << n;
         EXPECT_EQ(s->loop, ZvukJeLoop(n)) << n;
         EXPECT_EQ(s->clip->loop, ZvukJeLoop(n)) << n << ": a looping emitter needs a seamless clip";

@@ -28,9 +28,10 @@ TEST(ArcadeSounds, EveryEmitterHasAnAudibleClip) {
             AudioSource* s = o->Get<AudioSource>();
             ASSERT_TRUE(s && s->clip);
             EXPECT_GT(s->clip->length(), 0.1f);
+            const std::vector<float> samples = s->clip->Floats();
             float peak = 0;
-            for (float v : s->clip->samples) peak = std::max(peak, std::fabs(v));
-            EXPECT_GT(IntegratedLoudness(s->clip->samples, kSampleRate), -30) << "audible";
+            for (float v : samples) peak = std::max(peak, std::fabs(v));
+            EXPECT_GT(IntegratedLoudness(samples, kSampleRate), -30) << "audible";
             EXPECT_LE(peak, 1.f);
             EXPECT_FALSE(s->loop);
         }

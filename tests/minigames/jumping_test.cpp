@@ -717,7 +717,8 @@ TEST(JumpingKitty, EverySoundNumberHasItsSoundAndTheLoopsLoop) {
         EXPECT_GT(s->clip->length(), 0.15f);
         EXPECT_EQ(s->loop, n == 0 || n == 2);
         if (s->loop) {
-            EXPECT_NEAR(s->clip->samples.back(), s->clip->samples.front(), 0.02f) << "no click where it wraps";
+            const std::vector<float> samples = s->clip->Floats();
+            EXPECT_NEAR(samples.back(), samples.front(), 0.02f) << "no click where it wraps";
         }
     }
 }

@@ -58,6 +58,8 @@ TEST_F(MixerTest, LevelFollowsVolumeMuteGroupAndMaster) {
         {"group at -6 dB", 1, false, "Pricanje", -6.0206f, 1, 0.25f},
         {"group down to silence", 1, false, "Pricanje", -80, 1, 0.00005f},
         {"other group untouched", 1, false, "", -80, 1, 0.5f},
+        {"a group named like the start of another untouched", 1, false, "Prica", -80, 1, 0.5f},
+        {"the parameter's own name is no group", 1, false, "PricanjeVolume", -80, 1, 0.5f},
         {"master half", 1, false, "", 0, 0.5f, 0.25f},
         {"volume above one is held at one", 3, false, "", 0, 1, 0.5f},
     };
@@ -98,6 +100,46 @@ TEST_F(MixerTest, MusicAndEffectsSlidersScaleTheirOwnEmitters) {
         effect.Play();
         EXPECT_NEAR(Mix(100)[50], c.effectLevel, 1e-4f);
         Reset();
+    }
+}
+
+// Sounds from descriptions are kept as 16-bit samples: stored as the WAV files of
+// --render-sounds quantise them, and heard as their floats read, resampled alike.
+TEST_F(MixerTest, ASixteenBitClipSoundsAsItsFloatsRead) {
+    struct Quantised {
+        float in;
+        int16_t pcm;
+    };
+    for (Quantised q : {Quantised{0, 0}, {1, 32767}, {-1, -32767}, {0.5f, 16384}, {-0.25f, -8192}, {3, 32767},
+                        {-7, -32767}, {NAN, 0}, {INFINITY, 0}, {1e-5f, 0}, {2e-5f, 1}})
+        EXPECT_EQ(ToPcm(q.in), q.pcm) << q.in;
+    auto clip = std::make_shared<AudioClip>();
+    for (int i = 0; i < 2000; ++i) clip->samples.push_back(0.7f * std::sin(static_cast<float>(i) * 0.05f));
+    const std::vector<float> original = clip->samples;
+    clip->StoreAsPcm();
+    ASSERT_TRUE(clip->samples.empty());
+    ASSERT_EQ(clip->size(), original.size());
+    EXPECT_EQ(clip->bytes(), original.size() * sizeof(int16_t));
+    const std::vector<float> heard = clip->Floats();
+    for (size_t i = 0; i < original.size(); ++i) ASSERT_NEAR(heard[i], original[i], 0.5f / 32767) << i;
+    for (float pitch : {1.f, 0.5f, 1.37f}) {
+        SCOPED_TRACE(pitch);
+        AudioSource s;
+        s.clip = clip;
+        s.pitch = pitch;
+        s.volume = 0.5f;
+        s.Play();
+        const std::vector<float> out = Mix(1000);
+        for (size_t i = 0; i < out.size(); ++i) {
+            const double at = static_cast<double>(i) * pitch;
+            const size_t i0 = static_cast<size_t>(at);
+            const float frac = static_cast<float>(at - static_cast<double>(i0));
+            const float expected = 0.5f * (heard[i0] + (heard[i0 + 1] - heard[i0]) * frac);
+            ASSERT_NEAR(out[i], expected, 1e-6f) << i;
+        }
+        std::vector<float> own(4);
+        s.GetOutputData(own);
+        EXPECT_EQ(own.back(), out.back()) << "its own output, as for a float clip";
     }
 }
 
@@ -233,7 +275,7 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
     const std::string xml = R"(<sound name="pad" length="2"><voice wave="sine" from="220" at="0" dur="2"/></sound>)";
     ClipRef here = DeferredClip(xml, "here", false);
     EXPECT_TRUE(here->ReadyWithoutWaiting());
-    EXPECT_FALSE(here->samples.empty());
+    EXPECT_FALSE(here->empty());
 
     ClipRef ahead = DeferredClip(xml, "ahead", true);
     int polls = 0;
@@ -241,8 +283,8 @@ TEST(DeferredClips, ReadyWithoutWaitingLeavesBakingToTheBaker) {
         ++polls;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_FALSE(ahead->samples.empty());
-    EXPECT_EQ(ahead->samples.size(), here->samples.size());
+    EXPECT_FALSE(ahead->empty());
+    EXPECT_EQ(ahead->pcm, here->pcm);
 }
 
 // A clip made on the baker's thread (the cat's voice): playing it does not wait for
@@ -287,17 +329,17 @@ TEST(DeferredClips, ALongClipIsMadeWhenPlayedAndLetGoWhenNobodyPlaysIt) {
         std::vector<float> out(256);
         Mixer::Instance().Render(out.data(), 256);
         ASSERT_TRUE(song->Made());
-        const std::vector<float> first = song->samples;
+        const std::vector<int16_t> first = song->pcm;
         EXPECT_EQ(first.size(), static_cast<size_t>(1.5 * kSampleRate));
         b.Play();
         a.Stop();
         EXPECT_TRUE(song->Made()) << "still played by b";
         b.Stop();
         EXPECT_FALSE(song->Made());
-        EXPECT_TRUE(song->samples.empty()) << "let go";
+        EXPECT_TRUE(song->empty()) << "let go";
         a.Play();
         Mixer::Instance().Render(out.data(), 256);
-        EXPECT_EQ(song->samples, first) << "made again the same";
+        EXPECT_EQ(song->pcm, first) << "made again the same";
         a.Stop();
     }
     ClipRef unplayed = PlayedClip(xml, "song", false);

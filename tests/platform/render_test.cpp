@@ -409,8 +409,8 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainWhenAskedToSkip) {
 // A recording that wants every frame; keeps the colour at the centre of each.
 struct EveryFrame : FrameSink {
     bool WantsFrame(double) override { return true; }
-    void TakeFrame(std::vector<uint8_t>& px, int w, int h, double) override {
-        const size_t at = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+    void TakeFrame(const uint8_t* px, int pitch, int w, int h, double) override {
+        const size_t at = static_cast<size_t>(h / 2) * pitch + static_cast<size_t>(w / 2) * 4;
         centres.push_back({px[at + 2], px[at + 1], px[at]});
     }
     std::vector<Rgb> centres;
@@ -449,6 +449,24 @@ TEST_F(RenderTest, NewArtPastTheFramesPictureTimeIsMadeInTheFramesAfter) {
     ASSERT_EQ(video.centres.size(), 1u);
     EXPECT_NEAR(video.centres[0].g, 255, 6);
     engine->frameSink = nullptr;
+}
+
+// The recording gets the frame just drawn, not the one before it: the sprite moves on
+// and off the centre every frame, and each recorded centre follows (background blue).
+TEST_F(RenderTest, ARecordedFrameIsTheOneJustDrawn) {
+    SpriteRenderer& sr = AddSprite("square", SquareSvg("#ff0000"));
+    EveryFrame video;
+    engine->frameSink = &video;
+    for (int i = 0; i < 6; ++i) {
+        sr.gameObject().localPosition = {i % 2 ? 5.f : 0.f, 0, 0};
+        drawer->DrawFrame(*engine);
+    }
+    engine->frameSink = nullptr;
+    ASSERT_EQ(video.centres.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(video.centres[i].r, i % 2 ? 0 : 255, 6) << i;
+        EXPECT_NEAR(video.centres[i].b, i % 2 ? 255 : 0, 6) << i;
+    }
 }
 
 // A frame that needs art not ready yet is held back (not drawn, not recorded, not

@@ -183,11 +183,12 @@ TEST_F(ResourcesTest, SoundsAreSynthesisedOnceFromTheirDescriptions) {
     ClipRef click = Resources::LoadSound("sounds/home/click");
     ASSERT_TRUE(click);
     EXPECT_EQ(click->name, "click");
-    EXPECT_TRUE(click->samples.empty());  // loading a scene synthesises nothing ...
+    EXPECT_TRUE(click->empty());  // loading a scene synthesises nothing ...
     EXPECT_NEAR(click->length(), 0.1f, 0.01f);  // ... the first need does, once
-    EXPECT_EQ(click->samples, SynthesizeClip(
+    EXPECT_EQ(click->pcm, SynthesizeClip(
         "<sound name='click' length='0.1' gain='0.5'><voice wave='sine' from='440' to='440' at='0' dur='0.1'/></sound>",
-        "x")->samples);
+        "x")->pcm);
+    EXPECT_FALSE(click->pcm.empty());
     EXPECT_EQ(Resources::LoadSound("SOUNDS/home/click.xml"), click);
     EXPECT_EQ(Resources::LoadSound("sounds/home/broken"), nullptr);
 }
@@ -208,9 +209,9 @@ TEST_F(ResourcesTest, SoundsBakedAheadArePlayableAtOnceAndOnlyMadeOnce) {
     src.Play();  // waits for the baker if it is still at work on this clip
     EXPECT_TRUE(src.isPlaying());
     EXPECT_NEAR(a->length(), 0.2f, 0.01f);
-    const float* first = b->samples.data();
+    const int16_t* first = b->pcm.data();
     b->Ready();
-    EXPECT_EQ(b->samples.data(), first);
+    EXPECT_EQ(b->pcm.data(), first);
     src.clip = odd;
     src.Play();
     EXPECT_FALSE(src.isPlaying());

@@ -26,6 +26,7 @@ struct Shipped {
     std::string name;  // "home/10"
     ClipRef clip;
     std::string family;  // the description's loudness family
+    std::vector<float> samples;  // the clip as it is stored and played (16-bit), read as floats
 };
 
 const std::vector<Shipped>& AllSounds() {
@@ -40,7 +41,9 @@ const std::vector<Shipped>& AllSounds() {
             std::string rel = fs::relative(e.path(), base).replace_extension().generic_string();
             pugi::xml_document doc;
             doc.load_string(text.str().c_str());
-            out.push_back({rel, SynthesizeClip(text.str(), rel), doc.child("sound").attribute("family").as_string()});
+            ClipRef clip = SynthesizeClip(text.str(), rel);
+            out.push_back({rel, clip, doc.child("sound").attribute("family").as_string(),
+                           clip ? clip->Floats() : std::vector<float>{}});
         }
         std::sort(out.begin(), out.end(), [](const Shipped& a, const Shipped& b) { return a.name < b.name; });
         return out;
@@ -100,7 +103,7 @@ TEST(SoundQuality, EveryLoopJoinsItsStartWithoutAJump) {
         ASSERT_NE(s.clip, nullptr) << s.name;
         if (!s.clip->loop) continue;
         ++loops;
-        const auto& v = s.clip->samples;
+        const auto& v = s.samples;
         Wrap w = WrapJump(v);
         EXPECT_LE(w.jump, w.typical) << s.name << ": the loop clicks at its wrap";
         // No step in loudness either: the last and first 30 ms sound alike.
@@ -116,14 +119,14 @@ TEST(SoundQuality, EveryLoopJoinsItsStartWithoutAJump) {
 TEST(SoundQuality, NoSoundCarriesEnergyAbove16kHz) {
     for (const Shipped& s : AllSounds()) {
         ASSERT_NE(s.clip, nullptr) << s.name;
-        EXPECT_LT(EnergyAbove(s.clip->samples, 16000), 1e-4) << s.name;
+        EXPECT_LT(EnergyAbove(s.samples, 16000), 1e-4) << s.name;
     }
 }
 
 TEST(SoundQuality, EveryClipStaysBelowFullScale) {
     for (const Shipped& s : AllSounds()) {
         float peak = 0;
-        for (float v : s.clip->samples) peak = std::max(peak, std::fabs(v));
+        for (float v : s.samples) peak = std::max(peak, std::fabs(v));
         EXPECT_LE(peak, 0.98f) << s.name;
         EXPECT_GT(peak, 0.05f) << s.name;
     }
@@ -135,7 +138,7 @@ TEST(SoundQuality, EveryClipEndsInSilenceWithAFade) {
     for (const Shipped& s : AllSounds()) {
         ASSERT_NE(s.clip, nullptr) << s.name;
         if (s.clip->loop) continue;
-        const auto& v = s.clip->samples;
+        const auto& v = s.samples;
         const size_t n = v.size(), last5 = kSampleRate / 200, last20 = kSampleRate / 50;
         ASSERT_GT(n, last20) << s.name;
         float tail = 0;
@@ -162,9 +165,9 @@ TEST(SoundQuality, EachFamilyIsLevelledToOneLoudness) {
                               [&](const SoundFamily& x) { return s.family == x.name; });
         ASSERT_NE(f, SoundFamilies().end()) << s.name << " names no family";
         float peak = 0;
-        for (float v : s.clip->samples) peak = std::max(peak, std::fabs(v));
+        for (float v : s.samples) peak = std::max(peak, std::fabs(v));
         EXPECT_LE(peak, f->peak + 1e-4) << s.name << ": over its family's ceiling";
-        const double lufs = IntegratedLoudness(s.clip->samples, kSampleRate);
+        const double lufs = IntegratedLoudness(s.samples, kSampleRate);
         const bool limited = peak >= f->peak - 1e-3;
         if (!limited) EXPECT_NEAR(lufs, f->lufs, 0.2) << s.name;
         else EXPECT_LT(lufs, f->lufs + 0.2) << s.name;
@@ -216,8 +219,8 @@ TEST(SoundQuality, TheMixLeavesHeadroom) {
                                    [&](const Shipped& s) { return s.name == v.name; });
             ASSERT_NE(it, AllSounds().end()) << v.name;
             const size_t at = static_cast<size_t>(v.at * kSampleRate);
-            for (size_t i = 0; i < it->clip->samples.size() && at + i < mix.size(); ++i)
-                mix[at + i] += it->clip->samples[i] * v.volume;
+            for (size_t i = 0; i < it->samples.size() && at + i < mix.size(); ++i)
+                mix[at + i] += it->samples[i] * v.volume;
         }
         double peak = 0;
         for (double x : mix) peak = std::max(peak, std::fabs(x));
@@ -232,7 +235,7 @@ TEST(SoundQuality, TheMixLeavesHeadroom) {
 TEST(SoundQuality, TheCatsVoicesAreEquallyLoud) {
     std::vector<std::pair<std::string, double>> levels;
     for (const Shipped& s : AllSounds())
-        if (s.family == "voice") levels.emplace_back(s.name, IntegratedLoudness(s.clip->samples, kSampleRate));
+        if (s.family == "voice") levels.emplace_back(s.name, IntegratedLoudness(s.samples, kSampleRate));
     ASSERT_GE(levels.size(), 10u);
     auto [lo, hi] = std::minmax_element(levels.begin(), levels.end(),
                                         [](const auto& a, const auto& b) { return a.second < b.second; });

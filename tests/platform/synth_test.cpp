@@ -17,16 +17,20 @@ namespace {
 
 // Sign changes per second over [from, to) seconds.
 double CrossingRate(const AudioClip& c, double from, double to) {
-    size_t a = static_cast<size_t>(from * kSampleRate), b = std::min(c.samples.size(), static_cast<size_t>(to * kSampleRate));
+    const std::vector<float> s = c.Floats();
+    size_t a = static_cast<size_t>(from * kSampleRate), b = std::min(s.size(), static_cast<size_t>(to * kSampleRate));
     int n = 0;
     for (size_t i = a + 1; i < b; ++i)
-        if ((c.samples[i - 1] < 0) != (c.samples[i] < 0)) ++n;
+        if ((s[i - 1] < 0) != (s[i] < 0)) ++n;
     return n / (static_cast<double>(b - a) / kSampleRate);
 }
 
-float Peak(const AudioClip& c) {
+// The loudest sample over [from, to) seconds (the whole clip by default).
+float Peak(const AudioClip& c, double from = 0, double to = 1e9) {
+    const std::vector<float> s = c.Floats();
     float p = 0;
-    for (float s : c.samples) p = std::max(p, std::fabs(s));
+    for (size_t i = static_cast<size_t>(from * kSampleRate); i < s.size() && i < to * kSampleRate; ++i)
+        p = std::max(p, std::fabs(s[i]));
     return p;
 }
 
@@ -56,7 +60,7 @@ TEST(Synth, GlidesAndMelodiesChangePitchOverTime) {
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->length(), 1.25f, 1e-3f);
         EXPECT_NEAR(CrossingRate(*clip, 0.05, 0.45), 880, 15);
-        EXPECT_LT(Peak(AudioClip{"", {clip->samples.begin() + kSampleRate * 0.55, clip->samples.begin() + kSampleRate * 0.7}}), 1e-4f);
+        EXPECT_LT(Peak(*clip, 0.55, 0.7), 1e-4f);
         EXPECT_NEAR(CrossingRate(*clip, 0.8, 1.2), 1760, 20);
     }
     // Note names: C4 is middle C.
@@ -80,9 +84,10 @@ TEST(Synth, FiltersShapeNoiseAndTremoloPulsesIt) {
     int beats = 0;
     bool loud = false;
     const int win = kSampleRate / 200;
-    for (size_t i = 0; i + win < purr->samples.size(); i += win) {
+    const std::vector<float> rumble = purr->Floats();
+    for (size_t i = 0; i + win < rumble.size(); i += win) {
         float e = 0;
-        for (int k = 0; k < win; ++k) e = std::max(e, std::fabs(purr->samples[i + k]));
+        for (int k = 0; k < win; ++k) e = std::max(e, std::fabs(rumble[i + k]));
         bool now = e > 0.25f * Peak(*purr);
         if (now && !loud) ++beats;
         loud = now;
@@ -98,13 +103,15 @@ TEST(Synth, PeakIsTheSoundsGainAndRenderingIsReproducible) {
     auto b = SynthesizeClip(desc, "chord");
     ASSERT_TRUE(a && b);
     EXPECT_NEAR(Peak(*a), 0.7f, 1e-4f);
-    EXPECT_EQ(a->samples, b->samples);
+    EXPECT_EQ(a->pcm, b->pcm);
+    EXPECT_FALSE(a->pcm.empty());
+    EXPECT_TRUE(a->samples.empty()) << "kept as 16-bit only";
     EXPECT_EQ(a->name, "chord");
     auto sized = SynthesizeClip("<sound length='2'><voice from='300' dur='0.5' repeat='3' every='0.6'/></sound>", "r");
     ASSERT_NE(sized, nullptr);
     EXPECT_NEAR(sized->length(), 2.0f, 1e-3f);
-    EXPECT_GT(std::fabs(sized->samples[static_cast<size_t>(1.45 * kSampleRate)]) + std::fabs(sized->samples[static_cast<size_t>(1.451 * kSampleRate)]), 0.f);
-    EXPECT_EQ(sized->samples[static_cast<size_t>(1.9 * kSampleRate)], 0.f);
+    EXPECT_GT(Peak(*sized, 1.45, 1.451), 0.f);
+    EXPECT_EQ(Peak(*sized, 1.9, 1.901), 0.f);
 }
 
 TEST(Synth, MalformedDescriptionsGiveNoClip) {
@@ -139,12 +146,7 @@ TEST(Synth, TheAftersoundAndTheFamilyLevel) {
                                "aftersound='0.25:2' release='0.01'/></sound>",
                                "string");
     ASSERT_NE(clip, nullptr);
-    auto peakAt = [&](double t) {
-        float p = 0;
-        for (size_t i = static_cast<size_t>(t * kSampleRate); i < static_cast<size_t>((t + 0.02) * kSampleRate); ++i)
-            p = std::max(p, std::fabs(clip->samples[i]));
-        return p;
-    };
+    auto peakAt = [&](double t) { return Peak(*clip, t, t + 0.02); };
     const float start = peakAt(0.005);
     EXPECT_NEAR(peakAt(0.6) / start, 0.25 * std::exp(-0.6 / 2), 0.03) << "down to the aftersound";
     EXPECT_NEAR(peakAt(2.0) / peakAt(1.0), std::exp(-1.0 / 2), 0.03) << "which fades slowly";
@@ -154,10 +156,9 @@ TEST(Synth, TheAftersoundAndTheFamilyLevel) {
                                        "'><voice wave='saw' from='500' to='700' dur='0.6' release='0.2'/></sound>",
                                    "meow");
         ASSERT_NE(meow, nullptr);
-        float peak = 0;
-        for (float v : meow->samples) peak = std::max(peak, std::fabs(v));
+        const float peak = Peak(*meow);
         EXPECT_LE(peak, f.peak + 1e-4);
-        if (peak < f.peak - 1e-3) EXPECT_NEAR(IntegratedLoudness(meow->samples, kSampleRate), f.lufs, 0.1);
+        if (peak < f.peak - 1e-3) EXPECT_NEAR(IntegratedLoudness(meow->Floats(), kSampleRate), f.lufs, 0.1);
     }
 }
 
@@ -207,8 +208,9 @@ TEST(Synth, AClipMadeInSlicesIsTheClipMadeInOneGo) {
         EXPECT_GT(slices, 3) << whole->name;
         EXPECT_EQ(sliced->name, whole->name);
         EXPECT_EQ(sliced->loop, whole->loop);
-        ASSERT_EQ(sliced->samples.size(), whole->samples.size()) << whole->name;
-        EXPECT_TRUE(sliced->samples == whole->samples) << whole->name;
+        ASSERT_FALSE(whole->pcm.empty()) << whole->name;
+        ASSERT_EQ(sliced->pcm.size(), whole->pcm.size()) << whole->name;
+        EXPECT_TRUE(sliced->pcm == whole->pcm) << whole->name;
     }
     // A malformed description is finished at once, with nothing made.
     ClipSynthesis bad("<sound length='1'><voice wave='nope'/></sound>", "bad");

@@ -59,7 +59,7 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
     std::vector<float> tone(44100 / 30);
     const int frames = static_cast<int>(seconds * 30);
     for (int f = 0; f < frames; ++f) {
-        px.resize(static_cast<size_t>(w) * h * 4);  // a kept picture took the last buffer
+        px.resize(static_cast<size_t>(w) * h * 4);
         for (int i = 0; i < w * h; ++i) {
             px[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(i + f * 7);
             px[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(i / w + f);
@@ -69,7 +69,7 @@ void Feed(VideoEncoder& enc, int w, int h, double seconds) {
         for (size_t s = 0; s < tone.size(); ++s) tone[s] = 0.3f * std::sin(2 * 3.14159f * 440 * (f * tone.size() + s) / 44100);
         enc.PushAudio(tone.data(), static_cast<int>(tone.size()));
         // Wait for room, so every picture is kept (a failed file takes nothing more).
-        while (!enc.PushFrame(px, w, h, f) && enc.failure().empty()) usleep(1000);
+        while (!enc.PushFrame(px.data(), w * 4, w, h, f) && enc.failure().empty()) usleep(1000);
     }
 }
 
@@ -107,7 +107,7 @@ TEST(VideoEncoder, DropsPicturesWhileBehindAndStillMakesAFile) {
     int kept = 0;
     for (int i = 0; i < 60; ++i) {
         px.assign(640 * 640 * 4, 90);
-        kept += enc->PushFrame(px, 640, 640, i);
+        kept += enc->PushFrame(px.data(), 640 * 4, 640, 640, i);
     }
     EXPECT_GT(enc->droppedFrames(), 0);
     EXPECT_EQ(kept + enc->droppedFrames(), 60);
@@ -129,7 +129,7 @@ TEST(VideoEncoder, PicturesOfAnotherSizeAreFittedBetweenBlackBars) {
         const bool turned = i >= 10;
         const int w = turned ? 240 : 160, h = turned ? 160 : 240;
         px.assign(static_cast<size_t>(w) * h * 4, 200);
-        while (!enc->PushFrame(px, w, h, i) && enc->failure().empty()) usleep(1000);
+        while (!enc->PushFrame(px.data(), w * 4, w, h, i) && enc->failure().empty()) usleep(1000);
     }
     ASSERT_TRUE(enc->Finish("t", error)) << error;
     EXPECT_EQ(enc->encodedFrames(), 20);
@@ -252,38 +252,48 @@ TEST(VideoEncoder, ARecordingCutShortByAKillPlaysAndIsNamedAtTheNextStart) {
 }
 
 // A window larger than the video's longest side is scaled down to fit, keeping its
-// picture and its colours: here a 720x1280 frame, red on the left, light grey on the right.
+// picture and its colours: a 720x1280 frame (halved), the window's first size on a
+// 1080-line display (fitted by the scaler) and a 1080x1920 one (both), each red on the
+// left, light grey on the right.
 TEST(VideoEncoder, ALargeWindowIsRecordedAtTheVideosSizeWithItsPicture) {
     if (!VideoEncoder::Available()) GTEST_SKIP() << "no H.264/AAC encoder";
-    Folder f;
-    VideoEncoder::Settings s = Sized(f, "large.mp4", 720, 1280);
-    std::string error;
-    auto enc = VideoEncoder::Open(s, error);
-    ASSERT_TRUE(enc) << error;
-    std::vector<uint8_t> px;
-    for (int i = 0; i < 10; ++i) {
-        px.resize(720u * 1280u * 4u);
-        for (size_t p = 0; p < 720u * 1280u; ++p) {
-            const bool left = (p % 720) < 360;
+    struct Case {
+        int w, h, videoW, videoH;
+    } cases[] = {{720, 1280, 360, 640}, {516, 918, 358, 640}, {1080, 1920, 360, 640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Folder f;
+        VideoEncoder::Settings s = Sized(f, "large.mp4", c.w, c.h);
+        std::string error;
+        auto enc = VideoEncoder::Open(s, error);
+        ASSERT_TRUE(enc) << error;
+        std::vector<uint8_t> px(static_cast<size_t>(c.w) * c.h * 4);
+        for (size_t p = 0; p < px.size() / 4; ++p) {
+            const bool left = static_cast<int>(p % c.w) < c.w / 2;
             px[p * 4] = left ? 40 : 230;      // B
             px[p * 4 + 1] = left ? 40 : 230;  // G
             px[p * 4 + 2] = left ? 200 : 230; // R
             px[p * 4 + 3] = 255;
         }
-        while (!enc->PushFrame(px, 720, 1280, i) && enc->failure().empty()) usleep(1000);
+        for (int i = 0; i < 10; ++i)
+            while (!enc->PushFrame(px.data(), c.w * 4, c.w, c.h, i) && enc->failure().empty()) usleep(1000);
+        ASSERT_TRUE(enc->Finish("t", error)) << error;
+        std::string probe = Shell("ffprobe -v error -show_entries stream=width,height -select_streams v -of default=nw=1 '" +
+                                  s.path + "'");
+        EXPECT_NE(probe.find("width=" + std::to_string(c.videoW) + "\nheight=" + std::to_string(c.videoH)),
+                  std::string::npos) << probe;
+        const fs::path rgb = f.dir / "large.rgb";
+        Shell("ffmpeg -v error -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 '" + rgb.string() + "'");
+        std::ifstream in(rgb, std::ios::binary);
+        std::string first((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(first.size(), static_cast<size_t>(c.videoW) * c.videoH * 3);
+        auto at = [&](int x, int y, int ch) {
+            return static_cast<unsigned char>(first[(static_cast<size_t>(y) * c.videoW + x) * 3 + ch]);
+        };
+        const int quarter = c.videoW / 4, middle = c.videoH / 2;
+        EXPECT_NEAR(at(quarter, middle, 0), 200, 20);  // red stays red
+        EXPECT_NEAR(at(quarter, middle, 1), 40, 20);
+        EXPECT_NEAR(at(quarter, middle, 2), 40, 20);
+        for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(at(3 * quarter, middle, ch), 230, 15) << ch;
     }
-    ASSERT_TRUE(enc->Finish("t", error)) << error;
-    std::string probe = Shell("ffprobe -v error -show_entries stream=width,height -select_streams v -of default=nw=1 '" +
-                              s.path + "'");
-    EXPECT_NE(probe.find("width=360\nheight=640"), std::string::npos) << probe;
-    const fs::path rgb = f.dir / "large.rgb";
-    Shell("ffmpeg -v error -i '" + s.path + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 '" + rgb.string() + "'");
-    std::ifstream in(rgb, std::ios::binary);
-    std::string first((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(first.size(), 360u * 640u * 3u);
-    auto at = [&](int x, int y, int c) { return static_cast<unsigned char>(first[(static_cast<size_t>(y) * 360 + x) * 3 + c]); };
-    EXPECT_NEAR(at(90, 320, 0), 200, 20);  // red stays red
-    EXPECT_NEAR(at(90, 320, 1), 40, 20);
-    EXPECT_NEAR(at(90, 320, 2), 40, 20);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(at(270, 320, c), 230, 15) << c;
 }

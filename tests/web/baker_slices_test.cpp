@@ -42,7 +42,8 @@ TEST(BakerSlices, QueuedClipsAreMadeASliceAtATimeTheUrgentFirst) {
     while (BakeQueuedClips(kOnePiece)) ++slices;
     EXPECT_GT(slices, 3);
     EXPECT_TRUE(bed->ReadyWithoutWaiting());
-    EXPECT_TRUE(bed->samples == SynthesizeClip(xml, "bed")->samples) << "resumed where each slice stopped";
+    ASSERT_FALSE(bed->pcm.empty());
+    EXPECT_TRUE(bed->pcm == SynthesizeClip(xml, "bed")->pcm) << "resumed where each slice stopped";
 }
 
 // The cat's voice, resampled a piece at a time: over several slices, not in one.
@@ -71,7 +72,7 @@ TEST(BakerSlices, APlayedClipIsFinishedOrStartsOnceMade) {
     a.clip = bed;
     a.Play();
     EXPECT_TRUE(bed->Made());
-    EXPECT_TRUE(bed->samples == SynthesizeClip(xml, "bed")->samples);
+    EXPECT_TRUE(bed->pcm == SynthesizeClip(xml, "bed")->pcm);
     EXPECT_FALSE(BakeQueuedClips(kNoEnd)) << "nothing left queued";
     a.Stop();
 

@@ -14,6 +14,10 @@ t=$SECONDS
 PURRLO_WEB_JOBS=$jobs scripts/web/build.sh --tests
 step "the web build" $t
 
+# The page's fonts are cut down to the game's characters: none of them may go missing.
+failed=0
+/usr/bin/python3 tests/web/check_fonts.py build-web || failed=1
+
 # Tests node cannot run, with the reason.
 declare -A skip=(
   ["GameplayVideo.*"]="the browser build writes no video files (its recorder says so)"
@@ -28,7 +32,6 @@ for pattern in "${!skip[@]}"; do
   filter="$filter:$pattern"
 done
 t=$SECONDS
-failed=0
 export XDG_DATA_HOME="$PWD/build-web/test-data" WEB_FILTER="-${filter#:}"
 # The areas run side by side, one per core; each leaves its log and its status.
 run_area() {

@@ -8,9 +8,9 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 import { serve } from "./serve.mjs";
+import { BUDGET, downloadSize } from "./download_size.mjs";
 
 const built = path.resolve(process.argv[2] || "build-web");
 const shotPath = process.argv[3] || path.join(root, "smoke-kitchen.png");
@@ -20,12 +20,10 @@ const check = (ok, what) => { console.log(`${ok ? "ok  " : "FAIL"} ${what}`); if
 // The page is served from a copy, which the update check changes as a new build would.
 const root = fs.mkdtempSync(path.join(os.tmpdir(), "purrlo-page-"));
 fs.cpSync(built, root, { recursive: true, filter: (f) => f === built || /^(index\.|sw\.js|manifest|icons)/.test(path.relative(built, f)) });
-let gzipped = 0;
-for (const f of ["index.html", "index.js", "index.wasm", "index.data"])
-  gzipped += zlib.gzipSync(fs.readFileSync(path.join(root, f)), { level: 9 }).length;
 // Budgets are printed, not asserted: timings on a shared CI machine are no verdict.
 const budget = (within, line) => console.log(`budget: ${line} ${within ? "(within budget)" : "(OVER BUDGET)"}`);
-budget(gzipped <= 3e6, `download ${(gzipped / 1e6).toFixed(2)} MB gzipped, at most 3 MB`);
+const gzipped = downloadSize(root);
+budget(gzipped <= BUDGET, `download ${(gzipped / 1e6).toFixed(2)} MB gzipped, at most ${BUDGET / 1e6} MB`);
 
 const server = await serve(root);
 // Counts the page's requests for the microphone (each may be a prompt).

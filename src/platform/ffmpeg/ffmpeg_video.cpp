@@ -6,6 +6,8 @@
 // Finishing copies it into an ordinary MP4 with its title and the index at the front.
 #include "platform/video_encoder_module.h"
 
+#include "platform/halve_to_yuv.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,6 +17,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <condition_variable>
 #include <cstdio>
@@ -41,48 +44,15 @@ const AVCodec* VideoCodec() {
 }
 const AVCodec* AudioCodec() { return avcodec_find_encoder(AV_CODEC_ID_AAC); }
 
-// Each 2x2 block of a BGRA picture averaged into one pixel of `dst` (w/2 x h/2, packed).
-void Halve(const uint8_t* src, int pitch, int w, int h, uint8_t* dst) {
-    const int hw = w / 2;
-    for (int y = 0; y < h / 2; ++y) {
-        const uint8_t* a = src + static_cast<ptrdiff_t>(2 * y) * pitch;
-        const uint8_t* b = a + pitch;
-        uint8_t* d = dst + static_cast<ptrdiff_t>(y) * hw * 4;
-        for (int x = 0; x < hw * 4; x += 4)
-            for (int c = 0; c < 4; ++c)
-                d[x + c] = static_cast<uint8_t>((a[2 * x + c] + a[2 * x + 4 + c] + b[2 * x + c] + b[2 * x + 4 + c] + 2) >> 2);
-    }
-}
+struct FreeFrame {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
 
-// A BGRA picture w x h into the YUV 4:2:0 planes of a w/2 x h/2 picture in one pass:
-// each 2x2 block averaged into a pixel, each 4x4 into a colour sample (BT.601, the
-// limited range, as the scaler makes them).
-void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
-    const int ow = w / 2, oh = h / 2;
-    for (int y = 0; y + 1 < oh; y += 2) {
-        uint8_t* y0 = planes[0] + static_cast<ptrdiff_t>(y) * lines[0];
-        uint8_t* y1 = y0 + lines[0];
-        uint8_t* u = planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1];
-        uint8_t* v = planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2];
-        const uint8_t* r[4];
-        for (int k = 0; k < 4; ++k) r[k] = src + static_cast<ptrdiff_t>(2 * y + k) * pitch;
-        for (int x = 0; x + 1 < ow; x += 2) {
-            int sb = 0, sg = 0, sr = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const uint8_t* a = r[2 * dy] + (2 * (x + dx)) * 4;
-                    const uint8_t* b = r[2 * dy + 1] + (2 * (x + dx)) * 4;
-                    const int B = a[0] + a[4] + b[0] + b[4], G = a[1] + a[5] + b[1] + b[5], R = a[2] + a[6] + b[2] + b[6];
-                    (dy ? y1 : y0)[x + dx] = static_cast<uint8_t>(((66 * R + 129 * G + 25 * B + 512) >> 10) + 16);
-                    sb += B, sg += G, sr += R;
-                }
-            u[x / 2] = static_cast<uint8_t>(((-38 * sr - 74 * sg + 112 * sb + 2048) >> 12) + 128);
-            v[x / 2] = static_cast<uint8_t>(((112 * sr - 94 * sg - 18 * sb + 2048) >> 12) + 128);
-        }
-    }
-}
-
+// A picture waiting for the worker: a frame of the recording's size already in colour
+// planes (the usual case), or a copy of a frame of another size.
 struct Picture {
+    std::unique_ptr<AVFrame, FreeFrame> yuv;
+    bool ready = false;  // `yuv` holds the frame's planes
     std::vector<uint8_t> pixels;
     int width = 0, height = 0, pitch = 0;
     int64_t pts = 0;
@@ -152,16 +122,15 @@ public:
     AVCodecContext* audio = nullptr;
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
-    SwsContext* sws = nullptr;
+    SwsContext* sws = nullptr;  // the planes of `stageW` x `stageH` into the video's, when they differ
     SwsContext* swsResized = nullptr;  // for pictures of another size (the window changed)
     AVFrame* yuv = nullptr;
     AVFrame* sound = nullptr;
     AVPacket* packet = nullptr;
     int width = 0, height = 0;
     bool headerWritten = false;
-    bool halve = false;            // frames are halved before scaling (see OpenAll)
-    bool halveToYuv = false;       // and that is all the scaling: halved straight into the planes
-    std::vector<uint8_t> halved;   // worker side: the halved frame
+    bool halve = false;  // frames are halved into their planes (see OpenAll)
+    int stageW = 0, stageH = 0;  // the size of those planes
 
     // Shared with the worker.
     mutable std::mutex m;
@@ -235,15 +204,20 @@ public:
         if (fmt->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         av_opt_set(video->priv_data, "preset", "ultrafast", 0);
         av_opt_set(video->priv_data, "tune", "zerolatency", 0);
-        av_opt_set(video->priv_data, "crf", "23", 0);
+        // A constant quantiser: the encoder then makes no half-size copy of every picture to
+        // weigh it (a fifth of its time), for the same picture as a constant quality of 23.
+        av_opt_set(video->priv_data, "qp", "22", 0);
         if ((r = avcodec_open2(video, vc, nullptr)) < 0) return error = "the H.264 encoder did not open: " + AvError(r), false;
 
         audio = avcodec_alloc_context3(ac);
         audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
         audio->sample_rate = s.sampleRate;
         av_channel_layout_default(&audio->ch_layout, 1);
-        audio->bit_rate = 96000;
+        audio->bit_rate = 48000;  // one channel
         audio->time_base = AVRational{1, s.sampleRate};
+        // The fast coder at 48k: 40 % of the processor time of the default coder at 96k,
+        // and as close to the mixed sound (the songs' error as low, as wide a band).
+        av_opt_set(audio->priv_data, "aac_coder", "fast", 0);
         if (fmt->oformat->flags & AVFMT_GLOBALHEADER) audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((r = avcodec_open2(audio, ac, nullptr)) < 0) return error = "the AAC encoder did not open: " + AvError(r), false;
 
@@ -255,18 +229,22 @@ public:
         videoStream->time_base = video->time_base;
         audioStream->time_base = audio->time_base;
 
-        // A frame at least twice the video's size is first halved by averaging (a few
-        // times cheaper than the scaler's filter over the whole frame, and as smooth).
+        // Frames are turned into colour planes as they come, halved by averaging when at
+        // least twice the video's size (a 720x1280 window: then that is all). Planes of
+        // another size are fitted by the scaler, planar to planar: a third of its cost
+        // from BGRA.
         halve = s.width >= 2 * width && s.height >= 2 * height;
-        halveToYuv = halve && s.width / 2 == width && s.height / 2 == height && width % 2 == 0 && height % 2 == 0;
-        const int inW = halve ? s.width / 2 : s.width, inH = halve ? s.height / 2 : s.height;
-        if (halve) halved.resize(static_cast<size_t>(inW) * inH * 4);
-        sws = sws_getContext(inW, inH, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                             nullptr, nullptr);
+        stageW = (halve ? s.width / 2 : s.width) & ~1;
+        stageH = (halve ? s.height / 2 : s.height) & ~1;
+        if (stageW != width || stageH != height) {
+            sws = sws_getContext(stageW, stageH, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                 nullptr, nullptr, nullptr);
+            if (!sws) return error = "no scaler for the video's size", false;
+        }
         yuv = av_frame_alloc();
         sound = av_frame_alloc();
         packet = av_packet_alloc();
-        if (!sws || !yuv || !sound || !packet) return error = "out of memory for the encoder", false;
+        if (!yuv || !sound || !packet) return error = "out of memory for the encoder", false;
         yuv->format = AV_PIX_FMT_YUV420P;
         yuv->width = width;
         yuv->height = height;
@@ -304,24 +282,49 @@ public:
         return true;
     }
 
-    bool EncodePicture(const Picture& p) {
+    bool EncodePicture(Picture& p) {
+        if (p.ready && !sws) {
+            p.yuv->pts = p.pts;
+            return Encode(video, videoStream, p.yuv.get());
+        }
         if (av_frame_make_writable(yuv) < 0) return Fail("the picture buffer is busy"), false;
         const uint8_t* src[1] = {p.pixels.data()};
         const int stride[1] = {p.pitch};
-        if (p.width == s.width && p.height == s.height && halveToYuv) {
-            HalveToYuv(p.pixels.data(), p.pitch, p.width, p.height, yuv->data, yuv->linesize);
-        } else if (p.width == s.width && p.height == s.height && halve) {
-            Halve(p.pixels.data(), p.pitch, p.width, p.height, halved.data());
-            const uint8_t* half[1] = {halved.data()};
-            const int halfStride[1] = {(p.width / 2) * 4};
-            sws_scale(sws, half, halfStride, 0, p.height / 2, yuv->data, yuv->linesize);
-        } else if (p.width == s.width && p.height == s.height) {
-            sws_scale(sws, src, stride, 0, p.height, yuv->data, yuv->linesize);
+        if (p.ready) {
+            sws_scale(sws, p.yuv->data, p.yuv->linesize, 0, stageH, yuv->data, yuv->linesize);
         } else if (!Letterboxed(p, src, stride)) {
             return Fail("a picture of another size could not be scaled"), false;
         }
         yuv->pts = p.pts;
         return Encode(video, videoStream, yuv);
+    }
+
+    // On the caller's thread: a frame of the recording's size goes right into colour
+    // planes (halved or not: at most half the frame's bytes, and no copy of the frame);
+    // any other is copied for the worker to fit.
+    bool Fill(Picture& p, const uint8_t* argb, int pitch, int w, int h) {
+        p.width = w;
+        p.height = h;
+        p.ready = w == s.width && h == s.height;
+        if (p.ready) {
+            if (!p.yuv) {
+                p.yuv.reset(av_frame_alloc());
+                if (!p.yuv) return false;
+                p.yuv->format = AV_PIX_FMT_YUV420P;
+                p.yuv->width = stageW;
+                p.yuv->height = stageH;
+                if (av_frame_get_buffer(p.yuv.get(), 0) < 0) return p.yuv.reset(), false;
+            }
+            if (av_frame_make_writable(p.yuv.get()) < 0) return false;
+            if (halve) HalveToYuv(argb, pitch, 2 * stageW, 2 * stageH, p.yuv->data, p.yuv->linesize);
+            else ToYuv(argb, pitch, stageW, stageH, p.yuv->data, p.yuv->linesize);
+            return true;
+        }
+        p.pitch = w * 4;
+        p.pixels.resize(static_cast<size_t>(p.pitch) * h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(p.pixels.data() + static_cast<size_t>(y) * p.pitch, argb + static_cast<ptrdiff_t>(y) * pitch, p.pitch);
+        return true;
     }
 
     // A picture of another size than the video's (the window was resized or turned):
@@ -361,32 +364,44 @@ public:
         return true;
     }
 
+    // The worker is woken for two pictures at a time, and the sound with them: woken for
+    // each picture (and each frame's sound) it encoded from cold caches every time, at
+    // half again the cost. A lone picture waits a tenth of a second at most.
+    static constexpr size_t kBatch = 2;
+    size_t Batch() const { return std::clamp<size_t>(static_cast<size_t>(std::max(s.maxQueuedFrames, 1)), 1, kBatch); }
+    size_t SoundBacklog() const { return static_cast<size_t>(s.sampleRate); }
+    std::vector<Picture> batch;  // worker side
+
     void Run() {
+        batch.reserve(static_cast<size_t>(std::max(s.maxQueuedFrames, 1)));
         while (true) {
-            Picture p;
-            bool havePicture = false, done = false;
+            bool done = false;
             {
                 std::unique_lock<std::mutex> lock(m);
-                wake.wait(lock, [&] { return stopping || !pictures.empty() || !samples.empty(); });
-                if (!pictures.empty()) {
-                    p = std::move(pictures.front());
+                auto ready = [&] { return stopping || pictures.size() >= Batch() || samples.size() >= SoundBacklog(); };
+                if (!wake.wait_for(lock, std::chrono::milliseconds(100), ready) && pictures.empty() && samples.empty())
+                    continue;
+                while (!pictures.empty()) {
+                    batch.push_back(std::move(pictures.front()));
                     pictures.pop_front();
-                    havePicture = true;
                 }
                 pending.insert(pending.end(), samples.begin(), samples.end());
                 samples.clear();
-                done = stopping && pictures.empty() && !havePicture;
+                done = stopping;
             }
             if (Failed()) {
+                batch.clear();
                 if (done) return;
                 continue;  // a failed file takes nothing more; Finish removes it
             }
-            if (havePicture) {
-                EncodePicture(p);
+            for (Picture& p : batch)
+                if (!EncodePicture(p)) break;
+            {
                 std::lock_guard<std::mutex> lock(m);
-                ++encoded;
-                spare.push_back(std::move(p));
+                encoded += static_cast<int64_t>(batch.size());
+                for (Picture& p : batch) spare.push_back(std::move(p));
             }
+            batch.clear();
             EncodeSound(false);
             if (done) {
                 EncodeSound(true);
@@ -414,7 +429,7 @@ public:
     bool finished = false;
 
     // ---- VideoEncoderBackend ----
-    bool PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) override;
+    bool PushFrame(const uint8_t* argb, int pitch, int width, int height, int64_t pts) override;
     void PushAudio(const float* samples, int count) override;
     bool Finish(const std::string& title, std::string& error) override;
     std::string failure() const override {
@@ -431,44 +446,48 @@ public:
     }
 };
 
-bool FfmpegEncoder::PushFrame(std::vector<uint8_t>& argb, int width, int height, int64_t pts) {
-    FfmpegEncoder& d = *this;
-    const int pitch = width * 4;
-    if (width <= 0 || height <= 0 || argb.size() < static_cast<size_t>(pitch) * height) return false;
+bool FfmpegEncoder::PushFrame(const uint8_t* argb, int pitch, int w, int h, int64_t pts) {
+    if (!argb || w <= 0 || h <= 0 || pitch < w * 4) return false;
     Picture p;
     {
-        std::lock_guard<std::mutex> lock(d.m);
-        if (d.finished || pts <= d.lastPts) return false;
-        if (static_cast<int>(d.pictures.size()) >= d.s.maxQueuedFrames || !d.failed.empty()) {
-            ++d.dropped;
+        std::lock_guard<std::mutex> lock(m);
+        if (finished || pts <= lastPts) return false;
+        if (static_cast<int>(pictures.size()) >= s.maxQueuedFrames || !failed.empty()) {
+            ++dropped;
             return false;
         }
-        if (!d.spare.empty()) {
-            p = std::move(d.spare.back());
-            d.spare.pop_back();
+        if (!spare.empty()) {
+            p = std::move(spare.back());
+            spare.pop_back();
         }
-        d.lastPts = pts;
+        lastPts = pts;
     }
-    p.pixels.swap(argb);
-    p.width = width;
-    p.height = height;
-    p.pitch = pitch;
+    const bool filled = Fill(p, argb, pitch, w, h);
     p.pts = pts;
+    bool wakeNow = false;
     {
-        std::lock_guard<std::mutex> lock(d.m);
-        d.pictures.push_back(std::move(p));
+        std::lock_guard<std::mutex> lock(m);
+        if (!filled) {
+            ++dropped;
+            spare.push_back(std::move(p));
+            return false;
+        }
+        pictures.push_back(std::move(p));
+        wakeNow = pictures.size() >= Batch();
     }
-    d.wake.notify_one();
+    if (wakeNow) wake.notify_one();
     return true;
 }
 
 void FfmpegEncoder::PushAudio(const float* samples, int count) {
     if (count <= 0 || finished) return;
+    bool wakeNow = false;
     {
         std::lock_guard<std::mutex> lock(m);
         this->samples.insert(this->samples.end(), samples, samples + count);
+        wakeNow = this->samples.size() >= SoundBacklog();
     }
-    wake.notify_one();
+    if (wakeNow) wake.notify_one();
 }
 
 bool FfmpegEncoder::Finish(const std::string& title, std::string& error) {

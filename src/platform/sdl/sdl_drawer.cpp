@@ -202,14 +202,30 @@ public:
     const sdl::DrawList& list() const { return list_; }
 
 private:
-    // Hands the drawn frame to the recording that wants it (read before presenting).
+    // Hands the drawn frame to the recording that wants it (read before presenting): the
+    // software renderer's own picture as it stands, else a copy read back.
     void Capture(Engine& engine) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         if (w <= 0 || h <= 0) return;
+        const double at = engine.time().realtimeSinceStartup();
+        if (SDL_Surface* drawn = DrawnSurface(w, h)) {
+            engine.frameSink->TakeFrame(static_cast<const uint8_t*>(drawn->pixels), drawn->pitch, w, h, at);
+            return;
+        }
         capture_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.data(), w * 4) != 0) return;
-        engine.frameSink->TakeFrame(capture_, w, h, engine.time().realtimeSinceStartup());
+        engine.frameSink->TakeFrame(capture_.data(), w * 4, w, h, at);
+    }
+
+    // The window's picture the software renderer draws into, when its pixels can be read
+    // as they are (B, G, R and a fourth byte each).
+    SDL_Surface* DrawnSurface(int w, int h) {
+        if (!software_ || SDL_GetRenderTarget(renderer_) || SDL_RenderFlush(renderer_) != 0) return nullptr;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || !s->pixels || s->w != w || s->h != h || SDL_MUSTLOCK(s)) return nullptr;
+        const Uint32 f = s->format->format;
+        return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
     }
 
     void Build(Engine& engine) {

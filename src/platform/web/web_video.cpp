@@ -15,7 +15,7 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Open(const Settings&, std::string& e
 
 VideoEncoder::VideoEncoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 VideoEncoder::~VideoEncoder() = default;
-bool VideoEncoder::PushFrame(std::vector<uint8_t>&, int, int, int64_t) { return false; }
+bool VideoEncoder::PushFrame(const uint8_t*, int, int, int, int64_t) { return false; }
 void VideoEncoder::PushAudio(const float*, int) {}
 bool VideoEncoder::Finish(const std::string&, std::string& error) {
     error = "the browser build writes no video files";
