@@ -25,9 +25,9 @@ std::vector<std::string> RecoverUnfinishedVideos(const std::string& folder);
 
 // `openFolders` (the window build) lets the sharing step and the list of videos open
 // the folder in the file manager; headless runs only say where the file is. Videos
-// have 24 pictures a second, the film rate: at 30 the encoder's share of a recording
-// frame was a fifth more.
+// have 30 pictures a second: every second frame of a 60-Hz game, so a steady move
+// stays steady in the video (24 would step 2, 3, 2, 3 frames and judder).
 std::unique_ptr<VideoRecordingService> MakeVideoRecorder(Engine& engine, const std::string& folder, bool openFolders,
-                                                         int fps = 24);
+                                                         int fps = 30);
 
 }  // namespace purrlo
