@@ -7,7 +7,7 @@
 // (game_thread_ms: the rest is the encoder's and the other threads'); the resident
 // memory without (before the first recording) and at most while recording. Two window
 // sizes: 720x1280, halved straight into the video's colour planes, and the window's
-// first size on a 1080-line display, 516x918, which FFmpeg's scaler fits into 358x640.
+// first size on a 1080-line display, 516x918, fitted into 358x640 in the same pass.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>

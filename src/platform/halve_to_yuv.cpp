@@ -1,5 +1,7 @@
 #include "platform/halve_to_yuv.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -216,8 +218,51 @@ inline void EightPixels(const uint8_t* a, const uint8_t* b, int x, uint8_t* ya, 
 }
 #endif
 
+#if defined(PURRLO_HALVE_AVX2)
+// Luma of the eight pixels of `px` (BGRA bytes), in order.
+__attribute__((target("avx2"))) inline __m256i Luma8(__m256i px) {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i kY = _mm256_setr_epi16(25, 129, 66, 0, 25, 129, 66, 0, 25, 129, 66, 0, 25, 129, 66, 0);
+    const __m256i y = PairAdd256(_mm256_madd_epi16(_mm256_unpacklo_epi8(px, z), kY),
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi8(px, z), kY));
+    return _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(y, _mm256_set1_epi32(128)), 8), _mm256_set1_epi32(16));
+}
+
+__attribute__((target("avx2"))) inline void Luma16(const uint8_t* row, uint8_t* out) {
+    const __m256i a = Luma8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)));
+    const __m256i b = Luma8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 32)));
+    const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), _MM_SHUFFLE(3, 1, 2, 0));
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+}
+
+// Eight colour samples from the blocks' sums, which give them as [0 1 4 5 | 2 3 6 7].
+__attribute__((target("avx2"))) inline void Chroma8(__m256i s0, __m256i s1, __m256i coef, uint8_t* out) {
+    __m256i c = PairAdd256(_mm256_madd_epi16(s0, coef), _mm256_madd_epi16(s1, coef));
+    c = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(c, _mm256_set1_epi32(512)), 10), _mm256_set1_epi32(128));
+    const __m256i packed = _mm256_packs_epi32(c, c);
+    const __m256i bytes = _mm256_packus_epi16(packed, packed);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                     _mm_unpacklo_epi16(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
+}
+
+// Sixteen pixels of two rows and their eight colour samples, with AVX2.
+__attribute__((target("avx2"))) void SixteenPixels(const uint8_t* a, const uint8_t* b, int x, uint8_t* ya, uint8_t* yb,
+                                                   uint8_t* u, uint8_t* v) {
+    Luma16(a + x * 4, ya + x);
+    Luma16(b + x * 4, yb + x);
+    // The sums of blocks [0 1 | 2 3] and [4 5 | 6 7].
+    const __m256i s0 = PairSums256(a + x * 4, b + x * 4), s1 = PairSums256(a + x * 4 + 32, b + x * 4 + 32);
+    Chroma8(s0, s1, _mm256_setr_epi16(112, -74, -38, 0, 112, -74, -38, 0, 112, -74, -38, 0, 112, -74, -38, 0), u + x / 2);
+    Chroma8(s0, s1, _mm256_setr_epi16(-18, -94, 112, 0, -18, -94, 112, 0, -18, -94, 112, 0, -18, -94, 112, 0), v + x / 2);
+}
+#endif
+
 template <bool kVector>
 void ToYuvRows(const uint8_t* src, int pitch, int w, int h, uint8_t* const planes[3], const int lines[3]) {
+#if defined(PURRLO_HALVE_AVX2)
+    const bool avx2 = kVector && HasAvx2();
+#endif
     for (int y = 0; y + 1 < h; y += 2) {
         const uint8_t* a = src + static_cast<ptrdiff_t>(y) * pitch;
         const uint8_t* b = a + pitch;
@@ -226,6 +271,10 @@ void ToYuvRows(const uint8_t* src, int pitch, int w, int h, uint8_t* const plane
         uint8_t* u = planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1];
         uint8_t* v = planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2];
         int x = 0;
+#if defined(PURRLO_HALVE_AVX2)
+        if (kVector && avx2)
+            for (; x + 16 <= w; x += 16) SixteenPixels(a, b, x, ya, yb, u, v);
+#endif
 #if defined(__SSE2__)
         if (kVector)
             for (; x + 8 <= w; x += 8) EightPixels(a, b, x, ya, yb, u, v);
@@ -271,6 +320,204 @@ void HalveToYuv(const uint8_t* src, int pitch, int w, int h, uint8_t* const plan
 #else
     HalveToYuvPlain(src, pitch, w, h, planes, lines);
 #endif
+}
+
+#if defined(PURRLO_HALVE_AVX2)
+namespace {
+
+// The fitting's two passes with AVX2 (see YuvScaler::Run); each goes as far as it can
+// and returns where the rest starts.
+__attribute__((target("avx2"))) int WeighRows256(const uint8_t* const* in, const int* w, int used, int n, uint16_t* col) {
+    __m256i wt[8];
+    for (int t = 0; t < used; ++t) wt[t] = _mm256_set1_epi16(static_cast<short>(w[t]));
+    const __m256i one = _mm256_set1_epi16(1);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m256i lo = _mm256_setzero_si256(), hi = lo;
+        for (int t = 0; t < used; ++t) {
+            const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in[t] + i)));
+            const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in[t] + i + 16)));
+            lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(a, wt[t]));
+            hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(b, wt[t]));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + i), _mm256_srli_epi16(_mm256_add_epi16(lo, one), 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + i + 16), _mm256_srli_epi16(_mm256_add_epi16(hi, one), 1));
+    }
+    return i;
+}
+
+// Each pixel's four taps are one load: taps 0, 1 in the low half, 2, 3 in the high one.
+__attribute__((target("avx2"))) inline __m256i Taps256(const uint16_t* col, const int16_t* pairs) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col));
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs));
+    return _mm256_madd_epi16(_mm256_unpacklo_epi16(v, _mm256_unpackhi_epi64(v, v)), w);
+}
+
+__attribute__((target("avx2"))) int WeighColumns256(const uint16_t* col, const int* at, const int16_t* pairs, int dw, uint8_t* out) {
+    const __m256i round = _mm256_set1_epi32(1 << 14);
+    int x = 0;
+    for (; x + 2 <= dw; x += 2) {
+        const __m256i a = Taps256(col + at[x], pairs + 16 * x), b = Taps256(col + at[x + 1], pairs + 16 * x + 16);
+        __m256i sum = _mm256_add_epi32(_mm256_permute2x128_si256(a, b, 0x20), _mm256_permute2x128_si256(a, b, 0x31));
+        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, round), 15);
+        const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(words, words));
+    }
+    return x;
+}
+
+}  // namespace
+#endif
+
+YuvScaler::Taps YuvScaler::Make(int from, int to, int atLeast) {
+    Taps t;
+    const double r = static_cast<double>(from) / to, half = std::max(r, 1.0);
+    std::vector<std::vector<double>> each(to);
+    t.first.assign(to, 0);
+    int span = atLeast;
+    for (int i = 0; i < to; ++i) {
+        const double c = (i + 0.5) * r - 0.5;
+        std::vector<double> w(from, 0.0);
+        double total = 0;
+        for (int j = static_cast<int>(std::floor(c - half)) + 1; j < c + half; ++j) {
+            const double k = 1.0 - std::abs(j - c) / half;
+            if (k <= 0) continue;
+            w[std::clamp(j, 0, from - 1)] += k;  // past the edge counts as the edge
+            total += k;
+        }
+        int lo = from, hi = -1;
+        for (int j = 0; j < from; ++j)
+            if (w[j] > 0) lo = std::min(lo, j), hi = j;
+        // In 256ths, rounded along the running sum so that they add up to 256 exactly.
+        double run = 0;
+        int given = 0;
+        each[i].assign(hi - lo + 1, 0);
+        for (int j = lo; j <= hi; ++j) {
+            run += w[j] / total;
+            const int upTo = static_cast<int>(std::lround(run * 256));
+            each[i][j - lo] = upTo - given;
+            given = upTo;
+        }
+        t.first[i] = lo;
+        span = std::max(span, hi - lo + 1);
+    }
+    t.taps = span;
+    t.weights.assign(static_cast<size_t>(to) * span, 0);
+    for (int i = 0; i < to; ++i)
+        for (size_t k = 0; k < each[i].size(); ++k)
+            t.weights[static_cast<size_t>(i) * span + k] = static_cast<int16_t>(each[i][k]);
+    return t;
+}
+
+YuvScaler::YuvScaler(int sw, int sh, int dw, int dh)
+    : sw_(sw), dw_(dw), dh_(dh), cols_(Make(sw, dw, 4)), rows_(Make(sh, dh, 1)) {
+    column_.assign(static_cast<size_t>(sw + cols_.taps) * 4, 0);  // the taps may reach past the row
+    out_.assign(static_cast<size_t>(dw) * 4 * 2 + 64, 0);
+    at_.resize(dw);
+    pairs_.assign(static_cast<size_t>(dw) * 16, 0);
+    for (int x = 0; x < dw; ++x) {
+        at_[x] = cols_.first[x] * 4;
+        if (cols_.taps != 4) continue;
+        const int16_t* w = &cols_.weights[static_cast<size_t>(x) * 4];
+        for (int k = 0; k < 8; ++k) pairs_[x * 16 + k] = w[k % 2], pairs_[x * 16 + 8 + k] = w[2 + k % 2];
+    }
+}
+
+void YuvScaler::operator()(const uint8_t* src, int pitch, uint8_t* const planes[3], const int lines[3]) {
+    Run<true>(src, pitch, planes, lines);
+}
+
+void YuvScaler::Plain(const uint8_t* src, int pitch, uint8_t* const planes[3], const int lines[3]) {
+    Run<false>(src, pitch, planes, lines);
+}
+
+template <bool kVector>
+void YuvScaler::Run(const uint8_t* src, int pitch, uint8_t* const planes[3], const int lines[3]) {
+    const int n = sw_ * 4;
+    uint16_t* col = column_.data();
+    for (int y = 0; y + 1 < dh_; y += 2) {
+        for (int k = 0; k < 2; ++k) {
+            // The rows under output row y + k, weighed into `col` (the sum halved: 128ths,
+            // so that the columns' weighing fits signed 16-bit lanes).
+            const int oy = y + k;
+            const uint8_t* in[64];
+            int w[64], used = 0;
+            for (int t = 0; t < rows_.taps && used < 64; ++t) {
+                const int weight = rows_.weights[static_cast<size_t>(oy) * rows_.taps + t];
+                if (weight == 0) continue;
+                in[used] = src + static_cast<ptrdiff_t>(rows_.first[oy] + t) * pitch;
+                w[used++] = weight;
+            }
+            int i = 0;
+#if defined(PURRLO_HALVE_AVX2)
+            if (kVector && used <= 8 && HasAvx2()) i = WeighRows256(in, w, used, n, col);
+#endif
+#if defined(__SSE2__)
+            if (kVector) {
+                const __m128i z = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+                for (; i + 16 <= n; i += 16) {
+                    __m128i lo = z, hi = z;
+                    for (int t = 0; t < used; ++t) {
+                        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in[t] + i));
+                        const __m128i wt = _mm_set1_epi16(static_cast<short>(w[t]));
+                        lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(px, z), wt));
+                        hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(px, z), wt));
+                    }
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(col + i), _mm_srli_epi16(_mm_add_epi16(lo, one), 1));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(col + i + 8), _mm_srli_epi16(_mm_add_epi16(hi, one), 1));
+                }
+            }
+#endif
+            for (; i < n; ++i) {
+                unsigned sum = 0;
+                for (int t = 0; t < used; ++t) sum += static_cast<unsigned>(w[t]) * in[t][i];
+                col[i] = static_cast<uint16_t>((sum + 1) >> 1);
+            }
+
+            // Then the columns, into BGRA.
+            uint8_t* out = out_.data() + static_cast<size_t>(k) * dw_ * 4;
+            const int taps = cols_.taps;
+            int x = 0;
+#if defined(__SSE2__)
+#if defined(PURRLO_HALVE_AVX2)
+            if (kVector && taps == 4 && HasAvx2()) x = WeighColumns256(col, at_.data(), pairs_.data(), dw_, out);
+#endif
+            if (kVector && taps == 4) {
+                // Two output pixels at a time: the four taps' channels paired with their
+                // weights ([w0 w1] x 4 and [w2 w3] x 4, made up front) for the multiply-adds.
+                const __m128i round = _mm_set1_epi32(1 << 14);
+                const int16_t* wv = pairs_.data();
+                auto one = [&](int at, const int16_t* w) {
+                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + at));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + at + 8));
+                    const __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, _mm_unpackhi_epi64(a, a)),
+                                                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(w))),
+                                                      _mm_madd_epi16(_mm_unpacklo_epi16(b, _mm_unpackhi_epi64(b, b)),
+                                                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 8))));
+                    return _mm_srai_epi32(_mm_add_epi32(sum, round), 15);
+                };
+                for (; x + 2 <= dw_; x += 2) {
+                    const __m128i words = _mm_packs_epi32(one(at_[x], wv + 16 * x), one(at_[x + 1], wv + 16 * x + 16));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(words, words));
+                }
+            }
+#endif
+            for (; x < dw_; ++x) {
+                const int16_t* wt = &cols_.weights[static_cast<size_t>(x) * taps];
+                const uint16_t* p = col + cols_.first[x] * 4;
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int t = 0; t < taps; ++t) sum += wt[t] * p[t * 4 + c];
+                    out[x * 4 + c] = static_cast<uint8_t>((sum + (1 << 14)) >> 15);
+                }
+            }
+        }
+        uint8_t* const at[3] = {planes[0] + static_cast<ptrdiff_t>(y) * lines[0],
+                                planes[1] + static_cast<ptrdiff_t>(y / 2) * lines[1],
+                                planes[2] + static_cast<ptrdiff_t>(y / 2) * lines[2]};
+        if (kVector) ToYuv(out_.data(), dw_ * 4, dw_, 2, at, lines);
+        else ToYuvPlain(out_.data(), dw_ * 4, dw_, 2, at, lines);
+    }
 }
 
 }  // namespace purrlo

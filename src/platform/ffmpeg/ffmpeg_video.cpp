@@ -131,6 +131,7 @@ public:
     bool headerWritten = false;
     bool halve = false;  // frames are halved into their planes (see OpenAll)
     int stageW = 0, stageH = 0;  // the size of those planes
+    std::unique_ptr<YuvScaler> fit;  // or fitted straight into the video's planes (then no `sws`)
 
     // Shared with the worker.
     mutable std::mutex m;
@@ -230,13 +231,18 @@ public:
         audioStream->time_base = audio->time_base;
 
         // Frames are turned into colour planes as they come, halved by averaging when at
-        // least twice the video's size (a 720x1280 window: then that is all). Planes of
-        // another size are fitted by the scaler, planar to planar: a third of its cost
-        // from BGRA.
+        // least twice the video's size (a 720x1280 window: then that is all). Halved
+        // planes of a still bigger window are fitted by the scaler, planar to planar: a
+        // third of its cost from BGRA.
         halve = s.width >= 2 * width && s.height >= 2 * height;
         stageW = (halve ? s.width / 2 : s.width) & ~1;
         stageH = (halve ? s.height / 2 : s.height) & ~1;
-        if (stageW != width || stageH != height) {
+        if (!halve && (stageW != width || stageH != height)) {
+            // Shrunk by less than half (a 516x918 window): fitted and turned into planes
+            // in one pass, in 60 % of the time of full-size planes and the scaler.
+            fit = std::make_unique<YuvScaler>(s.width, s.height, width, height);
+            stageW = width, stageH = height;
+        } else if (stageW != width || stageH != height) {
             sws = sws_getContext(stageW, stageH, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
                                  nullptr, nullptr, nullptr);
             if (!sws) return error = "no scaler for the video's size", false;
@@ -316,7 +322,8 @@ public:
                 if (av_frame_get_buffer(p.yuv.get(), 0) < 0) return p.yuv.reset(), false;
             }
             if (av_frame_make_writable(p.yuv.get()) < 0) return false;
-            if (halve) HalveToYuv(argb, pitch, 2 * stageW, 2 * stageH, p.yuv->data, p.yuv->linesize);
+            if (fit) (*fit)(argb, pitch, p.yuv->data, p.yuv->linesize);
+            else if (halve) HalveToYuv(argb, pitch, 2 * stageW, 2 * stageH, p.yuv->data, p.yuv->linesize);
             else ToYuv(argb, pitch, stageW, stageH, p.yuv->data, p.yuv->linesize);
             return true;
         }
