@@ -6,6 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { isActive, pointOf } from "./game_page.mjs";
 import { serve } from "./serve.mjs";
 
 const root = path.resolve(process.argv[2] || "build-web");
@@ -23,15 +24,9 @@ try {
                        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
-  const active = (n) => page.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, n);
+  const active = (n) => isActive(page, n);
   const tap = async (name) => {
-    const xy = await page.evaluate((n) => {
-      const p = Module._malloc(8);
-      const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
-      const r = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
-      Module._free(p);
-      return r;
-    }, name);
+    const xy = await pointOf(page, name);
     if (!xy) throw new Error(`no ${name} on the screen`);
     await page.touchscreen.tap(xy[0], xy[1]);
   };

@@ -9,6 +9,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { isActive, pointOf as objectPoint } from "./game_page.mjs";
 import { serve } from "./serve.mjs";
 import { BUDGET, downloadSize } from "./download_size.mjs";
 
@@ -81,14 +82,8 @@ try {
   const svg = await page.evaluate(() => ({ ms: Module.purrloSvgMs, n: Module.purrloSvg.images.size }));
   check(svg.n > 100, `every SVG decoded in the background (${svg.n} in ${svg.ms.toFixed(0)} ms after main)`);
 
-  const active = (name) => page.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
-  const pointOf = (name) => page.evaluate((n) => {
-    const p = Module._malloc(8);
-    const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
-    const xy = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
-    Module._free(p);
-    return xy;
-  }, name);
+  const active = (name) => isActive(page, name);
+  const pointOf = (name) => objectPoint(page, name);
   const waitActive = async (name, seconds) => {
     for (let i = 0; i < seconds * 10; ++i) { if (await active(name)) return true; await new Promise((r) => setTimeout(r, 100)); }
     return false;
@@ -255,15 +250,9 @@ try {
                         userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
     await tab.goto(url);
     await tab.waitForFunction(() => typeof Module.purrloFirstFrameMs === "number", { timeout: 30000 });
-    const on = (name) => tab.evaluate((n) => Module.ccall("purrlo_active", "number", ["string"], [n]) === 1, name);
+    const on = (name) => isActive(tab, name);
     const tapOn = async (name) => {
-      const xy = await tab.evaluate((n) => {
-        const p = Module._malloc(8);
-        const ok = Module.ccall("purrlo_object_point", "number", ["string", "number"], [n, p]);
-        const r = ok ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
-        Module._free(p);
-        return r;
-      }, name);
+      const xy = await objectPoint(tab, name);
       if (xy) await tab.touchscreen.tap(xy[0], xy[1]);
     };
     let home = false;
